@@ -1,0 +1,85 @@
+// Whole-number and fixed-notation text.
+//
+// The fixed format first writes its argument with 18 significant digits (the
+// precision of an extended number), then rounds those digits at the last
+// kept one, halves away from zero. So 0.005L, which is a hair below 0.005 in
+// binary, is written 0.01 as a reader of the number expects.
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kulomir {
+
+namespace {
+constexpr int kDecimalDigits = 18;
+} // namespace
+
+std::string IntToStr(int value) { return std::to_string(value); }
+
+std::string FloatToStrF(long double value, int precision, int digits, std::string_view decimalSeparator) {
+    const bool negative = std::signbit(value);
+
+    // The number as 18 significant decimal digits, the most an extended
+    // value carries: d.ddddddddddddddddde+XX.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", kDecimalDigits - 1, std::fabs(value));
+    const std::string text(buffer);
+    const std::string mantissa = text.substr(0, 1) + text.substr(2, kDecimalDigits - 1);
+    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+
+    // Split into integer and fraction digits.
+    std::string integerPart;
+    std::string fraction;
+    if (exponent >= 0) {
+        std::string padded = mantissa;
+        if (static_cast<int>(padded.size()) < exponent + 1) {
+            padded.append(static_cast<std::size_t>(exponent + 1) - padded.size(), '0');
+        }
+        integerPart = padded.substr(0, static_cast<std::size_t>(exponent + 1));
+        fraction = padded.substr(static_cast<std::size_t>(exponent + 1));
+    } else {
+        integerPart = "0";
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    }
+    fraction.append(static_cast<std::size_t>(digits + 1), '0');
+
+    // Decimals kept: `digits`, fewer where the integer part already uses up
+    // the significant digits.
+    const int integerDigits = integerPart == "0" ? 0 : static_cast<int>(integerPart.size());
+    const int keep = std::max(0, std::min(digits, precision - integerDigits));
+
+    std::string kept = integerPart + fraction.substr(0, static_cast<std::size_t>(keep));
+    if (fraction[static_cast<std::size_t>(keep)] >= '5') {
+        // Round the digit string up: away from zero, as it is a magnitude.
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
+            kept[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++kept[static_cast<std::size_t>(i)];
+        } else {
+            kept.insert(kept.begin(), '1');
+        }
+    }
+
+    const std::string integerText = kept.substr(0, kept.size() - static_cast<std::size_t>(keep));
+    std::string fractionText = kept.substr(kept.size() - static_cast<std::size_t>(keep));
+    fractionText.append(static_cast<std::size_t>(digits - keep), '0');
+
+    std::string result;
+    const bool allZero = std::all_of(kept.begin(), kept.end(), [](char c) { return c == '0'; });
+    if (negative && !allZero) {
+        result += '-';
+    }
+    result += integerText;
+    if (digits > 0) {
+        result += decimalSeparator;
+        result += fractionText;
+    }
+    return result;
+}
+
+} // namespace kulomir

@@ -1,0 +1,104 @@
+// Reset, setters and the time step of the two-ball simulation.
+//
+// Every formula is evaluated in long double (x87 80-bit extended on x86-64)
+// and rounded to double only where a field is stored: the program's numbers
+// were defined with extended intermediates, and plain double arithmetic would
+// differ in the last bit often enough to change when a ball touches a wall.
+#include "sim_state.h"
+
+#include <cmath>
+
+namespace kulomir {
+
+namespace {
+
+using Ext = long double;
+
+// Rounds to the nearest integer, halves to the even neighbour: the default
+// rounding mode, not std::round (which takes halves away from zero).
+std::int32_t RoundEven(Ext value) { return static_cast<std::int32_t>(std::nearbyintl(value)); }
+
+bool TouchesWall(double x, std::int32_t r) {
+    // The sums are compared unrounded; a ball that reaches a wall exactly
+    // counts as touching it. The direction of motion is not looked at.
+    return static_cast<Ext>(x) + r >= kWallRight || static_cast<Ext>(x) - r <= kWallLeft;
+}
+
+} // namespace
+
+void ResetState(TSimState& s, int sv1, int sv2, int sm1, int sm2) {
+    s.vscale = kVelocityScale;
+    s.dt = 0.0;
+    s.m1 = sm1;
+    s.m2 = sm2;
+    s.x1 = kStartX1;
+    s.x2 = kStartX2;
+    s.v1 = static_cast<double>(sv1 * s.vscale);
+    s.v2 = static_cast<double>(sv2 * s.vscale);
+    s.collided = 0;
+}
+
+void SetVelocity1(TSimState& s, int trackBarValue) { s.v1 = static_cast<double>(trackBarValue * s.vscale); }
+void SetVelocity2(TSimState& s, int trackBarValue) { s.v2 = static_cast<double>(trackBarValue * s.vscale); }
+
+void SetMass1(TSimState& s, int trackBarValue) {
+    s.m1 = trackBarValue;
+    s.r1 = RadiusForMass(trackBarValue);
+}
+
+void SetMass2(TSimState& s, int trackBarValue) {
+    s.m2 = trackBarValue;
+    s.r2 = RadiusForMass(trackBarValue);
+}
+
+void SetRestitution(TSimState& s, int entryIndex) { s.e = static_cast<double>(static_cast<Ext>(entryIndex) * 0.25L); }
+
+void StartMotion(TSimState& s) { s.dt = kRunningDt; }
+
+void Step(TSimState& s) {
+    // 1. Move, with the velocities from before this step.
+    s.x1 = static_cast<double>(static_cast<Ext>(s.x1) + static_cast<Ext>(s.v1) * static_cast<Ext>(s.dt));
+    s.x2 = static_cast<double>(static_cast<Ext>(s.x2) + static_cast<Ext>(s.v2) * static_cast<Ext>(s.dt));
+
+    // 2. Positions do not change after this point, so these are final.
+    s.px1 = RoundEven(s.x1);
+    s.px2 = RoundEven(s.x2);
+
+    // 3, 4. Walls: ball 1 first, then ball 2. A bounce clears the latch, so
+    // touching balls collide again in the step in which one of them bounces.
+    if (TouchesWall(s.x1, s.r1)) {
+        s.v1 = -s.v1;
+        s.collided = 0;
+    }
+    if (TouchesWall(s.x2, s.r2)) {
+        s.v2 = -s.v2;
+        s.collided = 0;
+    }
+
+    // 5. Collision. Whether the balls approach is not looked at: the latch
+    // alone keeps a collision from being applied twice. Positions are never
+    // corrected, so overlapping balls stay overlapped.
+    if (std::fabs(static_cast<Ext>(s.x1) - static_cast<Ext>(s.x2)) <= s.r1 + s.r2 && s.collided == 0) {
+        s.collided = 1;
+        const double u = s.v1;
+        const Ext m1 = s.m1;
+        const Ext m2 = s.m2;
+        const Ext e = s.e;
+        s.v1 = static_cast<double>(((m1 - e * m2) * static_cast<Ext>(s.v1) + m2 * static_cast<Ext>(s.v2) * (1.0L + e)) /
+                                   (m1 + m2));
+        // Separation speed is e times the approach speed; uses the new v1.
+        s.v2 = static_cast<double>((static_cast<Ext>(u) - static_cast<Ext>(s.v2)) * e + static_cast<Ext>(s.v1));
+    }
+}
+
+std::int32_t ArrowTip(double x, double v, std::int32_t vscale) {
+    return RoundEven(static_cast<Ext>(v) * 10.0L / static_cast<Ext>(vscale) + static_cast<Ext>(x));
+}
+
+void AdvanceFrame(TSimState& s) {
+    Step(s);
+    s.tip1 = ArrowTip(s.x1, s.v1, s.vscale);
+    s.tip2 = ArrowTip(s.x2, s.v2, s.vscale);
+}
+
+} // namespace kulomir

@@ -1,0 +1,66 @@
+// A small drawing surface with the calls the frame is made of: pen and brush,
+// Rectangle, Ellipse, MoveTo/LineTo, Polygon and TextOut, on a QImage.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QString>
+
+#include <initializer_list>
+
+namespace kulomir {
+
+// Colours are given as 0x00BBGGRR, blue in the high byte.
+using TColor = unsigned int;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+QColor ToQColor(TColor color);
+
+// Draws into an image it does not own. Coordinates are whole pixels; right
+// and bottom edges of rectangles are exclusive. Shapes are drawn without
+// antialiasing, so every pixel of a ball or an arrow is one of the palette
+// colours and a frame looks the same on every machine.
+class TCanvas {
+public:
+    explicit TCanvas(QImage& image);
+
+    void SetPenColor(TColor color) { penColor_ = color; }
+    void SetPenWidth(int width) { penWidth_ = width; }
+    void SetBrushColor(TColor color) { brushColor_ = color; }
+    void SetFontHeight(int height); // negative: character height in pixels
+    void SetFontColor(TColor color) { fontColor_ = color; }
+
+    // Fills with the brush and outlines with the pen, the outline inside
+    // the rectangle [X1, X2) x [Y1, Y2).
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in [X1, X2) x [Y1, Y2), filled and outlined.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+    void LineTo(int x, int y);
+    // Closed polygon through the points, filled and outlined.
+    void Polygon(std::initializer_list<QPoint> points);
+    // Text with its top-left corner at (X, Y) on a box filled with the brush.
+    void TextOut(int x, int y, const QString& text);
+
+    QPoint PenPos() const { return penPos_; }
+
+private:
+    QPen Pen() const;
+
+    QPainter painter_;
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+    TColor brushColor_ = clWhite;
+    TColor fontColor_ = clBlack;
+    QFont font_;
+    QPoint penPos_;
+};
+
+} // namespace kulomir

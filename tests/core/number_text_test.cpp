@@ -1,0 +1,68 @@
+// The texts of whole numbers and of velocities, against values written out
+// by hand.
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace kulomir {
+namespace {
+
+TEST(IntToStrTest, WritesSignedDecimals) {
+    EXPECT_EQ(IntToStr(4), "4");
+    EXPECT_EQ(IntToStr(-3), "-3");
+    EXPECT_EQ(IntToStr(0), "0");
+}
+
+struct FixedCase {
+    long double value;
+    const char* point;  // with a decimal point
+    const char* comma;  // with a decimal comma
+};
+
+void PrintTo(const FixedCase& c, std::ostream* os) { *os << static_cast<double>(c.value) << " -> " << c.point; }
+
+class FloatToStrFTest : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(FloatToStrFTest, FixedTwoDecimalsFourSignificantDigits) {
+    const FixedCase& c = GetParam();
+    EXPECT_EQ(FloatToStrF(c.value, 4, 2, "."), c.point);
+    EXPECT_EQ(FloatToStrF(c.value, 4, 2, ","), c.comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FloatToStrFTest,
+    testing::Values(FixedCase{4.0L, "4.00", "4,00"}, FixedCase{-3.0L, "-3.00", "-3,00"},
+                    // Halves go away from zero (halves to even would give 0.62).
+                    FixedCase{0.625L, "0.63", "0,63"}, FixedCase{-0.625L, "-0.63", "-0,63"},
+                    FixedCase{0.125L, "0.13", "0,13"}, FixedCase{2.375L, "2.38", "2,38"},
+                    // Never "-0.00".
+                    FixedCase{-0.004L, "0.00", "0,00"}, FixedCase{-0.0L, "0.00", "0,00"},
+                    FixedCase{0.0L, "0.00", "0,00"}, FixedCase{-1e-300L, "0.00", "0,00"},
+                    FixedCase{-std::numeric_limits<long double>::denorm_min(), "0.00", "0,00"},
+                    FixedCase{-0.005L, "-0.01", "-0,01"}, FixedCase{0.005L, "0.01", "0,01"},
+                    FixedCase{-0.005, "-0.01", "-0,01"}, FixedCase{0.015, "0.01", "0,01"},
+                    // A value just below a half is not rounded up.
+                    FixedCase{0.00499999999L, "0.00", "0,00"},
+                    FixedCase{40.0L / 3.0L, "13.33", "13,33"}, FixedCase{-40.0L / 3.0L, "-13.33", "-13,33"},
+                    // Four significant digits before two decimals.
+                    FixedCase{123.456L, "123.50", "123,50"}, FixedCase{1234.5678L, "1235.00", "1235,00"},
+                    FixedCase{9.999L, "10.00", "10,00"}, FixedCase{999.96L, "1000.00", "1000,00"},
+                    FixedCase{0.999L, "1.00", "1,00"}, FixedCase{6.0L, "6.00", "6,00"},
+                    FixedCase{0.625000000000000001L, "0.63", "0,63"}),
+    [](const testing::TestParamInfo<FixedCase>& param) { return "case" + std::to_string(param.index); });
+
+TEST(FloatToStrFTest, ExtendedQuotientsOfVelocities) {
+    // The picture writes velocity / 10. The common velocity 6.25 of masses
+    // 5 and 3 gives 0.625 = 5/8, exactly a half at the third decimal.
+    EXPECT_EQ(FloatToStrF(6.25L / 10.0L, 4, 2, ","), "0,63");
+    // 1.5625 / 10 = 0.15625, a true half at the third decimal: 0.16.
+    EXPECT_EQ(FloatToStrF(1.5625L / 10.0L, 4, 2, "."), "0.16");
+}
+
+} // namespace
+} // namespace kulomir

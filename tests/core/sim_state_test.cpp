@@ -1,0 +1,320 @@
+// The time step against values worked out by hand and against the
+// conservation laws of the collision.
+#include "sim_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kulomir {
+namespace {
+
+// The state as the window sets it up for the given track-bar values and
+// restitution entry (0..4).
+TSimState SetUpState(int sv1, int sv2, int sm1, int sm2, int entry) {
+    TSimState s;
+    ResetState(s, sv1, sv2, sm1, sm2);
+    s.r1 = RadiusForMass(sm1);
+    s.r2 = RadiusForMass(sm2);
+    SetRestitution(s, entry);
+    return s;
+}
+
+TSimState Started(int sv1, int sv2, int sm1, int sm2, int entry) {
+    TSimState s = SetUpState(sv1, sv2, sm1, sm2, entry);
+    StartMotion(s);
+    return s;
+}
+
+TEST(ResetStateTest, SetsStartingPlacesAndScaledVelocities) {
+    TSimState s;
+    s.dt = kRunningDt;
+    s.collided = 1;
+    s.x1 = 7;
+    s.r1 = 99;
+    s.e = 0.5;
+    ResetState(s, -6, 6, 5, 2);
+    EXPECT_EQ(s.vscale, 10);
+    EXPECT_EQ(s.dt, 0.0);
+    EXPECT_EQ(s.x1, 200.0);
+    EXPECT_EQ(s.x2, 370.0);
+    EXPECT_EQ(s.v1, -60.0);
+    EXPECT_EQ(s.v2, 60.0);
+    EXPECT_EQ(s.m1, 5);
+    EXPECT_EQ(s.m2, 2);
+    EXPECT_EQ(s.collided, 0);
+    // Radii and restitution belong to the caller.
+    EXPECT_EQ(s.r1, 99);
+    EXPECT_EQ(s.e, 0.5);
+}
+
+TEST(SettersTest, ChangeParametersOnlyAndKeepTheLatch) {
+    TSimState s = SetUpState(4, -3, 1, 1, 4);
+    s.collided = 1;
+    SetVelocity1(s, -2);
+    SetVelocity2(s, 5);
+    SetMass1(s, 5);
+    SetMass2(s, 3);
+    SetRestitution(s, 1);
+    EXPECT_EQ(s.v1, -20.0);
+    EXPECT_EQ(s.v2, 50.0);
+    EXPECT_EQ(s.m1, 5);
+    EXPECT_EQ(s.r1, 18);
+    EXPECT_EQ(s.m2, 3);
+    EXPECT_EQ(s.r2, 14);
+    EXPECT_EQ(s.e, 0.25);
+    EXPECT_EQ(s.x1, 200.0);
+    EXPECT_EQ(s.collided, 1);
+    StartMotion(s);
+    EXPECT_EQ(s.dt, 0.033334);
+}
+
+TEST(StepTest, ZeroDtMovesNothingAndNothingFires) {
+    // At the reset places no wall or collision can fire for any parameters.
+    for (int sv1 = kVelocityMin; sv1 <= kVelocityMax; ++sv1) {
+        for (int m = kMassMin; m <= kMassMax; ++m) {
+            TSimState s = SetUpState(sv1, -sv1, m, m, 2);
+            for (int i = 0; i < 1000; ++i) {
+                Step(s);
+            }
+            EXPECT_EQ(s.x1, 200.0);
+            EXPECT_EQ(s.x2, 370.0);
+            EXPECT_EQ(s.v1, sv1 * 10.0);
+            EXPECT_EQ(s.v2, -sv1 * 10.0);
+            EXPECT_EQ(s.px1, 200);
+            EXPECT_EQ(s.px2, 370);
+            EXPECT_EQ(s.collided, 0);
+        }
+    }
+}
+
+TEST(StepTest, DefaultRunExchangesVelocitiesAtTheFirstTouch) {
+    // Centres 170 apart close at 70 px per unit of time; the gap reaches the
+    // 20 px of two radii at n = 150 / (70 x 0.033334) = 64.28, so at step 65.
+    TSimState s = Started(4, -3, 1, 1, 4);
+    for (int n = 1; n <= 64; ++n) {
+        Step(s);
+        ASSERT_EQ(s.v1, 40.0) << "step " << n;
+        ASSERT_EQ(s.collided, 0);
+    }
+    Step(s);
+    EXPECT_EQ(s.v1, -30.0);
+    EXPECT_EQ(s.v2, 40.0);
+    EXPECT_EQ(s.collided, 1);
+    EXPECT_NEAR(s.x1, 200 + 40 * 65 * 0.033334, 1e-9);
+    EXPECT_NEAR(s.x2, 370 - 30 * 65 * 0.033334, 1e-9);
+    EXPECT_EQ(s.px1, 287); // 286.6684 rounded
+    EXPECT_EQ(s.px2, 305); // 304.9987 rounded
+}
+
+TEST(StepTest, EqualMassesAtFullRestitutionAlwaysExchange) {
+    const int cases[][3] = {{4, -3, 1}, {6, -6, 3}, {5, 2, 2}, {3, 0, 5}, {1, -1, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sv1=" << c[0] << " sv2=" << c[1] << " m=" << c[2]);
+        TSimState s = Started(c[0], c[1], c[2], c[2], 4);
+        int guard = 0;
+        while (s.collided == 0 && guard++ < 10000) {
+            const double v1 = s.v1;
+            const double v2 = s.v2;
+            Step(s);
+            if (s.collided == 1) {
+                EXPECT_EQ(s.v1, v2);
+                EXPECT_EQ(s.v2, v1);
+            }
+        }
+        EXPECT_EQ(s.collided, 1);
+    }
+}
+
+TEST(StepTest, MassesFiveAndThreeStickAtExactlySixPointTwoFive) {
+    // Common velocity (5 x 10 + 3 x 0) / 8 = 6.25, exactly representable.
+    TSimState s = Started(1, 0, 5, 3, 0);
+    int steps = 0;
+    while (s.collided == 0 && steps++ < 10000) {
+        Step(s);
+    }
+    ASSERT_EQ(s.collided, 1);
+    EXPECT_EQ(s.v1, 6.25);
+    EXPECT_EQ(s.v2, 6.25);
+}
+
+TEST(StepTest, InelasticPairTravelsTogetherUntilAWallReappliesTheCollision) {
+    TSimState s = Started(1, 0, 5, 3, 0);
+    while (s.collided == 0) {
+        Step(s);
+    }
+    const double x1AtCollision = s.x1;
+    const double gap = s.x2 - s.x1;
+    // Together at 6.25: the latch holds, nothing changes until ball 2 reaches
+    // the right wall.
+    while (true) {
+        Step(s);
+        if (s.x2 + s.r2 >= kWallRight) {
+            break;
+        }
+        ASSERT_EQ(s.v1, 6.25);
+        ASSERT_EQ(s.v2, 6.25);
+        ASSERT_EQ(s.collided, 1);
+        ASSERT_NEAR(s.x2 - s.x1, gap, 1e-9);
+    }
+    EXPECT_GT(s.x1, x1AtCollision);
+    // The step of the bounce: ball 2 is reversed (-6.25), which clears the
+    // latch, and the touching balls collide again:
+    // v1 = (5 x 6.25 + 3 x -6.25) / 8 = 1.5625 for both.
+    EXPECT_EQ(s.collided, 1);
+    EXPECT_EQ(s.v1, 1.5625);
+    EXPECT_EQ(s.v2, 1.5625);
+}
+
+struct WallCase {
+    const char* name;
+    double x1;
+    int r1;
+    bool reversed;
+};
+
+TEST(StepTest, WallTestCountsExactTouchesAndIgnoresDirection) {
+    const WallCase cases[] = {
+        {"right wall reached exactly", 480.0, 10, true},
+        {"right wall just short", std::nextafter(480.0, 0.0), 10, false},
+        {"left wall reached exactly", 90.0, 10, true},
+        {"left wall just short", std::nextafter(90.0, 1000.0), 10, false},
+        {"heavy ball at the left wall", 98.0, 18, true},
+        {"pushed into the right wall", 485.0, 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // dt = 0 so the ball stays where it is put; ball 2 far from both.
+        TSimState s = SetUpState(2, 0, 1, 1, 4);
+        s.x1 = c.x1;
+        s.r1 = c.r1;
+        s.x2 = 300;
+        Step(s);
+        EXPECT_EQ(s.v1, c.reversed ? -20.0 : 20.0);
+        // Still touching: reversed again in the next step, whatever the
+        // direction it now moves in.
+        Step(s);
+        EXPECT_EQ(s.v1, 20.0);
+    }
+}
+
+TEST(StepTest, WallBounceClearsTheLatchBeforeTheCollisionTest) {
+    // Overlapping balls moving apart with the latch set do not collide...
+    TSimState s = SetUpState(-2, 3, 1, 1, 4);
+    s.x1 = 200;
+    s.x2 = 210;
+    s.collided = 1;
+    Step(s);
+    EXPECT_EQ(s.v1, -20.0);
+    EXPECT_EQ(s.v2, 30.0);
+    // ...but with the latch clear they do, though they move apart.
+    s.collided = 0;
+    Step(s);
+    EXPECT_EQ(s.v1, 30.0);
+    EXPECT_EQ(s.v2, -20.0);
+    EXPECT_EQ(s.collided, 1);
+    // A wall bounce of ball 1 in the same step clears the latch first:
+    // reversed to 20 by the wall, ball 2 still at -20, exchanged again.
+    s.x1 = 90;
+    s.x2 = 100;
+    s.v1 = -20;
+    s.v2 = -20;
+    Step(s);
+    EXPECT_EQ(s.collided, 1);
+    EXPECT_EQ(s.v1, -20.0);
+    EXPECT_EQ(s.v2, 20.0);
+}
+
+TEST(StepTest, InelasticPairPressedAgainstAWallSettlesTowardsRest) {
+    // Ball 1 (light) against the left wall, ball 2 (heavy) pressing on it at
+    // e = 0: every step bounces ball 1, clears the latch and re-applies the
+    // collision; the common velocity shrinks by (m2 - m1) / (m1 + m2).
+    TSimState s = Started(0, 0, 1, 5, 0);
+    s.x1 = 90;
+    s.x2 = 90 + 10 + 18;
+    s.v1 = -12;
+    s.v2 = -12;
+    double previous = 12;
+    for (int i = 0; i < 60; ++i) {
+        Step(s);
+        ASSERT_EQ(s.collided, 1);
+        ASSERT_EQ(s.v1, s.v2);
+        ASSERT_LE(std::fabs(s.v1), previous);
+        previous = std::fabs(s.v1);
+    }
+    EXPECT_LT(std::fabs(s.v1), 1e-3);
+    // Ball 1 sinks into the wall by the sum of the geometric series of its
+    // displacements, 12 x dt / (1 - 2/3); positions are never corrected.
+    EXPECT_NEAR(s.x1, 90 - 36 * kRunningDt, 1e-9);
+}
+
+TEST(ArrowTipTest, RoundsHalvesToEven) {
+    struct Case {
+        double x, v;
+        int tip;
+    };
+    const Case cases[] = {
+        {200, 40, 240}, {370, -30, 340}, {200.5, 0, 200}, {201.5, 0, 202}, {100.25, 0.25, 100}, {100, -0.5, 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ArrowTip(c.x, c.v, 10), c.tip) << c.x << " " << c.v;
+    }
+}
+
+TEST(AdvanceFrameTest, SetsTipsFromUnroundedPositions) {
+    TSimState s = Started(4, -3, 1, 1, 4);
+    AdvanceFrame(s);
+    // x1 = 200 + 40 x 0.033334 = 201.33336, tip = round(241.33336) = 241.
+    EXPECT_EQ(s.px1, 201);
+    EXPECT_EQ(s.tip1, 241);
+    // x2 = 370 - 0.99999 + ... = 369.00002, tip = round(339.00002) = 339.
+    EXPECT_EQ(s.px2, 369);
+    EXPECT_EQ(s.tip2, 339);
+}
+
+// Every parameter set the controls allow, run for a few thousand steps:
+// nothing becomes NaN or infinite, balls stay near the track, and every
+// applied collision conserves momentum and scales the relative velocity by e.
+TEST(StepSweepTest, AllParameterSetsStayFiniteAndConserveMomentum) {
+    constexpr int kSteps = 2000;
+    long collisions = 0;
+    for (int sv1 = kVelocityMin; sv1 <= kVelocityMax; ++sv1)
+        for (int sv2 = kVelocityMin; sv2 <= kVelocityMax; ++sv2)
+            for (int sm1 = kMassMin; sm1 <= kMassMax; ++sm1)
+                for (int sm2 = kMassMin; sm2 <= kMassMax; ++sm2)
+                    for (int entry = 0; entry < kRestitutionEntries; ++entry) {
+                        TSimState s = Started(sv1, sv2, sm1, sm2, entry);
+                        for (int i = 0; i < kSteps; ++i) {
+                            const double v1 = s.v1;
+                            const double v2 = s.v2;
+                            const int before = s.collided;
+                            Step(s);
+                            ASSERT_TRUE(std::isfinite(s.x1) && std::isfinite(s.x2) && std::isfinite(s.v1) &&
+                                        std::isfinite(s.v2));
+                            ASSERT_GT(s.x1, kWallLeft - 20.0);
+                            ASSERT_LT(s.x2, kWallRight + 20.0);
+                            const auto touches = [](double x, int r) {
+                                return x + r >= kWallRight || x - r <= kWallLeft;
+                            };
+                            const bool wall1 = touches(s.x1, s.r1);
+                            const bool wall2 = touches(s.x2, s.r2);
+                            const bool touching = std::fabs(s.x1 - s.x2) <= s.r1 + s.r2;
+                            if (touching && (before == 0 || wall1 || wall2)) {
+                                ASSERT_EQ(s.collided, 1);
+                                // Velocities going into the collision: those
+                                // before the step, reversed by any wall.
+                                const double u1 = wall1 ? -v1 : v1;
+                                const double u2 = wall2 ? -v2 : v2;
+                                const double scale = 1 + std::fabs(u1) * sm1 + std::fabs(u2) * sm2;
+                                ASSERT_NEAR(sm1 * s.v1 + sm2 * s.v2, sm1 * u1 + sm2 * u2, 1e-13 * scale)
+                                    << sv1 << " " << sv2 << " " << sm1 << " " << sm2 << " " << entry << " step " << i;
+                                ASSERT_NEAR(s.v2 - s.v1, s.e * (u1 - u2), 1e-13 * scale);
+                                ++collisions;
+                            }
+                        }
+                    }
+    EXPECT_GT(collisions, 21125);
+}
+
+} // namespace
+} // namespace kulomir

@@ -1,0 +1,167 @@
+// Pixel probes of painted frames at the points that matter: walls, track,
+// ball outlines, arrow tips and heads, and the velocity texts.
+#include "canvas.h"
+#include "frame.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace kulomir {
+namespace {
+
+TColor At(const QImage& image, int x, int y) {
+    const QRgb rgb = image.pixel(x, y);
+    return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+
+TSimState SetUpState(int sv1, int sv2, int sm1, int sm2) {
+    TSimState s;
+    ResetState(s, sv1, sv2, sm1, sm2);
+    s.r1 = RadiusForMass(sm1);
+    s.r2 = RadiusForMass(sm2);
+    SetRestitution(s, 4);
+    return s;
+}
+
+// Counts the pixels of a colour in a rectangle.
+int Count(const QImage& image, const QRect& area, TColor color) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += At(image, x, y) == color ? 1 : 0;
+    return n;
+}
+
+enum class Tint { Red, Blue };
+
+int CountTinted(const QImage& image, const QRect& area, Tint tint) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const bool red = qRed(p) > qBlue(p) + 60;
+            const bool blue = qBlue(p) > qRed(p) + 60;
+            n += (tint == Tint::Red ? red : blue) ? 1 : 0;
+        }
+    return n;
+}
+
+TEST(FrameTest, FirstFrameOfTheDefaults) {
+    TSimState s = SetUpState(4, -3, 1, 1);
+    const QImage frame = PaintFrame(s, QStringLiteral(","));
+    ASSERT_EQ(frame.size(), QSize(570, 250));
+    EXPECT_EQ(s.px1, 200);
+    EXPECT_EQ(s.px2, 370);
+    EXPECT_EQ(s.tip1, 240);
+    EXPECT_EQ(s.tip2, 340);
+
+    struct Probe {
+        const char* what;
+        int x, y;
+        TColor color;
+    };
+    const Probe probes[] = {
+        {"gray corner", 0, 0, clGray},
+        {"gray left of the left wall", 79, 60, clGray},
+        {"track at the left wall", 80, 60, clWhite},
+        {"track at the right wall", 489, 60, clWhite},
+        {"gray right of the right wall", 490, 60, clGray},
+        {"gray bottom right", 569, 249, clGray},
+        {"ball 1 outline, left", 190, 125, clRed},
+        {"ball 1 outline, top", 200, 115, clRed},
+        {"ball 1 outline, bottom", 200, 134, clRed},
+        {"outside ball 1, left", 189, 125, clWhite},
+        {"outside ball 1, top", 200, 113, clWhite},
+        {"ball 1 white inside", 195, 120, clWhite},
+        {"arrow 1 shaft", 225, 125, clRed},
+        {"arrowhead 1 point, 7 px right of the tip", 246, 125, clRed},
+        {"beyond arrowhead 1", 249, 125, clWhite},
+        {"arrowhead 1 base top", 240, 121, clRed},
+        {"ball 2 outline, right", 379, 125, clBlue},
+        {"ball 2 outline, top", 370, 115, clBlue},
+        {"outside ball 2, right", 380, 125, clWhite},
+        {"arrow 2 shaft", 355, 125, clBlue},
+        {"arrowhead 2 point, 7 px left of the tip", 334, 125, clBlue},
+        {"beyond arrowhead 2", 331, 125, clWhite},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(At(frame, p.x, p.y), p.color) << p.what << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST(FrameTest, ArrowheadsPointTheWayOfMotionAndVanishAtRest) {
+    struct Case {
+        int sv1;
+        int tip;
+        int pointX;   // a pixel inside the head near its point
+        int beyondX;  // white just past the point
+    };
+    const Case cases[] = {{6, 260, 266, 269}, {-2, 180, 174, 171}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sv1);
+        TSimState s = SetUpState(c.sv1, 0, 1, 1);
+        const QImage frame = PaintFrame(s, QStringLiteral("."));
+        EXPECT_EQ(s.tip1, c.tip);
+        EXPECT_EQ(At(frame, c.pointX, 125), clRed);
+        EXPECT_EQ(At(frame, c.beyondX, 125), clWhite);
+        // The head is 8 high: its base stands from y = 121 to y = 129.
+        EXPECT_EQ(At(frame, c.tip, 122), clRed);
+        EXPECT_EQ(At(frame, c.tip, 128), clRed);
+    }
+    // Velocity 0: the tip is the centre and no head is drawn, so nothing red
+    // stands outside the ball.
+    TSimState s = SetUpState(0, 0, 1, 1);
+    const QImage frame = PaintFrame(s, QStringLiteral("."));
+    EXPECT_EQ(s.tip1, 200);
+    EXPECT_EQ(Count(frame, QRect(211, 110, 60, 30), clRed), 0);
+    EXPECT_EQ(Count(frame, QRect(140, 110, 49, 30), clRed), 0);
+    EXPECT_EQ(At(frame, 200, 122), clWhite);
+}
+
+TEST(FrameTest, HeavyBallIsLargerAndTextsTakeTheirColours) {
+    TSimState s = SetUpState(4, -3, 5, 1);
+    const QImage frame = PaintFrame(s, QStringLiteral(","));
+    EXPECT_EQ(At(frame, 182, 125), clRed);   // radius 18: left edge at 200 - 18
+    EXPECT_EQ(At(frame, 181, 125), clWhite);
+    EXPECT_EQ(At(frame, 200, 107), clRed);
+    // Texts: ball 1's red on a white box from x = 175, ball 2's blue from 320.
+    const QRect text1(175, 30, 120, 18);
+    const QRect text2(320, 30, 120, 18);
+    // Text edges are smoothed, so count pixels leaning to each colour.
+    EXPECT_GT(CountTinted(frame, text1, Tint::Red), 20);
+    EXPECT_EQ(CountTinted(frame, text1, Tint::Blue), 0);
+    EXPECT_GT(CountTinted(frame, text2, Tint::Blue), 20);
+    EXPECT_EQ(CountTinted(frame, text2, Tint::Red), 0);
+    // Nothing of the texts above or below their line.
+    EXPECT_EQ(Count(frame, QRect(175, 0, 300, 29), clWhite), 300 * 29);
+}
+
+TEST(VelocityTextTest, WritesTrackBarUnitsWithTheLocalesSeparator) {
+    EXPECT_EQ(VelocityText(1, 40.0, 10, QStringLiteral(",")), QStringLiteral(" v1 = 4,00"));
+    EXPECT_EQ(VelocityText(2, -30.0, 10, QStringLiteral(".")), QStringLiteral(" v2 = -3.00"));
+    EXPECT_EQ(VelocityText(1, 6.25, 10, QStringLiteral(",")), QStringLiteral(" v1 = 0,63"));
+    EXPECT_EQ(VelocityText(2, -1e-17, 10, QStringLiteral(",")), QStringLiteral(" v2 = 0,00"));
+}
+
+TEST(FrameTest, DoubleDevicePixelRatioPaintsTheSamePictureAtTwiceTheSize) {
+    TSimState a = SetUpState(4, -3, 1, 1);
+    TSimState b = a;
+    const QImage one = PaintFrame(a, QStringLiteral(","));
+    const QImage two = PaintFrame(b, QStringLiteral(","), 2.0);
+    ASSERT_EQ(two.size(), QSize(1140, 500));
+    const QPoint points[] = {{5, 5}, {79, 60}, {80, 60}, {490, 60}, {200, 115}, {225, 125}, {355, 125}, {195, 120}};
+    for (const QPoint& p : points) {
+        EXPECT_EQ(At(two, 2 * p.x() + 1, 2 * p.y() + 1), At(one, p.x(), p.y())) << p.x() << "," << p.y();
+    }
+}
+
+} // namespace
+} // namespace kulomir
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
