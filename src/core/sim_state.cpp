@@ -18,10 +18,15 @@ using Ext = long double;
 // rounding mode, not std::round (which takes halves away from zero).
 std::int32_t RoundEven(Ext value) { return static_cast<std::int32_t>(std::nearbyintl(value)); }
 
-bool TouchesWall(double x, std::int32_t r) {
-    // The sums are compared unrounded; a ball that reaches a wall exactly
-    // counts as touching it. The direction of motion is not looked at.
-    return static_cast<Ext>(x) + r >= kWallRight || static_cast<Ext>(x) - r <= kWallLeft;
+// The sums are compared unrounded; a ball that reaches a wall exactly counts
+// as touching it. The direction of motion is not looked at.
+bool TouchesRightWall(double x, std::int32_t r) { return static_cast<Ext>(x) + r >= kWallRight; }
+bool TouchesLeftWall(double x, std::int32_t r) { return static_cast<Ext>(x) - r <= kWallLeft; }
+
+void Record(StepEvents* events, StepEventKind kind, double v1Before, double v2Before, const TSimState& s) {
+    if (events != nullptr) {
+        events->items[events->count++] = StepEvent{kind, v1Before, v2Before, s.v1, s.v2};
+    }
 }
 
 } // namespace
@@ -55,7 +60,11 @@ void SetRestitution(TSimState& s, int entryIndex) { s.e = static_cast<double>(st
 
 void StartMotion(TSimState& s) { s.dt = kRunningDt; }
 
-void Step(TSimState& s) {
+void Step(TSimState& s, StepEvents* events) {
+    if (events != nullptr) {
+        events->count = 0;
+    }
+
     // 1. Move, with the velocities from before this step.
     s.x1 = static_cast<double>(static_cast<Ext>(s.x1) + static_cast<Ext>(s.v1) * static_cast<Ext>(s.dt));
     s.x2 = static_cast<double>(static_cast<Ext>(s.x2) + static_cast<Ext>(s.v2) * static_cast<Ext>(s.dt));
@@ -66,13 +75,19 @@ void Step(TSimState& s) {
 
     // 3, 4. Walls: ball 1 first, then ball 2. A bounce clears the latch, so
     // touching balls collide again in the step in which one of them bounces.
-    if (TouchesWall(s.x1, s.r1)) {
+    const bool right1 = TouchesRightWall(s.x1, s.r1);
+    if (right1 || TouchesLeftWall(s.x1, s.r1)) {
+        const double v1 = s.v1;
         s.v1 = -s.v1;
         s.collided = 0;
+        Record(events, right1 ? StepEventKind::Wall1Right : StepEventKind::Wall1Left, v1, s.v2, s);
     }
-    if (TouchesWall(s.x2, s.r2)) {
+    const bool right2 = TouchesRightWall(s.x2, s.r2);
+    if (right2 || TouchesLeftWall(s.x2, s.r2)) {
+        const double v2 = s.v2;
         s.v2 = -s.v2;
         s.collided = 0;
+        Record(events, right2 ? StepEventKind::Wall2Right : StepEventKind::Wall2Left, s.v1, v2, s);
     }
 
     // 5. Collision. Whether the balls approach is not looked at: the latch
@@ -81,6 +96,7 @@ void Step(TSimState& s) {
     if (std::fabs(static_cast<Ext>(s.x1) - static_cast<Ext>(s.x2)) <= s.r1 + s.r2 && s.collided == 0) {
         s.collided = 1;
         const double u = s.v1;
+        const double v2Before = s.v2;
         const Ext m1 = s.m1;
         const Ext m2 = s.m2;
         const Ext e = s.e;
@@ -88,6 +104,7 @@ void Step(TSimState& s) {
                                    (m1 + m2));
         // Separation speed is e times the approach speed; uses the new v1.
         s.v2 = static_cast<double>((static_cast<Ext>(u) - static_cast<Ext>(s.v2)) * e + static_cast<Ext>(s.v1));
+        Record(events, StepEventKind::Collision, u, v2Before, s);
     }
 }
 
@@ -95,8 +112,8 @@ std::int32_t ArrowTip(double x, double v, std::int32_t vscale) {
     return RoundEven(static_cast<Ext>(v) * 10.0L / static_cast<Ext>(vscale) + static_cast<Ext>(x));
 }
 
-void AdvanceFrame(TSimState& s) {
-    Step(s);
+void AdvanceFrame(TSimState& s, StepEvents* events) {
+    Step(s, events);
     s.tip1 = ArrowTip(s.x1, s.v1, s.vscale);
     s.tip2 = ArrowTip(s.x2, s.v2, s.vscale);
 }

@@ -62,12 +62,27 @@ void SetMass2(TSimState& s, int trackBarValue);
 void SetRestitution(TSimState& s, int entryIndex);
 void StartMotion(TSimState& s);
 
+// What a step met, in the order it met them: ball 1's wall, ball 2's wall,
+// the collision. Velocities are those just around the one event.
+enum class StepEventKind { Wall1Left, Wall1Right, Wall2Left, Wall2Right, Collision };
+
+struct StepEvent {
+    StepEventKind kind;
+    double v1Before, v2Before;
+    double v1After, v2After;
+};
+
+struct StepEvents {
+    int count = 0;
+    StepEvent items[3]; // at most one of each: wall 1, wall 2, collision
+};
+
 // Radius of a ball of the given mass [px].
 constexpr std::int32_t RadiusForMass(int mass) { return (mass - 1) * 2 + 10; }
 
 // One time step: move, round for drawing, walls (ball 1, then ball 2),
-// collision.
-void Step(TSimState& s);
+// collision. When `events` is given it receives what the step met.
+void Step(TSimState& s, StepEvents* events = nullptr);
 
 // x of the tip of a velocity arrow drawn from a ball at x with velocity v:
 // round(v x 10 / vscale + x), halves to even.
@@ -76,6 +91,6 @@ std::int32_t ArrowTip(double x, double v, std::int32_t vscale);
 // What one frame does to the state: Step, then the two arrow tips. The frame
 // painter and the trace-only renderer both go through here, so their
 // numbers cannot drift apart.
-void AdvanceFrame(TSimState& s);
+void AdvanceFrame(TSimState& s, StepEvents* events = nullptr);
 
 } // namespace kulomir

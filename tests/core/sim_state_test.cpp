@@ -318,3 +318,56 @@ TEST(StepSweepTest, AllParameterSetsStayFiniteAndConserveMomentum) {
 
 } // namespace
 } // namespace kulomir
+
+namespace kulomir {
+namespace {
+
+TEST(StepEventsTest, ReportsWhatTheStepMetInOrder) {
+    // The default run: nothing until step 65, then the collision alone.
+    TSimState s = Started(4, -3, 1, 1, 4);
+    StepEvents events;
+    for (int n = 1; n < 65; ++n) {
+        Step(s, &events);
+        ASSERT_EQ(events.count, 0);
+    }
+    Step(s, &events);
+    ASSERT_EQ(events.count, 1);
+    EXPECT_EQ(events.items[0].kind, StepEventKind::Collision);
+    EXPECT_EQ(events.items[0].v1Before, 40.0);
+    EXPECT_EQ(events.items[0].v2Before, -30.0);
+    EXPECT_EQ(events.items[0].v1After, -30.0);
+    EXPECT_EQ(events.items[0].v2After, 40.0);
+
+    // Ball 1 at the left wall, ball 2 at the right one, touching nothing
+    // else: two wall events, ball 1's first.
+    TSimState w = SetUpState(-2, 3, 1, 1, 4);
+    w.x1 = 90;
+    w.x2 = 480;
+    Step(w, &events);
+    ASSERT_EQ(events.count, 2);
+    EXPECT_EQ(events.items[0].kind, StepEventKind::Wall1Left);
+    EXPECT_EQ(events.items[0].v1Before, -20.0);
+    EXPECT_EQ(events.items[0].v1After, 20.0);
+    EXPECT_EQ(events.items[1].kind, StepEventKind::Wall2Right);
+    EXPECT_EQ(events.items[1].v1Before, 20.0);
+    EXPECT_EQ(events.items[1].v2Before, 30.0);
+    EXPECT_EQ(events.items[1].v2After, -30.0);
+
+    // A wall bounce of ball 2 and the collision it re-enables, in that order,
+    // each with the velocities around itself.
+    TSimState c = SetUpState(2, 2, 1, 1, 4);
+    c.x1 = 460;
+    c.x2 = 480;
+    c.collided = 1;
+    Step(c, &events);
+    ASSERT_EQ(events.count, 2);
+    EXPECT_EQ(events.items[0].kind, StepEventKind::Wall2Right);
+    EXPECT_EQ(events.items[1].kind, StepEventKind::Collision);
+    EXPECT_EQ(events.items[1].v1Before, 20.0);
+    EXPECT_EQ(events.items[1].v2Before, -20.0);
+    EXPECT_EQ(events.items[1].v1After, -20.0);
+    EXPECT_EQ(events.items[1].v2After, 20.0);
+}
+
+} // namespace
+} // namespace kulomir
