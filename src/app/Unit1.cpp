@@ -1,0 +1,206 @@
+// The main window's start-up and its handlers.
+#include "Unit1.h"
+
+#include "app_icon.h"
+#include "canvas.h"
+#include "diagnostics.h"
+#include "frame.h"
+#include "number_text.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+// The window's client area below the menu bar, in pixels.
+constexpr int kClientWidth = 578;
+constexpr int kClientHeight = 426;
+
+// Character heights in pixels: the window's own font and the labels' font.
+constexpr int kWindowFontPixels = 11;
+constexpr int kLabelFontPixels = 12;
+
+constexpr int kTimerIntervalMs = 30;
+constexpr int kStartUpRestitutionEntry = 4; // "1"
+
+QString ToQString(int value) { return QString::fromStdString(kulomir::IntToStr(value)); }
+
+const QString kStatusRunning = QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres");
+const QString kStatusCleared = QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
+
+// System menu, close and minimize; never maximize.
+constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    ui.setupUi(this);
+    ApplyFonts();
+    setWindowFlags(kBorderIcons);
+    setWindowIcon(kulomir::AppIcon());
+    // The menu bar sits above the client area, whose size the layout fixes.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+
+    Timer1.setTimerType(Qt::PreciseTimer); // 30 ms must mean 30 ms, not 30 to 37
+    Timer1.setInterval(kTimerIntervalMs);
+
+    connect(ui.suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
+    connect(ui.suwakv2, &QSlider::valueChanged, this, &TForm1::suwakv2Change);
+    connect(ui.suwakm1, &QSlider::valueChanged, this, &TForm1::suwakm1Change);
+    connect(ui.suwakm2, &QSlider::valueChanged, this, &TForm1::suwakm2Change);
+    connect(ui.cbox1, &QComboBox::currentIndexChanged, this, &TForm1::cbox1Change);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(ui.Start1, &QAction::triggered, this, &TForm1::Start1Click);
+    connect(ui.Stop11, &QAction::triggered, this, &TForm1::Stop11Click);
+    connect(ui.Wyczysc1, &QAction::triggered, this, &TForm1::Wyczysc1Click);
+    connect(ui.Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
+    connect(ui.Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
+    connect(ui.Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
+
+    // The restitution box is first in the tab order and has the focus when
+    // the window opens.
+    ui.cbox1->setFocus();
+    decimalSeparator_ = kulomir::SystemDecimalSeparator();
+    CentreOnScreen();
+    FormCreate();
+}
+
+void TForm1::ApplyFonts() {
+    // The form names the faces; the sizes are character heights in pixels,
+    // which a form can only give in points.
+    QFont windowFont = font();
+    windowFont.setPixelSize(kWindowFontPixels);
+    setFont(windowFont);
+    for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7, ui.Label8}) {
+        QFont labelFont = label->font();
+        labelFont.setPixelSize(kLabelFontPixels);
+        label->setFont(labelFont);
+    }
+    // Labels without a fixed size grow to their text, as auto-sized labels
+    // do: the free faces' smoothing can reach a pixel further than the
+    // widths the layout was drawn with ("v2 =" needs 23 of its 22 pixels).
+    for (QLabel* label : {ui.opis1, ui.opis2, ui.opis3, ui.Label1, ui.Label3, ui.Label5, ui.Label7}) {
+        const int inkRight = QFontMetrics(label->font()).tightBoundingRect(label->text()).right();
+        if (inkRight >= label->width())
+            label->resize(inkRight + 1, label->height());
+    }
+}
+
+void TForm1::SetBorderIcons() {
+    // Changing the flags of a shown window recreates it; only do it when
+    // they really change.
+    if (windowFlags() != kBorderIcons)
+        setWindowFlags(kBorderIcons);
+    setWindowIcon(kulomir::AppIcon());
+}
+
+void TForm1::CentreOnScreen() {
+    if (const QScreen* s = screen()) {
+        QRect area(QPoint(0, 0), size());
+        area.moveCenter(s->availableGeometry().center());
+        move(area.topLeft());
+    }
+}
+
+void TForm1::FormCreate() {
+    show();
+    ui.Shape1->setBrushColor(kulomir::ToQColor(kulomir::clRed));
+    ui.Shape1->setPenColor(kulomir::ToQColor(kulomir::clRed));
+    ui.Shape2->setBrushColor(kulomir::ToQColor(kulomir::clBlue));
+    ui.Shape2->setPenColor(kulomir::ToQColor(kulomir::clBlue));
+    ui.Label2->setText(ToQString(ui.suwakv1->value()));
+    ui.Label4->setText(ToQString(ui.suwakv2->value()));
+    ui.Label6->setText(ToQString(ui.suwakm1->value()));
+    ui.Label8->setText(ToQString(ui.suwakm2->value()));
+    SetBorderIcons();
+    kulomir::ResetState(state_, ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value());
+    state_.r1 = kulomir::RadiusForMass(1);
+    state_.r2 = kulomir::RadiusForMass(1);
+    kulomir::SetRestitution(state_, kStartUpRestitutionEntry);
+    rysunek();
+}
+
+void TForm1::rysunek() {
+    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF()));
+}
+
+void TForm1::suwakv1Change() {
+    kulomir::SetVelocity1(state_, ui.suwakv1->value());
+    ui.Label2->setText(ToQString(ui.suwakv1->value()));
+    rysunek();
+}
+
+void TForm1::suwakv2Change() {
+    kulomir::SetVelocity2(state_, ui.suwakv2->value());
+    ui.Label4->setText(ToQString(ui.suwakv2->value()));
+    rysunek();
+}
+
+void TForm1::suwakm1Change() {
+    kulomir::SetMass1(state_, ui.suwakm1->value());
+    ui.Label6->setText(ToQString(ui.suwakm1->value()));
+    rysunek();
+}
+
+void TForm1::suwakm2Change() {
+    kulomir::SetMass2(state_, ui.suwakm2->value());
+    ui.Label8->setText(ToQString(ui.suwakm2->value()));
+    rysunek();
+}
+
+void TForm1::cbox1Change() {
+    // e does not show in the picture: nothing to redraw.
+    kulomir::SetRestitution(state_, ui.cbox1->currentIndex());
+}
+
+void TForm1::Timer1Timer() {
+    qCDebug(kulomir::lcTimer, "tick %lld us", static_cast<long long>(kulomir::MonotonicMicroseconds()));
+    rysunek();
+}
+
+void TForm1::SetParameterControlsEnabled(bool enabled) {
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2, ui.cbox1})
+        control->setEnabled(enabled);
+}
+
+void TForm1::Start1Click() {
+    // Starting a running timer again would only push its next tick back.
+    if (!Timer1.isActive())
+        Timer1.start();
+    kulomir::StartMotion(state_);
+    SetParameterControlsEnabled(false);
+    ui.StaticText1->setText(kStatusRunning);
+}
+
+void TForm1::Stop11Click() { Timer1.stop(); }
+
+void TForm1::Wyczysc1Click() {
+    SetParameterControlsEnabled(true);
+    ui.StaticText1->setText(kStatusCleared);
+    state_.vscale = kulomir::kVelocityScale;
+    state_.r1 = kulomir::RadiusForMass(ui.suwakm1->value());
+    kulomir::ResetState(state_, ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value());
+    // The coefficient follows the entry the box shows, so a rerun after
+    // Clear keeps the coefficient the user chose.
+    kulomir::SetRestitution(state_, ui.cbox1->currentIndex());
+    rysunek();
+}
+
+void TForm1::Koniec1Click() {
+    // Ends the event loop at once, without asking and without closing events
+    // of the windows; main returns and the process ends normally.
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Opisprogramu1Click() {
+    // Opens the description window.
+}
+
+void TForm1::Oprogramie1Click() {
+    // Opens the about window.
+}

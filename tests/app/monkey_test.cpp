@@ -1,0 +1,184 @@
+// A seeded monkey: tens of thousands of random user actions on the window,
+// with the invariants of the run states checked after every one of them
+// against a model of the states kept by the test.
+//
+// KULOMIR_MONKEY_SEED and KULOMIR_MONKEY_ACTIONS replay or lengthen a run.
+#include "Unit1.h"
+#include "number_text.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Mode { SetUp, Running, Paused, Cleared }; // Cleared: Clear while running
+
+const char* Name(Mode m) {
+    switch (m) {
+    case Mode::SetUp: return "Set-up";
+    case Mode::Running: return "Running";
+    case Mode::Paused: return "Paused";
+    case Mode::Cleared: return "Clear while running";
+    }
+    return "?";
+}
+
+unsigned EnvOr(const char* name, unsigned fallback) {
+    bool ok = false;
+    const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+class Monkey {
+public:
+    explicit Monkey(unsigned seed) : rng_(seed) {}
+
+    // Runs n actions; returns the first broken invariant, or an empty string.
+    std::string Run(int n) {
+        for (int i = 0; i < n; ++i) {
+            Act();
+            std::string broken = Check();
+            if (!broken.empty())
+                return broken;
+        }
+        return {};
+    }
+
+    std::string Actions() const {
+        std::ostringstream out;
+        for (size_t i = 0; i < actions_.size(); ++i)
+            out << actions_[i] << ((i + 1) % 20 == 0 ? "\n" : " ");
+        return out.str();
+    }
+
+private:
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+    void Act() {
+        Ui::TForm1& ui = form_.ui;
+        QSlider* const bars[] = {ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2};
+        const char* const barNames[] = {"v1", "v2", "m1", "m2"};
+        const int kind = Uniform(0, 99);
+        std::string a;
+        if (kind < 45) {
+            a = "T";
+            // Ticks come only while the timer runs.
+            if (form_.Timer1.isActive())
+                form_.Timer1Timer();
+        } else if (kind < 58) {
+            // A drag: only an enabled track bar follows the mouse.
+            const int b = Uniform(0, 3);
+            const int to = Uniform(bars[b]->minimum(), bars[b]->maximum());
+            a = std::string(barNames[b]) + "=" + std::to_string(to);
+            if (bars[b]->isEnabled())
+                bars[b]->setValue(to);
+        } else if (kind < 66) {
+            // A key on a track bar; a disabled one ignores it by itself.
+            static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
+                                           Qt::Key_Home, Qt::Key_End};
+            const int b = Uniform(0, 3);
+            const int k = Uniform(0, 5);
+            a = std::string(barNames[b]) + "k" + std::to_string(k);
+            QTest::keyClick(bars[b], keys[k]);
+        } else if (kind < 74) {
+            const int entry = Uniform(0, 4);
+            a = "e" + std::to_string(entry);
+            if (ui.cbox1->isEnabled())
+                ui.cbox1->setCurrentIndex(entry);
+        } else if (kind < 84) {
+            a = "Start";
+            ui.Start1->trigger();
+            mode_ = Mode::Running;
+            status_ = Status::Running;
+        } else if (kind < 92) {
+            a = "Stop";
+            ui.Stop11->trigger();
+            if (mode_ == Mode::Running)
+                mode_ = Mode::Paused;
+            else if (mode_ == Mode::Cleared)
+                mode_ = Mode::SetUp;
+        } else {
+            a = "Clear";
+            ui.Wyczysc1->trigger();
+            mode_ = (mode_ == Mode::Running || mode_ == Mode::Cleared) ? Mode::Cleared : Mode::SetUp;
+            status_ = Status::Cleared;
+        }
+        actions_.push_back(a);
+    }
+
+    std::string Check() const {
+        const Ui::TForm1& ui = form_.ui;
+        const kulomir::TSimState& s = form_.state();
+        std::ostringstream err;
+        const bool timerOn = mode_ == Mode::Running || mode_ == Mode::Cleared;
+        const bool moving = mode_ == Mode::Running || mode_ == Mode::Paused;
+        const bool enabled = mode_ == Mode::SetUp || mode_ == Mode::Cleared;
+        if (form_.Timer1.isActive() != timerOn)
+            err << "timer " << form_.Timer1.isActive() << "; ";
+        if (s.dt != (moving ? 0.033334 : 0.0))
+            err << "dt " << s.dt << "; ";
+        for (const QWidget* w : {static_cast<const QWidget*>(ui.suwakv1), static_cast<const QWidget*>(ui.suwakv2),
+                                 static_cast<const QWidget*>(ui.suwakm1), static_cast<const QWidget*>(ui.suwakm2),
+                                 static_cast<const QWidget*>(ui.cbox1)})
+            if (w->isEnabled() != enabled)
+                err << w->objectName().toStdString() << " enabled " << w->isEnabled() << "; ";
+        const QString statusText = status_ == Status::Initial   ? QStringLiteral("Ustaw parametry i nasiśnij Start")
+                                   : status_ == Status::Running ? QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres")
+                                                                : QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
+        if (ui.StaticText1->text() != statusText)
+            err << "status \"" << ui.StaticText1->text().toStdString() << "\"; ";
+
+        const std::pair<const QLabel*, const QSlider*> labels[] = {
+            {ui.Label2, ui.suwakv1}, {ui.Label4, ui.suwakv2}, {ui.Label6, ui.suwakm1}, {ui.Label8, ui.suwakm2}};
+        for (const auto& [label, bar] : labels)
+            if (label->text().toStdString() != kulomir::IntToStr(bar->value()))
+                err << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\" for "
+                    << bar->value() << "; ";
+        if (s.m1 != ui.suwakm1->value() || s.m2 != ui.suwakm2->value())
+            err << "masses " << s.m1 << "," << s.m2 << "; ";
+        if (s.r1 != 2 * s.m1 + 8 || s.r2 != 2 * s.m2 + 8)
+            err << "radii " << s.r1 << "," << s.r2 << "; ";
+        if (s.e != 0.25 * ui.cbox1->currentIndex())
+            err << "e " << s.e << " for entry " << ui.cbox1->currentIndex() << "; ";
+        for (double v : {s.x1, s.x2, s.v1, s.v2})
+            if (!std::isfinite(v))
+                err << "not finite; ";
+        if (s.px1 != std::nearbyint(s.x1) || s.px2 != std::nearbyint(s.x2))
+            err << "drawn positions " << s.px1 << "," << s.px2 << " for " << s.x1 << "," << s.x2 << "; ";
+        // Without a time step nothing moves: the balls stand at the start
+        // with the velocities of the track bars.
+        if (!moving && (s.x1 != 200.0 || s.x2 != 370.0 || s.v1 != 10.0 * ui.suwakv1->value() ||
+                        s.v2 != 10.0 * ui.suwakv2->value()))
+            err << "not at rest at the start: " << s.x1 << "," << s.x2 << " v " << s.v1 << "," << s.v2 << "; ";
+        if (ui.wykres1->frame().size() != QSize(570, 250))
+            err << "frame size; ";
+        const std::string e = err.str();
+        return e.empty() ? e : std::string("in ") + Name(mode_) + ": " + e;
+    }
+
+    enum class Status { Initial, Running, Cleared };
+
+    std::mt19937 rng_;
+    TForm1 form_;
+    Mode mode_ = Mode::SetUp;
+    Status status_ = Status::Initial;
+    std::vector<std::string> actions_;
+};
+
+TEST(MonkeyTest, RandomActionsKeepTheRunStatesConsistent) {
+    const unsigned seed = EnvOr("KULOMIR_MONKEY_SEED", 20260101u);
+    const int actions = static_cast<int>(EnvOr("KULOMIR_MONKEY_ACTIONS", 30000u));
+    Monkey monkey(seed);
+    const std::string broken = monkey.Run(actions);
+    EXPECT_EQ(broken, "") << "seed " << seed << " (KULOMIR_MONKEY_SEED to replay); actions:\n" << monkey.Actions();
+}
+
+} // namespace

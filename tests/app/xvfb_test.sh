@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real program in a real X window: starts Xvfb on a free display, starts
+# kulomir, finds its window by title, checks its size, clicks Start on the
+# menu bar, sees the picture move, clicks Koniec and expects exit status 0.
+#
+# Usage: xvfb_test.sh path/to/kulomir
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Xvfb picks a free display itself and tells its number through a pipe.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" & echo "pid $!")
+read -r _ xvfb_pid <&3
+read -r -t 20 display <&3 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# The window, by its exact title.
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --onlyvisible --name '^Kulomir 1D$' 2>/dev/null | head -n1 || true)
+  [ -n "$wid" ] && break
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/app.log")"
+  sleep 0.1
+done
+[ -n "$wid" ] || fail "no window titled 'Kulomir 1D'"
+[ "$(xdotool getwindowname "$wid")" = "Kulomir 1D" ] || fail "title is '$(xdotool getwindowname "$wid")'"
+
+# 578 wide; 426 of client area plus the menu bar above it.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" -eq 578 ] || fail "width $WIDTH, not 578"
+menu_h=$((HEIGHT - 426))
+{ [ "$menu_h" -ge 12 ] && [ "$menu_h" -le 40 ]; } || fail "height $HEIGHT leaves no room for a menu bar above 426"
+echo "window $wid: ${WIDTH}x${HEIGHT}, menu bar $menu_h px"
+sleep 0.3 # let the first frame reach the screen
+
+window_image() { import -window "$wid" miff:-; }
+shot_picture() { window_image | convert - -crop "570x250+4+$((menu_h + 148))" +repage -depth 8 "rgb:$1"; }
+
+# The menu bar's items, found as runs of dark text columns with wide gaps
+# between them, so the test follows the fonts rather than fixed positions.
+mapfile -t centres < <(
+  window_image | convert - -crop "${WIDTH}x${menu_h}+0+0" +repage -colorspace gray -threshold 50% -negate \
+    -scale "${WIDTH}x1!" -depth 8 -compress none pgm:- |
+    tr -s ' \n' '\n\n' | tail -n +5 |
+    awk 'BEGIN { start = -1; last = -100 }
+         { x = NR - 1
+           if ($1 > 0) { if (x - last > 6) { if (start >= 0) print int((start + last) / 2); start = x } last = x } }
+         END { if (start >= 0) print int((start + last) / 2) }')
+[ "${#centres[@]}" -eq 5 ] || fail "expected 5 menu bar items, found ${#centres[@]}: ${centres[*]}"
+echo "menu items at x = ${centres[*]}"
+click() { xdotool mousemove --window "$wid" "$1" $((menu_h / 2)) click 1; }
+
+shot_picture "$work/before.rgb"
+click "${centres[0]}" # Start
+sleep 0.5
+shot_picture "$work/running1.rgb"
+sleep 0.3
+shot_picture "$work/running2.rgb"
+cmp -s "$work/before.rgb" "$work/running1.rgb" && fail "the picture did not change after Start"
+cmp -s "$work/running1.rgb" "$work/running2.rgb" && fail "the picture stands still while running"
+
+click "${centres[3]}" # Koniec
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after Koniec"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after Koniec: $(cat "$work/app.log")"
+echo "PASS"
