@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the benchmarks from a build folder (default: build) and times the
+# renderer's 100,000-frame trace run. Usage: bash bench/run_benchmarks.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+export QT_QPA_PLATFORM=offscreen
+
+cmake --build "$build" --target kulomir_bench frame_faults kulomir-render >/dev/null
+
+"$build/bench/kulomir_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+echo
+"$build/bench/frame_faults"
+echo
+
+render=("$build/src/cli/kulomir-render" --frames 100000 --trace /dev/null)
+if command -v hyperfine >/dev/null; then
+  hyperfine --warmup 2 --runs 10 "${render[*]}"
+else
+  times=()
+  "${render[@]}" # warm-up
+  for _ in $(seq 10); do
+    start=$(date +%s%N)
+    "${render[@]}"
+    times+=($(( ($(date +%s%N) - start) / 1000000 )))
+  done
+  sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+  echo "kulomir-render --frames 100000 --trace /dev/null: median ${sorted[5]} ms," \
+       "min ${sorted[0]} ms, max ${sorted[9]} ms over 10 runs"
+fi

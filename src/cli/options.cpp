@@ -1,0 +1,228 @@
+// Strict reading of kulomir-render's arguments, driven by one table of
+// options so that the help text and the parser cannot disagree.
+#include "options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#ifndef KULOMIR_VERSION
+#error "KULOMIR_VERSION must come from the build (the project's version)"
+#endif
+
+namespace kulomir::cli {
+
+namespace {
+
+constexpr std::string_view kRestitutionAllowed = "0, 0.25, 0.5, 0.75 or 1 (a decimal comma is fine)";
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string WholeNumbersAllowed(int min, int max) {
+    return "whole numbers from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
+// An integer written in full, an optional sign and digits only; anything
+// else ("4.0", "4x", " 4", "") is not a whole number. Returns an error text
+// or nothing.
+std::optional<std::string> ParseWholeNumber(std::string_view text, int min, int max, int& out) {
+    const std::string allowed = "; allowed: " + WholeNumbersAllowed(min, max);
+    std::string_view digits = text;
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.starts_with('-'))
+            return Quoted(text) + " is not a whole number" + allowed;
+    }
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec == std::errc::invalid_argument || end != digits.data() + digits.size())
+        return Quoted(text) + " is not a whole number" + allowed;
+    if (ec == std::errc::result_out_of_range || value < min || value > max)
+        return Quoted(text) + " is out of range" + allowed;
+    out = static_cast<int>(value);
+    return std::nullopt;
+}
+
+struct OptionSpec {
+    std::string_view name;      // with the leading "--"
+    std::string_view valueName; // empty for a switch
+    std::string_view help;
+    std::string_view allowed;   // what a missing or bad value is told
+    // Stores the value; returns an error text (without the option name).
+    std::function<std::optional<std::string>(RenderOptions&, std::string_view)> apply;
+};
+
+auto WholeNumberInto(int RenderOptions::*field, int min, int max) {
+    return [field, min, max](RenderOptions& o, std::string_view v) { return ParseWholeNumber(v, min, max, o.*field); };
+}
+
+auto PathInto(std::optional<std::string> RenderOptions::*field) {
+    return [field](RenderOptions& o, std::string_view v) -> std::optional<std::string> {
+        o.*field = std::string(v);
+        return std::nullopt;
+    };
+}
+
+const std::vector<OptionSpec>& OptionTable() {
+    static const std::string velocities = WholeNumbersAllowed(kVelocityMin, kVelocityMax);
+    static const std::string masses = WholeNumbersAllowed(kMassMin, kMassMax);
+    static const std::string frames = WholeNumbersAllowed(0, kMaxFrames);
+    static const std::vector<OptionSpec> table = {
+        {"--v1", "N", "initial velocity of ball 1 in track-bar units (default 4)", velocities,
+         WholeNumberInto(&RenderOptions::v1, kVelocityMin, kVelocityMax)},
+        {"--v2", "N", "initial velocity of ball 2 (default -3)", velocities,
+         WholeNumberInto(&RenderOptions::v2, kVelocityMin, kVelocityMax)},
+        {"--m1", "N", "mass of ball 1 (default 1)", masses, WholeNumberInto(&RenderOptions::m1, kMassMin, kMassMax)},
+        {"--m2", "N", "mass of ball 2 (default 1)", masses, WholeNumberInto(&RenderOptions::m2, kMassMin, kMassMax)},
+        {"--e", "E", "restitution coefficient: 0, 0.25, 0.5, 0.75 or 1 (default 1)", kRestitutionAllowed,
+         [](RenderOptions& o, std::string_view v) -> std::optional<std::string> {
+             const std::optional<int> index = ParseRestitution(v);
+             if (!index)
+                 return Quoted(v) + " is not an allowed value; allowed: " + std::string(kRestitutionAllowed);
+             o.restitutionIndex = *index;
+             return std::nullopt;
+         }},
+        {"--frames", "N", "animation ticks after Start (default 300); frame 0 is the picture before Start", frames,
+         WholeNumberInto(&RenderOptions::frames, 0, kMaxFrames)},
+        {"--png", "DIR", "write frame-0000.png, frame-0001.png, ... into DIR (created if missing)", "a folder",
+         PathInto(&RenderOptions::pngDir)},
+        {"--trace", "FILE", "write the state after every frame as CSV to FILE ('-': standard output)",
+         "a file name or -", PathInto(&RenderOptions::tracePath)},
+        {"--force", "", "overwrite existing output files", "", {}},
+        {"--help", "", "show this help and exit", "", {}},
+        {"--version", "", "show the version and exit", "", {}},
+    };
+    return table;
+}
+
+std::string OptionNames() {
+    std::string names;
+    for (const OptionSpec& spec : OptionTable())
+        names += (names.empty() ? "" : ", ") + std::string(spec.name);
+    return names;
+}
+
+bool LooksLikeOption(std::string_view arg) { return arg.size() > 2 && arg.starts_with("--"); }
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+std::optional<int> ParseRestitution(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t separator = text.find_first_of(".,");
+    std::string_view whole = text.substr(0, separator);
+    std::string_view fraction = separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
+    if ((whole.empty() && fraction.empty()) || !AllDigits(whole) || !AllDigits(fraction))
+        return std::nullopt;
+    while (!whole.empty() && whole.front() == '0')
+        whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+
+    std::optional<int> index;
+    if (whole.empty()) {
+        if (fraction.empty())
+            index = 0;
+        else if (fraction == "25")
+            index = 1;
+        else if (fraction == "5")
+            index = 2;
+        else if (fraction == "75")
+            index = 3;
+    } else if (whole == "1" && fraction.empty()) {
+        index = 4;
+    }
+    // Minus zero is zero; every other negative is out.
+    if (negative && index != 0)
+        return std::nullopt;
+    return index;
+}
+
+ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
+    ParseOutcome outcome;
+    const auto fail = [&outcome](std::string message) {
+        outcome.action = ParseOutcome::Action::Error;
+        outcome.error = std::move(message);
+        return outcome;
+    };
+    std::vector<std::string_view> seen;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = LooksLikeOption(arg) ? arg.substr(0, equals) : arg;
+        const auto spec = std::find_if(OptionTable().begin(), OptionTable().end(),
+                                       [name](const OptionSpec& s) { return s.name == name; });
+        if (spec == OptionTable().end()) {
+            if (arg.starts_with("-") && arg != "-")
+                return fail("unknown option " + Quoted(name) + "; allowed: " + OptionNames());
+            return fail("unexpected argument " + Quoted(arg) + "; every value follows its option (see --help)");
+        }
+        const std::string option(spec->name);
+        if (std::find(seen.begin(), seen.end(), spec->name) != seen.end())
+            return fail(option + " is given more than once");
+        seen.push_back(spec->name);
+
+        if (spec->valueName.empty()) {
+            if (equals != std::string_view::npos)
+                return fail(option + " takes no value");
+            if (spec->name == "--help") {
+                outcome.action = ParseOutcome::Action::Help;
+                return outcome;
+            }
+            if (spec->name == "--version") {
+                outcome.action = ParseOutcome::Action::Version;
+                return outcome;
+            }
+            outcome.options.force = true;
+            continue;
+        }
+
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size() && !LooksLikeOption(args[i + 1])) {
+            value = args[++i];
+        } else {
+            return fail(option + ": missing value; allowed: " + std::string(spec->allowed));
+        }
+        if (value.empty())
+            return fail(option + ": missing value; allowed: " + std::string(spec->allowed));
+        if (const std::optional<std::string> error = spec->apply(outcome.options, value))
+            return fail(option + ": " + *error);
+    }
+
+    if (!outcome.options.pngDir && !outcome.options.tracePath)
+        return fail("nothing to write: give --png DIR and/or --trace FILE (see --help)");
+    return outcome;
+}
+
+std::string UsageText() {
+    std::string text = "Usage: kulomir-render [options]\n"
+                       "Renders the two-ball collision animation without a display: the picture before\n"
+                       "Start (frame 0) and the given number of ticks after it, as PNG frames and/or a\n"
+                       "CSV trace of the state after every frame.\n\nOptions:\n";
+    for (const OptionSpec& spec : OptionTable()) {
+        std::string left = "  " + std::string(spec.name);
+        if (!spec.valueName.empty())
+            left += " " + std::string(spec.valueName);
+        left.resize(std::max<std::size_t>(left.size() + 2, 16), ' ');
+        text += left + std::string(spec.help) + "\n";
+    }
+    text += "\nExit status: 0 done, 1 an output could not be written, 2 bad arguments (nothing written).\n";
+    return text;
+}
+
+std::string VersionText() { return std::string("kulomir-render ") + KULOMIR_VERSION + "\n"; }
+
+} // namespace kulomir::cli

@@ -1,0 +1,52 @@
+// The command line of kulomir-render: what it may be asked for and the strict
+// reading of its arguments. No Qt in here, so every rule can be tested alone.
+#pragma once
+
+#include "sim_state.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kulomir::cli {
+
+inline constexpr int kDefaultFrames = 300;
+inline constexpr int kMaxFrames = 1'000'000'000;
+
+// Everything one run renders. Each output is optional; a new kind of output
+// (an animated picture, a log, a plot) is one more field here, one more row
+// in the option table of options.cpp and one more FrameOutput.
+struct RenderOptions {
+    int v1 = 4;  // track-bar units, kVelocityMin..kVelocityMax
+    int v2 = -3;
+    int m1 = 1;  // kMassMin..kMassMax
+    int m2 = 1;
+    int restitutionIndex = 4; // 0..4 for e = 0, 0.25, 0.5, 0.75, 1
+    int frames = kDefaultFrames; // ticks after Start; frame 0 comes on top
+    std::optional<std::string> pngDir;    // one PNG per frame in this folder
+    std::optional<std::string> tracePath; // CSV trace; "-" is standard output
+    bool force = false; // overwrite existing output files
+};
+
+struct ParseOutcome {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    RenderOptions options;
+    std::string error; // one line, without the program name, when Action::Error
+};
+
+// Reads the arguments after the program name. Every value is checked in
+// full: no trailing characters, no silent clamping, no option given twice.
+ParseOutcome ParseRenderOptions(std::span<const std::string> args);
+
+// The entry index (0..4) of a restitution written as an exact decimal: "0",
+// "0.25", ".5", "0,50", "1.000" and the like. The value is compared as a
+// decimal, digit by digit, so 0.3 or 0.2500001 are refused even where a
+// binary float would round them close to an allowed value.
+std::optional<int> ParseRestitution(std::string_view text);
+
+std::string UsageText();
+std::string VersionText();
+
+} // namespace kulomir::cli

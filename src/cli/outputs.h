@@ -1,0 +1,97 @@
+// The files kulomir-render writes. Each kind of output is one FrameOutput:
+// it checks its places before anything at all is written, receives every
+// frame, and makes its files appear whole or not at all.
+#pragma once
+
+#include "sim_state.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kulomir::cli {
+
+// Errors are one line naming the option, without the program name.
+using Error = std::optional<std::string>;
+
+class FrameOutput {
+public:
+    virtual ~FrameOutput() = default;
+
+    // Whether the output needs the painted picture; when no output does,
+    // the renderer advances the state without painting.
+    virtual bool NeedsPicture() const = 0;
+    // Refuses what cannot or must not be written: an existing file without
+    // `force`, a folder that is a file, a place without write permission.
+    // Looks only; writes nothing.
+    virtual Error Check(bool force) const = 0;
+    // Creates folders and opens files, after every output passed Check.
+    virtual Error Begin() = 0;
+    // One frame: the state after it and, if asked for, its picture.
+    virtual Error Write(long long frame, const TSimState& s, const QImage* picture) = 0;
+    // Completes the output; only now does a written file take its name.
+    virtual Error Finish() = 0;
+};
+
+// frame-0000.png, frame-0001.png, ... in a folder. The number has four
+// digits, or as many as the last frame's number needs, so the names sort in
+// frame order.
+class PngOutput final : public FrameOutput {
+public:
+    // `lastFrame`: the number of the run's last frame.
+    PngOutput(std::string folder, long long lastFrame) : folder_(std::move(folder)), lastFrame_(lastFrame) {}
+    bool NeedsPicture() const override { return true; }
+    Error Check(bool force) const override;
+    Error Begin() override;
+    Error Write(long long frame, const TSimState& s, const QImage* picture) override;
+    Error Finish() override { return std::nullopt; }
+
+    static std::string FileName(long long frame, long long lastFrame);
+
+private:
+    std::string folder_;
+    long long lastFrame_;
+};
+
+// The CSV trace (trace.h) into a file, or to `standardOutput` for "-".
+class TraceOutput final : public FrameOutput {
+public:
+    TraceOutput(std::string path, std::FILE* standardOutput, QString decimalSeparator);
+    ~TraceOutput() override;
+    bool NeedsPicture() const override { return false; }
+    Error Check(bool force) const override;
+    Error Begin() override;
+    Error Write(long long frame, const TSimState& s, const QImage* picture) override;
+    Error Finish() override;
+
+private:
+    // The velocity text changes only when a velocity does; it is made again
+    // only then, which keeps long traces fast.
+    struct CachedText {
+        double velocity = 0.0;
+        bool valid = false;
+        std::string text;
+    };
+    const std::string& TextFor(CachedText& cache, int ball, double velocity, std::int32_t vscale);
+    Error Flush();
+
+    std::string path_;
+    std::FILE* standardOutput_;
+    QString decimalSeparator_;
+    bool toStandardOutput_;
+    // A regular file (or a new one) goes through a save file: a temporary
+    // file beside it that is renamed over it at the end. A device or a pipe
+    // (/dev/null, a fifo) is written directly: there is nothing to replace.
+    std::unique_ptr<QSaveFile> saveFile_;
+    std::unique_ptr<QFile> directFile_;
+    std::string buffer_;
+    CachedText text1_, text2_;
+};
+
+} // namespace kulomir::cli

@@ -1,0 +1,46 @@
+// One run of kulomir-render: the start-up frame and the ticks after Start,
+// handed to every output the options ask for.
+#pragma once
+
+#include "options.h"
+#include "outputs.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace kulomir::cli {
+
+enum ExitStatus : int {
+    kExitOk = 0,
+    kExitWriteFailed = 1, // an output failed while being written
+    kExitBadInput = 2,    // bad arguments or outputs refused; nothing written
+};
+
+using Outputs = std::vector<std::unique_ptr<FrameOutput>>;
+
+// The outputs the options ask for. The trace's texts use `decimalSeparator`.
+Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, const QString& decimalSeparator);
+
+// The first refusal among all outputs, found before any of them writes.
+Error CheckOutputs(const Outputs& outputs, bool force);
+
+// Whether any output needs painted frames.
+bool NeedsPicture(const Outputs& outputs);
+
+// The state of frame 0 before its frame call, as the window starts up:
+// reset from the parameters, radii from the masses, e from its entry, dt 0.
+TSimState InitialState(const RenderOptions& options);
+
+// Frame 0 with dt = 0, then Start and frames 1 to options.frames, each one
+// frame call. Paints only when an output needs the picture; otherwise the
+// state advances exactly as the painter would advance it. Needs a
+// QGuiApplication when painting. The pictures' texts use `decimalSeparator`.
+Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator);
+
+// The whole program: arguments, messages, exit status.
+int RenderMain(int argc, char* argv[]);
+
+} // namespace kulomir::cli

@@ -1,0 +1,120 @@
+// Reading kulomir-render's arguments: the restitution spellings, the
+// defaults, the value forms and the rules that refuse bad input.
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kulomir::cli {
+namespace {
+
+ParseOutcome Parse(std::vector<std::string> args) { return ParseRenderOptions(args); }
+
+TEST(RestitutionTest, ExactDecimalSpellingsOfTheFiveValues) {
+    const struct {
+        const char* text;
+        int index;
+    } accepted[] = {
+        {"0", 0},     {"0.0", 0},    {"00", 0},   {"-0", 0},     {"0,000", 0}, {".25", 1},  {"0.25", 1},
+        {"0,25", 1},  {"0.2500", 1}, {"+0.25", 1}, {"0.5", 2},   {"0.50", 2},  {"0,5", 2},  {".5", 2},
+        {"0.75", 3},  {"0,750", 3},  {"1", 4},    {"1.0", 4},    {"1,00", 4},  {"01", 4},   {"1.", 4},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseRestitution(c.text), c.index);
+    }
+}
+
+TEST(RestitutionTest, EverythingElseIsRefused) {
+    const char* refused[] = {
+        "0.3",  "0.2500001", "1.01", "2", "-1", "-0.25", "", ".", ",", "+", "0.2.5", "0,2,5", "0.,5", "1e0",
+        "0x1",  " 1",        "1 ",   "abc", "0.25x", "--1", "0..5",
+        // Decimals that strtod would round to exactly 0.25 or 1: still not 0.25 or 1.
+        "0.2499999999999999999999", "0.25000000000000000001", "0.99999999999999999999",
+    };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ParseRestitution(text), std::nullopt);
+    }
+}
+
+TEST(OptionsTest, DefaultsAreTheWindowsStartingParameters) {
+    const ParseOutcome outcome = Parse({"--trace", "-"});
+    ASSERT_EQ(outcome.action, ParseOutcome::Action::Run) << outcome.error;
+    const RenderOptions& o = outcome.options;
+    EXPECT_EQ(o.v1, 4);
+    EXPECT_EQ(o.v2, -3);
+    EXPECT_EQ(o.m1, 1);
+    EXPECT_EQ(o.m2, 1);
+    EXPECT_EQ(o.restitutionIndex, 4);
+    EXPECT_EQ(o.frames, 300);
+    EXPECT_EQ(o.tracePath, "-");
+    EXPECT_FALSE(o.pngDir);
+    EXPECT_FALSE(o.force);
+}
+
+TEST(OptionsTest, EveryOptionWithBothValueFormsAndTheRangeEnds) {
+    const ParseOutcome outcome = Parse({"--v1", "-6", "--v2=+6", "--m1", "5", "--m2=1", "--e", "0,75", "--frames",
+                                        "0", "--png", "out/frames", "--trace=t.csv", "--force"});
+    ASSERT_EQ(outcome.action, ParseOutcome::Action::Run) << outcome.error;
+    const RenderOptions& o = outcome.options;
+    EXPECT_EQ(o.v1, -6);
+    EXPECT_EQ(o.v2, 6);
+    EXPECT_EQ(o.m1, 5);
+    EXPECT_EQ(o.m2, 1);
+    EXPECT_EQ(o.restitutionIndex, 3);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.pngDir, "out/frames");
+    EXPECT_EQ(o.tracePath, "t.csv");
+    EXPECT_TRUE(o.force);
+}
+
+TEST(OptionsTest, HelpAndVersion) {
+    EXPECT_EQ(Parse({"--help"}).action, ParseOutcome::Action::Help);
+    EXPECT_EQ(Parse({"--v1", "3", "--version"}).action, ParseOutcome::Action::Version);
+    EXPECT_EQ(VersionText(), "kulomir-render " KULOMIR_VERSION "\n");
+    const std::string usage = UsageText();
+    for (const char* option : {"--v1", "--v2", "--m1", "--m2", "--e", "--frames", "--png", "--trace", "--force",
+                               "--help", "--version"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// The message names the offending option and, for a value, what is allowed.
+TEST(OptionsTest, BadArgumentsAreRefusedWithTheirOptionNamed) {
+    const struct {
+        std::vector<std::string> args;
+        const char* mustSay;
+        const char* allowed;
+    } cases[] = {
+        {{"--trace", "t.csv", "--speed", "3"}, "'--speed'", "--frames"},
+        {{"--trace", "t.csv", "-v1", "3"}, "'-v1'", "--v1"},
+        {{"--trace", "t.csv", "extra"}, "'extra'", ""},
+        {{"--trace", "t.csv", "--v2"}, "--v2: missing value", "-6 to 6"},
+        {{"--m1", "--trace", "t.csv"}, "--m1: missing value", "1 to 5"},
+        {{"--trace="}, "--trace: missing value", ""},
+        {{"--trace", "t.csv", "--m2", "6"}, "--m2: '6' is out of range", "1 to 5"},
+        {{"--trace", "t.csv", "--v1", "-7"}, "--v1: '-7' is out of range", "-6 to 6"},
+        {{"--trace", "t.csv", "--frames", "-1"}, "--frames: '-1' is out of range", "0 to"},
+        {{"--trace", "t.csv", "--frames", "99999999999999999999"}, "--frames:", "out of range"},
+        {{"--trace", "t.csv", "--v1", "four"}, "--v1: 'four' is not a whole number", "-6 to 6"},
+        {{"--trace", "t.csv", "--v1", "4.0"}, "--v1: '4.0' is not a whole number", ""},
+        {{"--trace", "t.csv", "--m1", "+-2"}, "--m1: '+-2' is not a whole number", ""},
+        {{"--trace", "t.csv", "--e", "0.3"}, "--e: '0.3'", "0, 0.25, 0.5, 0.75 or 1"},
+        {{"--trace", "t.csv", "--v1", "1", "--v1", "2"}, "--v1 is given more than once", ""},
+        {{"--trace", "t.csv", "--force=yes"}, "--force takes no value", ""},
+        {{"--v1", "2"}, "nothing to write", "--png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mustSay);
+        const ParseOutcome outcome = Parse(c.args);
+        ASSERT_EQ(outcome.action, ParseOutcome::Action::Error);
+        EXPECT_NE(outcome.error.find(c.mustSay), std::string::npos) << outcome.error;
+        EXPECT_NE(outcome.error.find(c.allowed), std::string::npos) << outcome.error;
+        EXPECT_EQ(outcome.error.find('\n'), std::string::npos) << outcome.error;
+    }
+}
+
+} // namespace
+} // namespace kulomir::cli
