@@ -46,7 +46,7 @@ std::optional<std::string> ParseWholeNumber(std::string_view text, int min, int 
     return std::nullopt;
 }
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;      // with the leading "--"
     std::string_view valueName; // empty for a switch
     std::string_view help;
@@ -66,11 +66,11 @@ auto PathInto(std::optional<std::string> RenderOptions::*field) {
     };
 }
 
-const std::vector<OptionSpec>& OptionTable() {
+const std::vector<OptionEntry>& OptionTable() {
     static const std::string velocities = WholeNumbersAllowed(kVelocityMin, kVelocityMax);
     static const std::string masses = WholeNumbersAllowed(kMassMin, kMassMax);
     static const std::string frames = WholeNumbersAllowed(0, kMaxFrames);
-    static const std::vector<OptionSpec> table = {
+    static const std::vector<OptionEntry> table = {
         {"--v1", "N", "initial velocity of ball 1 in track-bar units (default 4)", velocities,
          WholeNumberInto(&RenderOptions::v1, kVelocityMin, kVelocityMax)},
         {"--v2", "N", "initial velocity of ball 2 (default -3)", velocities,
@@ -100,8 +100,8 @@ const std::vector<OptionSpec>& OptionTable() {
 
 std::string OptionNames() {
     std::string names;
-    for (const OptionSpec& spec : OptionTable())
-        names += (names.empty() ? "" : ", ") + std::string(spec.name);
+    for (const OptionEntry& entry : OptionTable())
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
     return names;
 }
 
@@ -161,26 +161,26 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
         const std::string_view arg = args[i];
         const std::size_t equals = arg.find('=');
         const std::string_view name = LooksLikeOption(arg) ? arg.substr(0, equals) : arg;
-        const auto spec = std::find_if(OptionTable().begin(), OptionTable().end(),
-                                       [name](const OptionSpec& s) { return s.name == name; });
-        if (spec == OptionTable().end()) {
+        const auto entry = std::find_if(OptionTable().begin(), OptionTable().end(),
+                                       [name](const OptionEntry& s) { return s.name == name; });
+        if (entry == OptionTable().end()) {
             if (arg.starts_with("-") && arg != "-")
                 return fail("unknown option " + Quoted(name) + "; allowed: " + OptionNames());
             return fail("unexpected argument " + Quoted(arg) + "; every value follows its option (see --help)");
         }
-        const std::string option(spec->name);
-        if (std::find(seen.begin(), seen.end(), spec->name) != seen.end())
+        const std::string option(entry->name);
+        if (std::find(seen.begin(), seen.end(), entry->name) != seen.end())
             return fail(option + " is given more than once");
-        seen.push_back(spec->name);
+        seen.push_back(entry->name);
 
-        if (spec->valueName.empty()) {
+        if (entry->valueName.empty()) {
             if (equals != std::string_view::npos)
                 return fail(option + " takes no value");
-            if (spec->name == "--help") {
+            if (entry->name == "--help") {
                 outcome.action = ParseOutcome::Action::Help;
                 return outcome;
             }
-            if (spec->name == "--version") {
+            if (entry->name == "--version") {
                 outcome.action = ParseOutcome::Action::Version;
                 return outcome;
             }
@@ -194,11 +194,11 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
         } else if (i + 1 < args.size() && !LooksLikeOption(args[i + 1])) {
             value = args[++i];
         } else {
-            return fail(option + ": missing value; allowed: " + std::string(spec->allowed));
+            return fail(option + ": missing value; allowed: " + std::string(entry->allowed));
         }
         if (value.empty())
-            return fail(option + ": missing value; allowed: " + std::string(spec->allowed));
-        if (const std::optional<std::string> error = spec->apply(outcome.options, value))
+            return fail(option + ": missing value; allowed: " + std::string(entry->allowed));
+        if (const std::optional<std::string> error = entry->apply(outcome.options, value))
             return fail(option + ": " + *error);
     }
 
@@ -212,12 +212,12 @@ std::string UsageText() {
                        "Renders the two-ball collision animation without a display: the picture before\n"
                        "Start (frame 0) and the given number of ticks after it, as PNG frames and/or a\n"
                        "CSV trace of the state after every frame.\n\nOptions:\n";
-    for (const OptionSpec& spec : OptionTable()) {
-        std::string left = "  " + std::string(spec.name);
-        if (!spec.valueName.empty())
-            left += " " + std::string(spec.valueName);
+    for (const OptionEntry& entry : OptionTable()) {
+        std::string left = "  " + std::string(entry.name);
+        if (!entry.valueName.empty())
+            left += " " + std::string(entry.valueName);
         left.resize(std::max<std::size_t>(left.size() + 2, 16), ' ');
-        text += left + std::string(spec.help) + "\n";
+        text += left + std::string(entry.help) + "\n";
     }
     text += "\nExit status: 0 done, 1 an output could not be written, 2 bad arguments (nothing written).\n";
     return text;
