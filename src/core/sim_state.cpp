@@ -15,8 +15,9 @@ namespace {
 using Ext = long double;
 
 // Rounds to the nearest integer, halves to the even neighbour: the default
-// rounding mode, not std::round (which takes halves away from zero).
-std::int32_t RoundEven(Ext value) { return static_cast<std::int32_t>(std::nearbyintl(value)); }
+// rounding mode, not std::round (which takes halves away from zero). lrintl
+// is one x87 instruction; nearbyintl saves and restores the FPU state.
+std::int32_t RoundEven(Ext value) { return static_cast<std::int32_t>(std::lrintl(value)); }
 
 // The sums are compared unrounded; a ball that reaches a wall exactly counts
 // as touching it. The direction of motion is not looked at.
