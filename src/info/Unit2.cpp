@@ -1,0 +1,26 @@
+// The about window.
+#include "Unit2.h"
+
+#include "fonts.h"
+#include "info_window.h"
+
+#include <QPointer>
+
+namespace kulomir {
+
+Tform2::Tform2(QWidget* owner) : QDialog(owner) {
+    InstallFontSubstitutions();
+    ui.setupUi(this);
+    SetUpInfoWindow(*this, owner);
+    connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Oprogramie(QWidget* owner) {
+    // QPointer: should the owner go away during the modal loop, it takes the
+    // window with it and there is nothing left to delete here.
+    QPointer<Tform2> form2 = new Tform2(owner);
+    form2->exec();
+    delete form2;
+}
+
+} // namespace kulomir

@@ -1,0 +1,26 @@
+// The about window "O programie": the program's name and subject, its terms
+// of use and the author's copyright line. Everything in it comes from its
+// layout; it has no behaviour beyond closing.
+#pragma once
+
+#include "ui_Unit2.h"
+
+#include <QDialog>
+
+namespace kulomir {
+
+class Tform2 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tform2(QWidget* owner = nullptr);
+
+private:
+    Ui::Tform2 ui;
+};
+
+// The menu command "O programie": a fresh about window, owned by owner,
+// shown modally and destroyed when it closes.
+void Oprogramie(QWidget* owner);
+
+} // namespace kulomir
