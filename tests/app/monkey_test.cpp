@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#ifndef KULOMIR_MONKEY_DEFAULT_ACTIONS
+#define KULOMIR_MONKEY_DEFAULT_ACTIONS 30000
+#endif
+
 namespace {
 
 enum class Mode { SetUp, Running, Paused, Cleared }; // Cleared: Clear while running
@@ -42,15 +46,20 @@ public:
     explicit Monkey(unsigned seed) : rng_(seed) {}
 
     // Runs n actions; returns the first broken invariant, or an empty string.
+    // Every tick of a run of ticks counts as an action.
     std::string Run(int n) {
-        for (int i = 0; i < n; ++i) {
-            Act();
-            std::string broken = Check();
+        while (done_ < n) {
+            std::string broken = Act();
+            if (broken.empty())
+                broken = Check();
             if (!broken.empty())
                 return broken;
         }
         return {};
     }
+
+    int Collisions() const { return collisions_; }
+    int Bounces() const { return bounces_; }
 
     std::string Actions() const {
         std::ostringstream out;
@@ -62,18 +71,31 @@ public:
 private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
-    void Act() {
+    // Returns a broken invariant found inside a burst of ticks.
+    std::string Act() {
         Ui::TForm1& ui = form_.ui;
         QSlider* const bars[] = {ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2};
         const char* const barNames[] = {"v1", "v2", "m1", "m2"};
         const int kind = Uniform(0, 99);
         std::string a;
-        if (kind < 45) {
-            a = "T";
-            // Ticks come only while the timer runs.
-            if (form_.Timer1.isActive())
+        if (kind < 50) {
+            // A run of ticks, long enough to reach the walls and the other
+            // ball. Ticks come only while the timer runs.
+            const int n = Uniform(1, 80);
+            actions_.push_back("T" + std::to_string(n));
+            ++done_;
+            for (int i = 0; i < n && form_.Timer1.isActive(); ++i, ++done_) {
+                const kulomir::TSimState before = form_.state();
                 form_.Timer1Timer();
-        } else if (kind < 58) {
+                const kulomir::TSimState& after = form_.state();
+                collisions_ += before.collided == 0 && after.collided == 1 ? 1 : 0;
+                bounces_ += (before.v1 * after.v1 < 0.0 && after.collided == 0) ? 1 : 0;
+                std::string broken = Check();
+                if (!broken.empty())
+                    return broken;
+            }
+            return {};
+        } else if (kind < 60) {
             // A drag: only an enabled track bar follows the mouse.
             const int b = Uniform(0, 3);
             const int to = Uniform(bars[b]->minimum(), bars[b]->maximum());
@@ -88,17 +110,17 @@ private:
             const int k = Uniform(0, 5);
             a = std::string(barNames[b]) + "k" + std::to_string(k);
             QTest::keyClick(bars[b], keys[k]);
-        } else if (kind < 74) {
+        } else if (kind < 72) {
             const int entry = Uniform(0, 4);
             a = "e" + std::to_string(entry);
             if (ui.cbox1->isEnabled())
                 ui.cbox1->setCurrentIndex(entry);
-        } else if (kind < 84) {
+        } else if (kind < 90) {
             a = "Start";
             ui.Start1->trigger();
             mode_ = Mode::Running;
             status_ = Status::Running;
-        } else if (kind < 92) {
+        } else if (kind < 96) {
             a = "Stop";
             ui.Stop11->trigger();
             if (mode_ == Mode::Running)
@@ -112,6 +134,8 @@ private:
             status_ = Status::Cleared;
         }
         actions_.push_back(a);
+        ++done_;
+        return {};
     }
 
     std::string Check() const {
@@ -171,13 +195,20 @@ private:
     Mode mode_ = Mode::SetUp;
     Status status_ = Status::Initial;
     std::vector<std::string> actions_;
+    int done_ = 0;
+    int collisions_ = 0; // collisions applied during the run
+    int bounces_ = 0;    // wall bounces of ball 1
 };
 
 TEST(MonkeyTest, RandomActionsKeepTheRunStatesConsistent) {
     const unsigned seed = EnvOr("KULOMIR_MONKEY_SEED", 20260101u);
-    const int actions = static_cast<int>(EnvOr("KULOMIR_MONKEY_ACTIONS", 30000u));
+    const int actions = static_cast<int>(EnvOr("KULOMIR_MONKEY_ACTIONS", KULOMIR_MONKEY_DEFAULT_ACTIONS));
     Monkey monkey(seed);
     const std::string broken = monkey.Run(actions);
+    // The run went far enough to reach the walls and the collisions.
+    std::cout << "collisions " << monkey.Collisions() << ", wall bounces of ball 1 " << monkey.Bounces() << "\n";
+    EXPECT_GT(monkey.Collisions(), actions / 3000);
+    EXPECT_GT(monkey.Bounces(), actions / 3000);
     EXPECT_EQ(broken, "") << "seed " << seed << " (KULOMIR_MONKEY_SEED to replay); actions:\n" << monkey.Actions();
 }
 

@@ -24,6 +24,8 @@ read -r _ xvfb_pid <&3
 read -r -t 20 display <&3 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+# In the sanitizer build: leaks of the system's libraries are not ours.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
