@@ -1,0 +1,130 @@
+// The plot: its data reduction keeps the extremes, the SVG is well-formed
+// XML with its three charts, the PNG has the figure's size.
+#include "plot.h"
+
+#include "run_helpers.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace kulomir {
+namespace {
+
+PlotRecorder Record(const test::RunParameters& p, long long frames, int columns = kPlotWidth) {
+    PlotRecorder recorder(columns);
+    TSimState s = test::InitialState(p);
+    for (long long frame = 0; frame <= frames; ++frame) {
+        test::BeforeFrame(s, frame);
+        StepEvents events;
+        AdvanceFrame(s, &events);
+        recorder.Add(frame, s, &events);
+    }
+    return recorder;
+}
+
+TEST(PlotRecorderTest, KeepsEveryExtremeAndEveryFrameInFewColumns) {
+    constexpr long long kFrames = 100'000;
+    constexpr int kColumns = 900;
+    const test::RunParameters p{5, -4, 3, 1, 2};
+    const PlotRecorder recorder = Record(p, kFrames, kColumns);
+    ASSERT_LE(recorder.Columns().size(), static_cast<size_t>(kColumns));
+    ASSERT_GE(recorder.Columns().size(), static_cast<size_t>(kColumns / 2));
+
+    // The same run, extremes taken directly.
+    double minX1 = std::numeric_limits<double>::max(), maxV2 = -minX1;
+    long long collisions = 0;
+    TSimState s = test::InitialState(p);
+    for (long long frame = 0; frame <= kFrames; ++frame) {
+        test::BeforeFrame(s, frame);
+        StepEvents events;
+        AdvanceFrame(s, &events);
+        minX1 = std::min(minX1, s.x1);
+        maxV2 = std::max(maxV2, s.v2);
+        for (int i = 0; i < events.count; ++i)
+            collisions += events.items[i].kind == StepEventKind::Collision;
+    }
+    double recMinX1 = std::numeric_limits<double>::max(), recMaxV2 = -recMinX1;
+    long long next = 0;
+    bool marked = false;
+    for (const auto& c : recorder.Columns()) {
+        EXPECT_EQ(c.firstFrame, next) << "columns cover the frames without gaps";
+        next = c.lastFrame + 1;
+        recMinX1 = std::min(recMinX1, c.values[PlotRecorder::X1].min);
+        recMaxV2 = std::max(recMaxV2, c.values[PlotRecorder::V2].max);
+        marked = marked || c.collisionFrame >= 0;
+    }
+    EXPECT_EQ(next, kFrames + 1);
+    EXPECT_EQ(recMinX1, minX1);
+    EXPECT_EQ(recMaxV2, maxV2);
+    EXPECT_EQ(marked, collisions > 0);
+}
+
+TEST(PlotFormatTest, ByExtension) {
+    const struct {
+        const char* path;
+        std::optional<PlotFormat> format;
+    } cases[] = {
+        {"plot.svg", PlotFormat::Svg}, {"dir/Plot.SVG", PlotFormat::Svg}, {"a.png", PlotFormat::Png},
+        {"a.Png", PlotFormat::Png},    {"a.gif", std::nullopt},           {"a.svg.txt", std::nullopt},
+        {".svg", std::nullopt},        {"svg", std::nullopt},             {"dir.png/plot", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(PlotFormatForPath(c.path), c.format);
+    }
+}
+
+TEST(PlotTest, SvgIsWellFormedWithItsThreeChartsAndParameters) {
+    const test::RunParameters p{};
+    const PlotRecorder recorder = Record(p, 300);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TSimState initial = test::InitialState(p);
+    ASSERT_EQ(WritePlot(buffer, PlotFormat::Svg, recorder, PlotParametersOf(initial), QStringLiteral(".")),
+              std::nullopt);
+
+    QXmlStreamReader xml(bytes);
+    QStringList texts;
+    bool svgRoot = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            svgRoot = svgRoot || xml.name() == QLatin1String("svg");
+            if (xml.name() == QLatin1String("text"))
+                texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(svgRoot);
+    for (const QString& title : {QStringLiteral("Położenie środków kul"), QStringLiteral("Prędkość kul"),
+                                 QStringLiteral("Pęd i energia kinetyczna układu"), QStringLiteral("położenie [px]"),
+                                 QStringLiteral("prędkość [px/j.c.]"), QStringLiteral("czas [j.c.]")})
+        EXPECT_TRUE(texts.contains(title)) << title.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("v1 = 40, v2 = -30 [px/j.c.]; m1 = 1, m2 = 1 [j.m.]; e = 1.00")))
+        << texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(PlotTest, PngHasTheFiguresSize) {
+    const PlotRecorder recorder = Record({}, 150);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_EQ(WritePlot(buffer, PlotFormat::Png, recorder, PlotParameters{}, QStringLiteral(",")), std::nullopt);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(bytes, "PNG"));
+    EXPECT_EQ(image.size(), QSize(kPlotWidth, kPlotHeight));
+    // Ball 1's red line is there.
+    bool red = false;
+    for (int y = 0; y < image.height() && !red; ++y)
+        for (int x = 0; x < image.width() && !red; ++x)
+            red = image.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_TRUE(red);
+}
+
+} // namespace
+} // namespace kulomir
