@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Measures the real program in a real X window (Xvfb): tick intervals while
+# animating, CPU while animating, start to first frame, peak resident memory,
+# and the memory growth of a 100,000-frame soak.
+#
+# Usage: bench/window/run_bench.sh [build-dir]   (default: build)
+# Needs a built kulomir (and app_soak from the tests), Xvfb, xdotool,
+# ImageMagick and python3 (to take the launch time on the monotonic clock).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build=${1:-build}
+program=$build/src/app/kulomir
+soak=$build/tests/app/app_soak
+[ -x "$program" ] || { echo "no $program; build first (bash scripts/test.sh)" >&2; exit 1; }
+run_seconds=10
+start_runs=10
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" & echo "pid $!")
+read -r _ xvfb_pid <&3
+read -r -t 20 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+export QT_LOGGING_RULES="kulomir.timer.debug=true"
+
+# Starts the program with its launch time (monotonic, microseconds) as the
+# first line of the log; the process that writes it becomes the program.
+launch() {
+  python3 -c 'import os, sys, time
+print(time.monotonic_ns() // 1000, flush=True)
+os.execv(sys.argv[1], sys.argv[1:])' "$program" >"$1" 2>&1 &
+  app_pid=$!
+}
+
+find_window() {
+  wid=""
+  for _ in $(seq 200); do
+    wid=$(xdotool search --onlyvisible --name '^Kulomir 1D$' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && return 0
+    sleep 0.05
+  done
+  echo "no window" >&2
+  exit 1
+}
+
+stop_program() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+
+percentile() { # p file(sorted numbers)
+  awk -v p="$1" '{ a[NR] = $1 } END { i = int(p * NR + 0.999999); if (i < 1) i = 1; print a[i] }' "$2"
+}
+
+# 1. Start to first frame.
+: >"$work/starts"
+for i in $(seq "$start_runs"); do
+  launch "$work/start$i.log"
+  for _ in $(seq 200); do
+    grep -q 'first frame painted' "$work/start$i.log" && break
+    sleep 0.02
+  done
+  awk 'NR == 1 { t0 = $1 } /first frame painted at/ { for (i = 1; i <= NF; ++i) if ($i == "at") print ($(i + 1) - t0) / 1000 }' \
+    "$work/start$i.log" >>"$work/starts"
+  stop_program
+done
+sort -n "$work/starts" >"$work/starts.sorted"
+echo "start to first frame [ms], $start_runs runs: median $(percentile 0.5 "$work/starts.sorted"), all: $(tr '\n' ' ' <"$work/starts.sorted")"
+
+# 2. Animation: Start from the menu bar, then run_seconds of ticks.
+launch "$work/run.log"
+find_window
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+menu_h=$((HEIGHT - 426))
+sleep 0.5
+start_x=$(import -window "$wid" miff:- | convert - -crop "${WIDTH}x${menu_h}+0+0" +repage -colorspace gray \
+  -threshold 50% -negate -scale "${WIDTH}x1!" -depth 8 -compress none pgm:- |
+  tr -s ' \n' '\n\n' | tail -n +5 |
+  awk '{ x = NR - 1; if ($1 > 0) { if (first == "") first = x; else if (x - last > 6) { print int((first + last) / 2); exit } last = x } }')
+xdotool mousemove --window "$wid" "$start_x" $((menu_h / 2)) click 1
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+sleep 1 # the first second settles caches; measure the rest
+c0=$(cpu_ticks)
+t0=$(date +%s%N)
+sleep "$run_seconds"
+c1=$(cpu_ticks)
+t1=$(date +%s%N)
+hwm=$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")
+stop_program
+hz=$(getconf CLK_TCK)
+cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * c / hz / (ns / 1e9) }')
+
+grep -o 'tick [0-9]*' "$work/run.log" | awk '{ print $2 }' |
+  awk 'NR > 1 { printf "%.3f\n", ($1 - prev) / 1000 } { prev = $1 }' >"$work/intervals"
+n=$(wc -l <"$work/intervals")
+[ "$n" -gt 10 ] || { echo "too few ticks ($n): did Start reach the program?" >&2; exit 1; }
+sort -n "$work/intervals" >"$work/intervals.sorted"
+mean=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/intervals")
+echo "tick intervals [ms], $n: mean $mean, p50 $(percentile 0.5 "$work/intervals.sorted"), p99 $(percentile 0.99 "$work/intervals.sorted"), max $(tail -n1 "$work/intervals.sorted")   (goal: mean 30.00 +- 0.05, p99 <= 31.5)"
+echo "CPU while animating: $cpu % of one core over ${run_seconds} s   (goal: <= 2 %)"
+echo "peak resident memory: $((hwm / 1024)) MiB ($hwm KiB)   (goal: <= 35 MB)"
+
+# 3. Soak: 100,000 frames through the window's frame routine.
+if [ -x "$soak" ]; then
+  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES= "$soak" 100000 2>/dev/null | sed 's/^/soak: /'
+  echo "   (goal: growth under 1 MB)"
+fi
