@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds Kulomir and renders the default animation with the headless
-# renderer: frame 0 and 300 ticks after Start, as PNG files in out/frames.
+# Builds Kulomir and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --parallel
+cmake --build build --parallel --target kulomir
 
-build/src/cli/kulomir-render --png out/frames --force
-echo "The default animation's frames are in $(pwd)/out/frames (frame-0000.png to frame-0300.png)."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
+  echo "Under a headless session try: xvfb-run bash scripts/run.sh" >&2
+  exit 1
+fi
+exec build/src/app/kulomir
