@@ -96,7 +96,6 @@ void TForm1::SetBorderIcons() {
     // they really change.
     if (windowFlags() != kBorderIcons)
         setWindowFlags(kBorderIcons);
-    setWindowIcon(kulomir::AppIcon());
 }
 
 void TForm1::CentreOnScreen() {

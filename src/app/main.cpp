@@ -1,6 +1,5 @@
 // Kulomir 1D: starts the application and its main window.
 #include "Unit1.h"
-#include "app_icon.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -9,8 +8,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kulomir")); // the task bar's text
     QGuiApplication::setDesktopFileName(QStringLiteral("kulomir"));
-    QApplication::setWindowIcon(kulomir::AppIcon());
     kulomir::InstallFontSubstitutions();
     TForm1 Form1;
+    QApplication::setWindowIcon(Form1.windowIcon()); // for the help windows too
     return app.exec();
 }
