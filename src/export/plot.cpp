@@ -258,25 +258,12 @@ Axis AxisFor(const PlotRecorder& data, std::initializer_list<PlotRecorder::Serie
         }
     if (!std::isfinite(low) || !std::isfinite(high))
         low = high = 0.0;
-    return MakeAxis(low, high);
+    // A little room, so that a line at an extreme is not hidden in the frame.
+    const double pad = (high - low) * 0.04;
+    return MakeAxis(low - pad, high + pad);
 }
 
 } // namespace
-
-std::optional<PlotFormat> PlotFormatForPath(std::string_view path) {
-    const auto endsWith = [&](std::string_view suffix) {
-        if (path.size() <= suffix.size())
-            return false;
-        const std::string_view tail = path.substr(path.size() - suffix.size());
-        return std::equal(tail.begin(), tail.end(), suffix.begin(),
-                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-    };
-    if (endsWith(".svg"))
-        return PlotFormat::Svg;
-    if (endsWith(".png"))
-        return PlotFormat::Png;
-    return std::nullopt;
-}
 
 PlotParameters PlotParametersOf(const TSimState& initial) {
     return PlotParameters{initial.v1, initial.v2, initial.m1, initial.m2, initial.e};

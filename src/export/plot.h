@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gif_writer.h"
+#include "plot_format.h"
 #include "sim_state.h"
 
 #include <QString>
@@ -21,12 +22,6 @@ namespace kulomir {
 
 inline constexpr int kPlotWidth = 1000;  // the figure [px]
 inline constexpr int kPlotHeight = 1000;
-
-enum class PlotFormat { Svg, Png };
-
-// By the file name's extension, .svg or .png in any letter case; nothing
-// for anything else.
-std::optional<PlotFormat> PlotFormatForPath(std::string_view path);
 
 // What the title states: the starting velocities [px per time unit], the
 // masses and the restitution coefficient.

@@ -70,7 +70,7 @@ TEST(PlotFormatTest, ByExtension) {
         std::optional<PlotFormat> format;
     } cases[] = {
         {"plot.svg", PlotFormat::Svg}, {"dir/Plot.SVG", PlotFormat::Svg}, {"a.png", PlotFormat::Png},
-        {"a.Png", PlotFormat::Png},    {"a.gif", std::nullopt},           {"a.svg.txt", std::nullopt},
+        {"a.Png", PlotFormat::Png},    {"a.gif", std::nullopt},           {"a.svg.txt", std::nullopt}, {"dir/.png", std::nullopt},
         {".svg", std::nullopt},        {"svg", std::nullopt},             {"dir.png/plot", std::nullopt},
     };
     for (const auto& c : cases) {
