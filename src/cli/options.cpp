@@ -2,8 +2,11 @@
 // options so that the help text and the parser cannot disagree.
 #include "options.h"
 
+#include "plot_format.h"
+
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -91,6 +94,18 @@ const std::vector<OptionEntry>& OptionTable() {
          PathInto(&RenderOptions::pngDir)},
         {"--trace", "FILE", "write the state after every frame as CSV to FILE ('-': standard output)",
          "a file name or -", PathInto(&RenderOptions::tracePath)},
+        {"--gif", "FILE", "write the animation as a GIF that loops forever, 3/100 s a frame", "a file name",
+         PathInto(&RenderOptions::gifPath)},
+        {"--log", "FILE", "write every wall bounce and collision as CSV, with momentum and energy", "a file name",
+         PathInto(&RenderOptions::logPath)},
+        {"--plot", "FILE", "draw positions, velocities, momentum and energy against time (.svg or .png)",
+         "a file name ending in .svg or .png",
+         [](RenderOptions& o, std::string_view v) -> std::optional<std::string> {
+             if (!PlotFormatForPath(v))
+                 return Quoted(v) + " is neither .svg nor .png; allowed: a file name ending in .svg or .png";
+             o.plotPath = std::string(v);
+             return std::nullopt;
+         }},
         {"--force", "", "overwrite existing output files", "", {}},
         {"--help", "", "show this help and exit", "", {}},
         {"--version", "", "show the version and exit", "", {}},
@@ -103,6 +118,14 @@ std::string OptionNames() {
     for (const OptionEntry& entry : OptionTable())
         names += (names.empty() ? "" : ", ") + std::string(entry.name);
     return names;
+}
+
+// Whether two paths name the same place, as far as their text tells.
+bool SamePlace(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const std::filesystem::path pa = std::filesystem::absolute(a, ec).lexically_normal();
+    const std::filesystem::path pb = std::filesystem::absolute(b, ec).lexically_normal();
+    return pa == pb;
 }
 
 bool LooksLikeOption(std::string_view arg) { return arg.size() > 2 && arg.starts_with("--"); }
@@ -202,16 +225,28 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
             return fail(option + ": " + *error);
     }
 
-    if (!outcome.options.pngDir && !outcome.options.tracePath)
-        return fail("nothing to write: give --png DIR and/or --trace FILE (see --help)");
+    const RenderOptions& o = outcome.options;
+    if (!o.pngDir && !o.tracePath && !o.gifPath && !o.logPath && !o.plotPath)
+        return fail("nothing to write: give --png DIR, --trace FILE, --gif FILE, --log FILE and/or --plot FILE "
+                    "(see --help)");
+    // Two outputs into one file would leave only the last one.
+    const std::pair<std::string_view, const std::optional<std::string>*> files[] = {
+        {"--trace", &o.tracePath}, {"--gif", &o.gifPath}, {"--log", &o.logPath}, {"--plot", &o.plotPath}};
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        for (std::size_t j = i + 1; j < std::size(files); ++j)
+            if (*files[i].second && *files[j].second && **files[i].second != "-" &&
+                SamePlace(**files[i].second, **files[j].second))
+                return fail(std::string(files[j].first) + ": " + Quoted(**files[j].second) + " is also the file of " +
+                            std::string(files[i].first));
     return outcome;
 }
 
 std::string UsageText() {
     std::string text = "Usage: kulomir-render [options]\n"
                        "Renders the two-ball collision animation without a display: the picture before\n"
-                       "Start (frame 0) and the given number of ticks after it, as PNG frames and/or a\n"
-                       "CSV trace of the state after every frame.\n\nOptions:\n";
+                       "Start (frame 0) and the given number of ticks after it, as PNG frames, a CSV\n"
+                       "trace of the state after every frame, an animated GIF, a CSV log of the wall\n"
+                       "bounces and collisions, and a plot; any of them together in one run.\n\nOptions:\n";
     for (const OptionEntry& entry : OptionTable()) {
         std::string left = "  " + std::string(entry.name);
         if (!entry.valueName.empty())

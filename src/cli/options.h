@@ -15,7 +15,7 @@ inline constexpr int kDefaultFrames = 300;
 inline constexpr int kMaxFrames = 1'000'000'000;
 
 // Everything one run renders. Each output is optional; a new kind of output
-// (an animated picture, a log, a plot) is one more field here, one more row
+// is one more field here, one more row
 // in the option table of options.cpp and one more FrameOutput.
 struct RenderOptions {
     int v1 = 4;  // track-bar units, kVelocityMin..kVelocityMax
@@ -26,6 +26,9 @@ struct RenderOptions {
     int frames = kDefaultFrames; // ticks after Start; frame 0 comes on top
     std::optional<std::string> pngDir;    // one PNG per frame in this folder
     std::optional<std::string> tracePath; // CSV trace; "-" is standard output
+    std::optional<std::string> gifPath;   // animated GIF of frames 0..frames
+    std::optional<std::string> logPath;   // CSV of the wall bounces and collisions
+    std::optional<std::string> plotPath;  // .svg or .png of positions, velocities, totals
     bool force = false; // overwrite existing output files
 };
 

@@ -1,6 +1,7 @@
 // PNG frames and the CSV trace, checked before and written whole.
 #include "outputs.h"
 
+#include "event_log.h"
 #include "frame.h"
 #include "trace.h"
 
@@ -65,6 +66,34 @@ std::optional<long long> FrameNumberOf(std::string_view name) {
     return std::stoll(std::string(digits));
 }
 
+// An output file: refused when it exists without `force`, when it is a
+// folder, or when it or its folder cannot be written.
+Error CheckFile(const std::string& option, const std::string& name, bool force) {
+    const fs::path path(name);
+    const fs::file_status status = StatusOf(path);
+    if (fs::is_directory(status))
+        return option + ": " + Quoted(path) + " is a folder";
+    if (fs::is_regular_file(status)) {
+        if (!force)
+            return option + ": " + Quoted(path) + " already exists; add --force to overwrite";
+        if (!CanWrite(path))
+            return option + ": cannot overwrite " + Quoted(path) + ": " + std::strerror(errno);
+    } else if (fs::exists(status)) {
+        if (!CanWrite(path))
+            return option + ": cannot write " + Quoted(path) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    // A new file, or a replacement, is made in its folder and renamed.
+    const fs::path folder = FolderOf(name);
+    const fs::file_status folderStatus = StatusOf(folder);
+    if (!fs::is_directory(folderStatus))
+        return option + ": cannot write " + Quoted(path) + ": " + Quoted(folder) +
+               (fs::exists(folderStatus) ? " is not a folder" : " does not exist");
+    if (!CanWriteInto(folder))
+        return option + ": cannot write " + Quoted(path) + ": no write permission in " + Quoted(folder);
+    return std::nullopt;
+}
+
 } // namespace
 
 // ---- PNG frames -----------------------------------------------------------
@@ -127,7 +156,7 @@ Error PngOutput::Begin() {
     return std::nullopt;
 }
 
-Error PngOutput::Write(long long frame, const TSimState&, const QImage* picture) {
+Error PngOutput::Write(long long frame, const TSimState&, const StepEvents&, const QImage* picture) {
     const fs::path path = fs::path(folder_) / FileName(frame, lastFrame_);
     QSaveFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::WriteOnly) || !picture->save(&file, "PNG") || !file.commit())
@@ -146,29 +175,7 @@ TraceOutput::~TraceOutput() = default; // an uncommitted save file is discarded
 Error TraceOutput::Check(bool force) const {
     if (toStandardOutput_)
         return std::nullopt;
-    const fs::path path(path_);
-    const fs::file_status status = StatusOf(path);
-    if (fs::is_directory(status))
-        return "--trace: " + Quoted(path) + " is a folder";
-    if (fs::is_regular_file(status)) {
-        if (!force)
-            return "--trace: " + Quoted(path) + " already exists; add --force to overwrite";
-        if (!CanWrite(path))
-            return "--trace: cannot overwrite " + Quoted(path) + ": " + std::strerror(errno);
-    } else if (fs::exists(status)) {
-        if (!CanWrite(path))
-            return "--trace: cannot write " + Quoted(path) + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    // A new file, or a replacement, is made in its folder and renamed.
-    const fs::path folder = FolderOf(path_);
-    const fs::file_status folderStatus = StatusOf(folder);
-    if (!fs::is_directory(folderStatus))
-        return "--trace: cannot write " + Quoted(path) + ": " + Quoted(folder) +
-               (fs::exists(folderStatus) ? " is not a folder" : " does not exist");
-    if (!CanWriteInto(folder))
-        return "--trace: cannot write " + Quoted(path) + ": no write permission in " + Quoted(folder);
-    return std::nullopt;
+    return CheckFile("--trace", path_, force);
 }
 
 Error TraceOutput::Begin() {
@@ -201,7 +208,7 @@ const std::string& TraceOutput::TextFor(CachedText& cache, int ball, double velo
     return cache.text;
 }
 
-Error TraceOutput::Write(long long frame, const TSimState& s, const QImage*) {
+Error TraceOutput::Write(long long frame, const TSimState& s, const StepEvents&, const QImage*) {
     // vscale never changes after a reset, so it is not part of the cache key.
     AppendTraceRow(buffer_, frame, s, TextFor(text1_, 1, s.v1, s.vscale), TextFor(text2_, 2, s.v2, s.vscale));
     if (buffer_.size() >= kTraceChunk)
@@ -240,6 +247,112 @@ Error TraceOutput::Finish() {
             return "--trace: cannot write " + Quoted(path_) + ": " + directFile_->errorString().toStdString();
     }
     return std::nullopt;
+}
+
+// ---- Whole files ----------------------------------------------------------
+
+Error OutputFile::Check(bool force) const { return CheckFile(option_, path_, force); }
+
+Error OutputFile::Open() {
+    const QString name = QString::fromStdString(path_);
+    const fs::file_status status = StatusOf(path_);
+    QFileDevice* device = nullptr;
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        directFile_ = std::make_unique<QFile>(name);
+        device = directFile_.get();
+    } else {
+        saveFile_ = std::make_unique<QSaveFile>(name);
+        device = saveFile_.get();
+    }
+    if (!device->open(QIODevice::WriteOnly))
+        return option_ + ": cannot write " + Quoted(path_) + ": " + device->errorString().toStdString();
+    return std::nullopt;
+}
+
+QIODevice& OutputFile::Device() {
+    return saveFile_ ? static_cast<QIODevice&>(*saveFile_) : static_cast<QIODevice&>(*directFile_);
+}
+
+Error OutputFile::Commit() {
+    if (saveFile_ && !saveFile_->commit())
+        return option_ + ": cannot write " + Quoted(path_) + ": " + saveFile_->errorString().toStdString();
+    if (directFile_) {
+        directFile_->close();
+        if (directFile_->error() != QFileDevice::NoError)
+            return option_ + ": cannot write " + Quoted(path_) + ": " + directFile_->errorString().toStdString();
+    }
+    return std::nullopt;
+}
+
+// ---- GIF --------------------------------------------------------------------
+
+Error GifOutput::Begin() {
+    if (Error error = file_.Open())
+        return error;
+    writer_ = std::make_unique<GifWriter>(file_.Device());
+    return std::nullopt;
+}
+
+Error GifOutput::Write(long long, const TSimState&, const StepEvents&, const QImage* picture) {
+    if (ExportError error = writer_->AddFrame(*picture))
+        return "--gif: " + Quoted(file_.Path()) + ": " + *error;
+    return std::nullopt;
+}
+
+Error GifOutput::Finish() {
+    if (ExportError error = writer_->Finish())
+        return "--gif: " + Quoted(file_.Path()) + ": " + *error;
+    return file_.Commit();
+}
+
+// ---- Event log --------------------------------------------------------------
+
+Error LogOutput::Begin() {
+    buffer_ = EventLogHeader();
+    return file_.Open();
+}
+
+Error LogOutput::Write(long long frame, const TSimState& s, const StepEvents& events, const QImage*) {
+    AppendEventRows(buffer_, frame, s, events);
+    if (buffer_.size() >= kTraceChunk)
+        return Flush();
+    return std::nullopt;
+}
+
+Error LogOutput::Flush() {
+    QIODevice& device = file_.Device();
+    const bool written = device.write(buffer_.data(), static_cast<qint64>(buffer_.size())) ==
+                         static_cast<qint64>(buffer_.size());
+    buffer_.clear();
+    if (!written)
+        return "--log: cannot write " + Quoted(file_.Path()) + ": " + device.errorString().toStdString();
+    return std::nullopt;
+}
+
+Error LogOutput::Finish() {
+    if (Error error = Flush())
+        return error;
+    return file_.Commit();
+}
+
+// ---- Plot -------------------------------------------------------------------
+
+Error PlotOutput::Write(long long frame, const TSimState& s, const StepEvents& events, const QImage*) {
+    // Frame 0 is the picture before Start: its state holds the parameters.
+    if (!parameters_)
+        parameters_ = PlotParametersOf(s);
+    recorder_.Add(frame, s, &events);
+    return std::nullopt;
+}
+
+Error PlotOutput::Finish() {
+    if (Error error = file_.Open())
+        return error;
+    const PlotFormat format = PlotFormatForPath(file_.Path()).value_or(PlotFormat::Svg);
+    if (ExportError error =
+            WritePlot(file_.Device(), format, recorder_, parameters_.value_or(PlotParameters{}), decimalSeparator_))
+        return "--plot: " + Quoted(file_.Path()) + ": " + *error;
+    return file_.Commit();
 }
 
 } // namespace kulomir::cli

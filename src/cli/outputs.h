@@ -3,6 +3,8 @@
 // frame, and makes its files appear whole or not at all.
 #pragma once
 
+#include "gif_writer.h"
+#include "plot.h"
 #include "sim_state.h"
 
 #include <QFile>
@@ -33,8 +35,14 @@ public:
     virtual Error Check(bool force) const = 0;
     // Creates folders and opens files, after every output passed Check.
     virtual Error Begin() = 0;
-    // One frame: the state after it and, if asked for, its picture.
-    virtual Error Write(long long frame, const TSimState& s, const QImage* picture) = 0;
+    // Whether the output needs the wall bounces and the collision of every
+    // frame.
+    virtual bool NeedsEvents() const { return false; }
+    // Whether it paints (a picture or a plot), which needs Qt's GUI side.
+    virtual bool NeedsGuiApplication() const { return NeedsPicture(); }
+    // One frame: the state after it, what its step met (filled only when
+    // some output needs it) and, if asked for, its picture.
+    virtual Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) = 0;
     // Completes the output; only now does a written file take its name.
     virtual Error Finish() = 0;
 };
@@ -49,7 +57,7 @@ public:
     bool NeedsPicture() const override { return true; }
     Error Check(bool force) const override;
     Error Begin() override;
-    Error Write(long long frame, const TSimState& s, const QImage* picture) override;
+    Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override { return std::nullopt; }
 
     static std::string FileName(long long frame, long long lastFrame);
@@ -67,7 +75,7 @@ public:
     bool NeedsPicture() const override { return false; }
     Error Check(bool force) const override;
     Error Begin() override;
-    Error Write(long long frame, const TSimState& s, const QImage* picture) override;
+    Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 
 private:
@@ -92,6 +100,78 @@ private:
     std::unique_ptr<QFile> directFile_;
     std::string buffer_;
     CachedText text1_, text2_;
+};
+
+// A file written whole or not at all: a save file beside it that takes its
+// name at the end, or, for a device such as /dev/null, the device itself.
+class OutputFile {
+public:
+    OutputFile(std::string option, std::string path) : option_(std::move(option)), path_(std::move(path)) {}
+    // Refuses an existing file without `force`, a folder, a place that
+    // cannot be written.
+    Error Check(bool force) const;
+    Error Open();
+    QIODevice& Device();
+    Error Commit();
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string option_;
+    std::string path_;
+    std::unique_ptr<QSaveFile> saveFile_;
+    std::unique_ptr<QFile> directFile_;
+};
+
+// The animated GIF: every frame's picture, 3 hundredths of a second each.
+class GifOutput final : public FrameOutput {
+public:
+    explicit GifOutput(std::string path) : file_("--gif", std::move(path)) {}
+    bool NeedsPicture() const override { return true; }
+    Error Check(bool force) const override { return file_.Check(force); }
+    Error Begin() override;
+    Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
+    Error Finish() override;
+
+private:
+    OutputFile file_;
+    std::unique_ptr<GifWriter> writer_;
+};
+
+// The event log: a row for every wall bounce and collision (event_log.h).
+class LogOutput final : public FrameOutput {
+public:
+    explicit LogOutput(std::string path) : file_("--log", std::move(path)) {}
+    bool NeedsPicture() const override { return false; }
+    bool NeedsEvents() const override { return true; }
+    Error Check(bool force) const override { return file_.Check(force); }
+    Error Begin() override;
+    Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
+    Error Finish() override;
+
+private:
+    Error Flush();
+    OutputFile file_;
+    std::string buffer_;
+};
+
+// The plot, drawn at the end from samples reduced to its width.
+class PlotOutput final : public FrameOutput {
+public:
+    PlotOutput(std::string path, QString decimalSeparator)
+        : file_("--plot", std::move(path)), decimalSeparator_(std::move(decimalSeparator)) {}
+    bool NeedsPicture() const override { return false; }
+    bool NeedsEvents() const override { return true; }
+    bool NeedsGuiApplication() const override { return true; }
+    Error Check(bool force) const override { return file_.Check(force); }
+    Error Begin() override { return std::nullopt; }
+    Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
+    Error Finish() override;
+
+private:
+    OutputFile file_;
+    QString decimalSeparator_;
+    PlotRecorder recorder_;
+    std::optional<PlotParameters> parameters_;
 };
 
 } // namespace kulomir::cli

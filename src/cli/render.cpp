@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+
+#include <unistd.h>
 
 namespace kulomir::cli {
 
@@ -18,6 +21,12 @@ Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, con
         outputs.push_back(std::make_unique<PngOutput>(*options.pngDir, options.frames));
     if (options.tracePath)
         outputs.push_back(std::make_unique<TraceOutput>(*options.tracePath, standardOutput, decimalSeparator));
+    if (options.gifPath)
+        outputs.push_back(std::make_unique<GifOutput>(*options.gifPath));
+    if (options.logPath)
+        outputs.push_back(std::make_unique<LogOutput>(*options.logPath));
+    if (options.plotPath)
+        outputs.push_back(std::make_unique<PlotOutput>(*options.plotPath, decimalSeparator));
     return outputs;
 }
 
@@ -41,29 +50,75 @@ bool NeedsPicture(const Outputs& outputs) {
     return std::any_of(outputs.begin(), outputs.end(), [](const auto& output) { return output->NeedsPicture(); });
 }
 
-Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator) {
+bool NeedsEvents(const Outputs& outputs) {
+    return std::any_of(outputs.begin(), outputs.end(), [](const auto& output) { return output->NeedsEvents(); });
+}
+
+bool NeedsGuiApplication(const Outputs& outputs) {
+    return std::any_of(outputs.begin(), outputs.end(),
+                       [](const auto& output) { return output->NeedsGuiApplication(); });
+}
+
+Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator,
+                   Progress* progress) {
     const bool picture = NeedsPicture(outputs);
+    const bool events = NeedsEvents(outputs);
 
     for (const auto& output : outputs)
         if (Error error = output->Begin())
             return error;
     TSimState s = InitialState(options);
+    StepEvents met;
     for (long long frame = 0; frame <= options.frames; ++frame) {
         if (frame == 1)
             StartMotion(s);
         QImage image;
-        if (picture)
+        if (picture) {
+            // The painter advances the state without telling what the step
+            // met; the same step on a copy tells it. The step depends on
+            // nothing but the state, so the copy meets exactly the same.
+            if (events) {
+                TSimState copy = s;
+                AdvanceFrame(copy, &met);
+            }
             image = PaintFrame(s, decimalSeparator);
-        else
-            AdvanceFrame(s);
+        } else {
+            AdvanceFrame(s, events ? &met : nullptr);
+        }
         for (const auto& output : outputs)
-            if (Error error = output->Write(frame, s, picture ? &image : nullptr))
+            if (Error error = output->Write(frame, s, met, picture ? &image : nullptr))
                 return error;
+        if (progress != nullptr && (frame & 0xFF) == 0)
+            progress->Update(frame, options.frames);
     }
+    if (progress != nullptr)
+        progress->Done();
     for (const auto& output : outputs)
         if (Error error = output->Finish())
             return error;
     return std::nullopt;
+}
+
+Progress::Progress(std::FILE* stream) : stream_(stream), start_(std::chrono::steady_clock::now()) {}
+
+void Progress::Update(long long frame, long long lastFrame) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - start_ < std::chrono::seconds(1) || now - lastShown_ < std::chrono::milliseconds(200))
+        return;
+    lastShown_ = now;
+    shown_ = true;
+    const long long percent = lastFrame > 0 ? frame * 100 / lastFrame : 100;
+    std::fprintf(stream_, "\rkulomir-render: frame %lld of %lld (%lld%%)", frame, lastFrame, percent);
+    std::fflush(stream_);
+}
+
+void Progress::Done() {
+    if (!shown_)
+        return;
+    // Cleared, so that what comes next starts on a clean line.
+    std::fprintf(stream_, "\r\033[K");
+    std::fflush(stream_);
+    shown_ = false;
 }
 
 int RenderMain(int argc, char* argv[]) {
@@ -98,7 +153,7 @@ int RenderMain(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     std::unique_ptr<QCoreApplication> app;
-    if (NeedsPicture(outputs)) {
+    if (NeedsGuiApplication(outputs)) {
         if (std::getenv("QT_QPA_PLATFORM") == nullptr)
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
         app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
@@ -107,7 +162,14 @@ int RenderMain(int argc, char* argv[]) {
         app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
     }
 
-    if (Error error = RenderFrames(options, outputs, decimalSeparator)) {
+    // A progress line only for a person watching a terminal; logs and pipes
+    // get nothing.
+    std::optional<Progress> progress;
+    if (::isatty(STDERR_FILENO) == 1)
+        progress.emplace(stderr);
+    if (Error error = RenderFrames(options, outputs, decimalSeparator, progress ? &*progress : nullptr)) {
+        if (progress)
+            progress->Done();
         std::fprintf(stderr, "kulomir-render: %s\n", error->c_str());
         return kExitWriteFailed;
     }

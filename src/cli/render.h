@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -38,7 +39,25 @@ TSimState InitialState(const RenderOptions& options);
 // frame call. Paints only when an output needs the picture; otherwise the
 // state advances exactly as the painter would advance it. Needs a
 // QGuiApplication when painting. The pictures' texts use `decimalSeparator`.
-Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator);
+// `progress`, when given, is told how far the run has come.
+class Progress;
+Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator,
+                   Progress* progress = nullptr);
+
+// A progress line on a terminal, shown only once a run has taken more than a
+// second and then at most five times a second, and cleared at the end.
+class Progress {
+public:
+    explicit Progress(std::FILE* stream);
+    void Update(long long frame, long long lastFrame);
+    void Done();
+
+private:
+    std::FILE* stream_;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::time_point lastShown_{};
+    bool shown_ = false;
+};
 
 // The whole program: arguments, messages, exit status.
 int RenderMain(int argc, char* argv[]);

@@ -1,6 +1,8 @@
 // Formatting of the CSV trace rows.
 #include "trace.h"
 
+#include "totals.h"
+
 #include <charconv>
 
 namespace kulomir::cli {
@@ -16,7 +18,7 @@ void AppendNumber(std::string& out, Number value) {
 
 } // namespace
 
-std::string_view TraceHeader() { return "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2\n"; }
+std::string_view TraceHeader() { return "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2,p,ke\n"; }
 
 void AppendCsvField(std::string& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -49,6 +51,11 @@ void AppendTraceRow(std::string& out, long long frame, const TSimState& s, std::
     AppendCsvField(out, text1);
     out += ',';
     AppendCsvField(out, text2);
+    const Totals totals = TotalsOf(s);
+    for (const double value : {totals.p, totals.ke}) {
+        out += ',';
+        AppendShortest(out, value);
+    }
     out += '\n';
 }
 

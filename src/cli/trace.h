@@ -9,7 +9,8 @@
 
 namespace kulomir::cli {
 
-// "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2" and a newline.
+// "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2,p,ke" and a
+// newline; p and ke are the total momentum and kinetic energy after the frame.
 std::string_view TraceHeader();
 
 // Appends a field, in double quotes (inner quotes doubled) when it holds a

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -117,6 +118,22 @@ TEST_F(ProgramTest, BadInputExitsWithStatus2AndANamedOptionAndWritesNothing) {
          {"--trace", "t.csv", "--png", "afile/sub"},
          [](ProgramTest& t) { t.WriteFile("afile", "x"); },
          "--png"},
+        {"plot neither .svg nor .png", {"--gif", "a.gif", "--log", "l.csv", "--plot", "p.jpg"}, {}, "--plot"},
+        {"plot without a name", {"--gif", "a.gif", "--plot", ".svg"}, {}, "--plot"},
+        {"existing GIF without --force",
+         {"--log", "l.csv", "--plot", "p.svg", "--gif", "a.gif"},
+         [](ProgramTest& t) { t.WriteFile("a.gif", "old"); },
+         "--gif"},
+        {"existing log without --force",
+         {"--gif", "a.gif", "--plot", "p.png", "--log", "l.csv"},
+         [](ProgramTest& t) { t.WriteFile("l.csv", "old"); },
+         "--log"},
+        {"existing plot without --force",
+         {"--gif", "a.gif", "--log", "l.csv", "--plot", "p.svg"},
+         [](ProgramTest& t) { t.WriteFile("p.svg", "old"); },
+         "--plot"},
+        {"log into a missing folder", {"--gif", "a.gif", "--log", "no/l.csv"}, {}, "--log"},
+        {"two outputs into one file", {"--trace", "x.csv", "--log", "./x.csv"}, {}, "--log"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +189,42 @@ TEST_F(ProgramTest, ForceOverwritesOnlyTheRunsOwnFilesAndLeavesNoTemporaries) {
     EXPECT_EQ(notes.readAll(), "mine");
 }
 
+// The teachers' outputs in one run, with the PNG frames and the trace: each
+// appears whole under its own name, an old plot is replaced only with
+// --force, and no temporary file is left behind.
+TEST_F(ProgramTest, AllOutputsTogether) {
+    WriteFile("p.png", "old plot");
+    const Result r = Run({"--frames", "150", "--gif", "a.gif", "--log", "l.csv", "--plot", "p.png", "--trace",
+                          "t.csv", "--plot", "p.svg"});
+    EXPECT_EQ(r.exitCode, 2) << "--plot twice";
+    const Result run = Run({"--frames", "150", "--gif", "a.gif", "--log", "l.csv", "--plot", "p.png", "--trace",
+                            "t.csv", "--png", "frames", "--force"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("frame"), std::string::npos) << "no progress line without a terminal: " << run.err;
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"a.gif", "l.csv", "p.png", "t.csv"}));
+
+    QImageReader gif(Path("a.gif"));
+    EXPECT_EQ(gif.format(), "gif");
+    EXPECT_EQ(gif.imageCount(), 151);
+    const QImage first = gif.read();
+    EXPECT_EQ(gif.nextImageDelay(), 30); // ms
+    EXPECT_EQ(gif.loopCount(), -1);      // forever
+    EXPECT_EQ(first.size(), QSize(570, 250));
+    EXPECT_EQ(first.pixel(2, 2), QImage(Path("frames/frame-0000.png")).pixel(2, 2));
+
+    QFile log(Path("l.csv"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,"
+                        "e_measured");
+    EXPECT_TRUE(lines[1].startsWith("65,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(",collision,40,-30,-30,40,10,10,1250,1250,1")) << lines[1].toStdString();
+
+    EXPECT_EQ(QImage(Path("p.png")).size(), QSize(1000, 1000)) << "the old plot is replaced";
+}
+
 // Ball 1 at 200 moving +40, ball 2 at 370 moving -30, radii 10: the gap of
 // 170 - 20 = 150 px closes at 70 px per unit of time, so they touch after
 // 150 / (70 x 0.033334) = 64.28 ticks, in tick 65, and e = 1 with equal
@@ -181,7 +234,7 @@ TEST_F(ProgramTest, DefaultRunShowsTheFirstCollisionAtFrame65) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::string header;
     const std::vector<TraceRow> rows = ReadTrace(r.out, &header);
-    EXPECT_EQ(header, "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2");
+    EXPECT_EQ(header, "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2,p,ke");
     ASSERT_EQ(rows.size(), 301u);
     for (int frame = 0; frame < 65; ++frame) {
         ASSERT_EQ(rows[frame].s.v1, 40.0) << frame;
@@ -198,12 +251,19 @@ TEST_F(ProgramTest, DefaultRunShowsTheFirstCollisionAtFrame65) {
     EXPECT_EQ(rows[65].s.collided, 1);
     EXPECT_EQ(rows[65].text1, " v1 = -3.00");
     EXPECT_EQ(rows[65].text2, " v2 = 4.00");
+    // Equal masses, e = 1: momentum 40 - 30 around the collision; the
+    // energy (40^2 + 30^2) / 2 stays through the wall bounces too, which
+    // reverse the momentum of one ball.
+    for (const int frame : {0, 64, 65})
+        EXPECT_EQ(rows[frame].p, 10.0) << frame;
+    for (const int frame : {0, 65, 300})
+        EXPECT_EQ(rows[frame].ke, 1250.0) << frame;
 }
 
 TEST_F(ProgramTest, TextsFollowTheLocaleAndAreQuotedForTheirComma) {
     const Result r = Run({"--trace", "-", "--frames", "0", "--e", "0,5"}, QStringLiteral("pl_PL.UTF-8"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find(",\" v1 = 4,00\",\" v2 = -3,00\"\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(",\" v1 = 4,00\",\" v2 = -3,00\",10,1250\n"), std::string::npos) << r.out;
     const std::vector<TraceRow> rows = ReadTrace(r.out);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text1, " v1 = 4,00");

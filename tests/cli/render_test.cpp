@@ -102,7 +102,7 @@ TEST_F(RenderTest, TraceMatchesTheStepDrivenDirectly) {
 
         std::string header;
         const std::vector<TraceRow> rows = ReadTrace(ReadAll(*options.tracePath), &header);
-        EXPECT_EQ(header, "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2");
+        EXPECT_EQ(header, "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2,p,ke");
         ASSERT_EQ(rows.size(), kFrames + 1u);
 
         TSimState s;

@@ -51,6 +51,7 @@ struct TraceRow {
     long long frame = 0;
     TSimState s; // x1, v1, x2, v2, px1, px2, tip1, tip2, collided
     std::string text1, text2;
+    double p = 0.0, ke = 0.0; // total momentum and kinetic energy
 };
 
 // The rows after the header; the header is checked by the caller.
@@ -63,7 +64,7 @@ inline std::vector<TraceRow> ReadTrace(const std::string& csv, std::string* head
     std::vector<TraceRow> rows;
     while (std::getline(in, line)) {
         const std::vector<std::string> f = SplitCsvLine(line);
-        if (f.size() != 12)
+        if (f.size() != 14)
             throw std::runtime_error("row with " + std::to_string(f.size()) + " fields: " + line);
         TraceRow row;
         row.frame = ParseNumber<long long>(f[0]);
@@ -78,6 +79,8 @@ inline std::vector<TraceRow> ReadTrace(const std::string& csv, std::string* head
         row.s.collided = ParseNumber<std::int32_t>(f[9]);
         row.text1 = f[10];
         row.text2 = f[11];
+        row.p = ParseNumber<double>(f[12]);
+        row.ke = ParseNumber<double>(f[13]);
         rows.push_back(row);
     }
     return rows;
