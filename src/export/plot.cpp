@@ -94,7 +94,8 @@ class ChartPainter {
 public:
     ChartPainter(QPainter& painter, const QRect& area, const PlotRecorder& data, const QString& separator)
         : p_(painter), area_(area), data_(data), separator_(separator) {
-        tMax_ = std::max(1e-9, static_cast<double>(static_cast<long double>(data.LastFrame()) * data.Dt()));
+        // A run of frame 0 alone still gets a time axis one tick long.
+        tMax_ = static_cast<double>(static_cast<long double>(std::max(1LL, data.LastFrame())) * data.Dt());
     }
 
     qreal X(double t) const { return area_.left() + t / tMax_ * area_.width(); }
@@ -208,6 +209,16 @@ public:
         }
         p_.setPen(style.pen);
         p_.setBrush(Qt::NoBrush);
+        if (line.size() == 1) {
+            // Frame 0 alone: a dot where the line would start.
+            QPen dot = style.pen;
+            dot.setStyle(Qt::SolidLine);
+            dot.setCapStyle(Qt::RoundCap);
+            dot.setWidthF(6.0);
+            p_.setPen(dot);
+            p_.drawPoint(line.front());
+            return;
+        }
         p_.drawPolyline(line);
     }
 
