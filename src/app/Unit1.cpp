@@ -1,6 +1,9 @@
 // The main window's start-up and its handlers.
 #include "Unit1.h"
 
+#include "Unit2.h"
+#include "Unit3.h"
+
 #include "app_icon.h"
 #include "canvas.h"
 #include "diagnostics.h"
@@ -197,9 +200,9 @@ void TForm1::Koniec1Click() {
 }
 
 void TForm1::Opisprogramu1Click() {
-    // Opens the description window.
+    // A fresh description window each time, modal, owned by this window;
+    // its modal loop keeps delivering Timer1's ticks.
+    kulomir::Opisprogramu(this);
 }
 
-void TForm1::Oprogramie1Click() {
-    // Opens the about window.
-}
+void TForm1::Oprogramie1Click() { kulomir::Oprogramie(this); }

@@ -5,6 +5,7 @@
 #include "canvas.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
@@ -470,6 +471,45 @@ TEST_F(MainWindowTest, KoniecEndsTheEventLoopAtOnceWithStatusZero) {
     EXPECT_EQ(status, 0);
     // Ended without closing the window first.
     EXPECT_TRUE(form->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The help menu's commands open a fresh modal window each time, owned by the
+// main window; the animation goes on behind it and the window is gone after.
+TEST_F(MainWindowTest, HelpWindowsAreModalAndTheAnimationGoesOnBehindThem) {
+    struct Command {
+        QAction* action;
+        QString title;
+    };
+    const Command commands[] = {{ui.Opisprogramu1, QStringLiteral("Opis programu")},
+                                {ui.Oprogramie1, QStringLiteral("O programie")}};
+    form->Start1Click();
+    for (const Command& c : commands) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(c.title.toStdString());
+            const double x1Before = form->state().x1;
+            QString seenTitle;
+            QWidget* seenOwner = nullptr;
+            double x1WhileOpen = x1Before;
+            QTimer::singleShot(400, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                ASSERT_NE(modal, nullptr);
+                seenTitle = modal->windowTitle();
+                seenOwner = modal->parentWidget();
+                x1WhileOpen = form->state().x1;
+                QTest::keyClick(modal, Qt::Key_Return);
+            });
+            c.action->trigger();
+            EXPECT_EQ(seenTitle, c.title);
+            EXPECT_EQ(seenOwner, form.get());
+            // About 13 ticks of 30 ms ran inside the modal loop.
+            EXPECT_GT(x1WhileOpen, x1Before);
+            EXPECT_EQ(form->findChildren<QDialog*>().size(), 0) << "the window was not destroyed";
+        }
+    }
 }
 
 } // namespace

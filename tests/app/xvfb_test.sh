@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X window: starts Xvfb on a free display, starts
 # kulomir, finds its window by title, checks its size, clicks Start on the
-# menu bar, sees the picture move, clicks Koniec and expects exit status 0.
+# menu bar, sees the picture move, opens both help windows from Pomoc and
+# closes each with Enter, clicks Koniec and expects exit status 0.
 #
 # Usage: xvfb_test.sh path/to/kulomir
 set -euo pipefail
@@ -74,6 +75,32 @@ sleep 0.3
 shot_picture "$work/running2.rgb"
 cmp -s "$work/before.rgb" "$work/running1.rgb" && fail "the picture did not change after Start"
 cmp -s "$work/running1.rgb" "$work/running2.rgb" && fail "the picture stands still while running"
+
+# Pomoc: each help window opens from the drop-down and closes with Enter.
+open_help() { # $1: how many items down, $2: the window's title
+  click "${centres[4]}"
+  sleep 0.3
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+  local dialog=""
+  for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n1 || true)
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "no window titled '$2' after choosing it from Pomoc"
+  sleep 0.3
+  xdotool windowfocus "$dialog" 2>/dev/null || true
+  xdotool key Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "'$2' is still open after Enter"
+}
+open_help 1 "Opis programu"
+open_help 2 "O programie"
+echo "both help windows opened and closed with Enter"
 
 click "${centres[3]}" # Koniec
 for _ in $(seq 100); do
