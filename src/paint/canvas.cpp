@@ -1,31 +1,135 @@
 // The drawing calls of the frame, on QPainter.
+//
+// A frame is painted afresh 33 times a second, but its balls and texts look
+// the same from frame to frame. Stroking an ellipse and shaping a text are
+// the dear parts of a frame, so each look is drawn once into a small image
+// kept in a cache and then only copied. Shapes are aliased and the copies
+// sit at whole-pixel offsets, so the copied pixels are exactly those a
+// direct draw would give.
 #include "canvas.h"
 
 #include "fonts.h"
 
 #include <QFontMetrics>
 #include <QPolygon>
+#include <QtMath>
+
+#include <algorithm>
+#include <deque>
+#include <utility>
 
 namespace kulomir {
+
+namespace {
+
+// Room around an ellipse's box in its cached image, in case the rasteriser
+// touches a pixel just outside the box.
+constexpr int kSpriteMargin = 2;
+// Looks kept per cache: two balls and two texts are on screen at a time.
+constexpr std::size_t kCacheSize = 8;
+
+struct EllipseLook {
+    int width, height;
+    TColor pen, brush;
+    int penWidth;
+    qreal devicePixelRatio;
+    bool operator==(const EllipseLook&) const = default;
+};
+
+struct TextLook {
+    QString text;
+    int pixelSize;
+    TColor color, brush;
+    qreal devicePixelRatio;
+    bool operator==(const TextLook&) const = default;
+};
+
+// A few recently used looks with their images, most recent first.
+template <typename Look> class SpriteCache {
+public:
+    template <typename Draw> const QImage& Get(const Look& look, Draw draw) {
+        auto hit = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == look; });
+        if (hit == entries_.end()) {
+            if (entries_.size() == kCacheSize) {
+                entries_.pop_back();
+            }
+            entries_.emplace_front(look, draw());
+        } else if (hit != entries_.begin()) {
+            auto entry = std::move(*hit);
+            entries_.erase(hit);
+            entries_.push_front(std::move(entry));
+        }
+        return entries_.front().second;
+    }
+
+private:
+    std::deque<std::pair<Look, QImage>> entries_;
+};
+
+// Fonts by pixel size, built once: a QFont made afresh looks its face up
+// in the font database again.
+const QFont& CanvasFont(int pixelSize) {
+    thread_local std::deque<std::pair<int, QFont>> fonts;
+    for (const auto& f : fonts) {
+        if (f.first == pixelSize) {
+            return f.second;
+        }
+    }
+    QFont font = DefaultCanvasFont();
+    font.setPixelSize(pixelSize);
+    fonts.emplace_back(pixelSize, font);
+    return fonts.back().second;
+}
+
+QPen MakePen(TColor color, int width) {
+    QPen pen(ToQColor(color));
+    pen.setWidth(width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::SquareCap);
+    return pen;
+}
+
+// The ellipse inscribed in a width x height box at (x, y). The stroke is
+// centred on its path, so the path is inset by half the pen's width to keep
+// the whole outline inside the box.
+void DrawEllipse(QPainter& painter, qreal x, qreal y, const EllipseLook& look) {
+    const qreal half = look.penWidth / 2.0;
+    painter.setPen(MakePen(look.pen, look.penWidth));
+    painter.setBrush(ToQColor(look.brush));
+    painter.drawEllipse(QRectF(x + half, y + half, look.width - 2 * half, look.height - 2 * half));
+}
+
+// The text on its box filled with the brush, the box's top-left at (x, y).
+void DrawText(QPainter& painter, int x, int y, const TextLook& look) {
+    const QFont& font = CanvasFont(look.pixelSize);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, painter.device());
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(look.text), metrics.height()), ToQColor(look.brush));
+    painter.setPen(ToQColor(look.color));
+    painter.drawText(QPoint(x, y + metrics.ascent()), look.text);
+}
+
+QImage NewSprite(int width, int height, qreal devicePixelRatio, QImage::Format format) {
+    QImage sprite(qCeil(width * devicePixelRatio), qCeil(height * devicePixelRatio), format);
+    sprite.setDevicePixelRatio(devicePixelRatio);
+    return sprite;
+}
+
+} // namespace
 
 QColor ToQColor(TColor color) {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-TCanvas::TCanvas(QImage& image) : painter_(&image), font_(DefaultCanvasFont()) {
+TCanvas::TCanvas(QImage& image, Drawing drawing)
+    : painter_(&image), drawing_(drawing), devicePixelRatio_(image.devicePixelRatio()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
-QPen TCanvas::Pen() const {
-    QPen pen(ToQColor(penColor_));
-    pen.setWidth(penWidth_);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle(Qt::SquareCap);
-    return pen;
-}
+QPen TCanvas::Pen() const { return MakePen(penColor_, penWidth_); }
 
-void TCanvas::SetFontHeight(int height) { font_.setPixelSize(height < 0 ? -height : height); }
+void TCanvas::SetFontHeight(int height) { fontPixelSize_ = height < 0 ? -height : height; }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     // Brush over the whole rectangle, then the outline as bands of the pen's
@@ -40,12 +144,22 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    // The stroke is centred on its path, so the path is inset by half the
-    // pen's width to keep the whole outline inside the box.
-    const qreal half = penWidth_ / 2.0;
-    painter_.setPen(Pen());
-    painter_.setBrush(ToQColor(brushColor_));
-    painter_.drawEllipse(QRectF(x1 + half, y1 + half, (x2 - x1) - 2 * half, (y2 - y1) - 2 * half));
+    const EllipseLook look{x2 - x1, y2 - y1, penColor_, brushColor_, penWidth_, devicePixelRatio_};
+    if (drawing_ == Drawing::Direct) {
+        DrawEllipse(painter_, x1, y1, look);
+        return;
+    }
+    thread_local SpriteCache<EllipseLook> cache;
+    const QImage& sprite = cache.Get(look, [&] {
+        QImage image = NewSprite(look.width + 2 * kSpriteMargin, look.height + 2 * kSpriteMargin,
+                                 look.devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        DrawEllipse(painter, kSpriteMargin, kSpriteMargin, look);
+        return image;
+    });
+    painter_.drawImage(QPoint(x1 - kSpriteMargin, y1 - kSpriteMargin), sprite);
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -62,12 +176,22 @@ void TCanvas::Polygon(std::initializer_list<QPoint> points) {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    painter_.setFont(font_);
-    const QFontMetrics metrics(font_, painter_.device());
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    painter_.fillRect(box, ToQColor(brushColor_));
-    painter_.setPen(ToQColor(fontColor_));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    const TextLook look{text, fontPixelSize_, fontColor_, brushColor_, devicePixelRatio_};
+    if (drawing_ == Drawing::Direct) {
+        DrawText(painter_, x, y, look);
+        return;
+    }
+    thread_local SpriteCache<TextLook> cache;
+    const QImage& sprite = cache.Get(look, [&] {
+        const QFont& font = CanvasFont(look.pixelSize);
+        const QFontMetrics metrics(font, painter_.device());
+        QImage image = NewSprite(metrics.horizontalAdvance(look.text), metrics.height(), look.devicePixelRatio,
+                                 QImage::Format_RGB32);
+        QPainter painter(&image);
+        DrawText(painter, 0, 0, look);
+        return image;
+    });
+    painter_.drawImage(QPoint(x, y), sprite);
 }
 
 } // namespace kulomir

@@ -29,7 +29,12 @@ QColor ToQColor(TColor color);
 // colours and a frame looks the same on every machine.
 class TCanvas {
 public:
-    explicit TCanvas(QImage& image);
+    // Cached: ellipses and texts are drawn once into small images and then
+    // copied, the same pixels at a fraction of the cost per frame. Direct
+    // draws every call in full (kept to check the cache against).
+    enum class Drawing { Cached, Direct };
+
+    explicit TCanvas(QImage& image, Drawing drawing = Drawing::Cached);
 
     void SetPenColor(TColor color) { penColor_ = color; }
     void SetPenWidth(int width) { penWidth_ = width; }
@@ -55,11 +60,13 @@ private:
     QPen Pen() const;
 
     QPainter painter_;
+    Drawing drawing_;
+    qreal devicePixelRatio_;
     TColor penColor_ = clBlack;
     int penWidth_ = 1;
     TColor brushColor_ = clWhite;
     TColor fontColor_ = clBlack;
-    QFont font_;
+    int fontPixelSize_ = 13;
     QPoint penPos_;
 };
 

@@ -156,6 +156,36 @@ TEST(FrameTest, DoubleDevicePixelRatioPaintsTheSamePictureAtTwiceTheSize) {
     }
 }
 
+// Balls and texts are copied from images drawn once; the copies must be the
+// very pixels a direct draw gives, wherever they land and at any ratio.
+TEST(CanvasTest, CachedBallsAndTextsAreThePixelsOfADirectDraw) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (int r = 10; r <= 18; r += 2) {
+            for (const int px : {81, 200, 333, 488}) {
+                SCOPED_TRACE(testing::Message() << "ratio " << ratio << " r " << r << " px " << px);
+                QImage cached(qRound(570 * ratio), qRound(250 * ratio), QImage::Format_RGB32);
+                cached.setDevicePixelRatio(ratio);
+                cached.fill(Qt::gray);
+                QImage direct = cached.copy();
+                const auto draw = [&](QImage& image, TCanvas::Drawing drawing) {
+                    TCanvas canvas(image, drawing);
+                    canvas.SetPenWidth(2);
+                    canvas.SetBrushColor(clWhite);
+                    canvas.SetPenColor(px % 2 ? clRed : clBlue);
+                    canvas.Ellipse(px - r, 125 - r, px + r, 125 + r);
+                    canvas.SetFontHeight(-14);
+                    canvas.SetFontColor(clBlue);
+                    canvas.TextOut(px - 60, 30 + r, QStringLiteral(" v2 = -%1,25").arg(r));
+                };
+                draw(cached, TCanvas::Drawing::Cached);
+                draw(cached, TCanvas::Drawing::Cached); // the second time from the cache
+                draw(direct, TCanvas::Drawing::Direct);
+                EXPECT_TRUE(cached == direct);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kulomir
 
