@@ -73,17 +73,11 @@ Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const Q
         if (frame == 1)
             StartMotion(s);
         QImage image;
+        StepEvents* wanted = events ? &met : nullptr;
         if (picture) {
-            // The painter advances the state without telling what the step
-            // met; the same step on a copy tells it. The step depends on
-            // nothing but the state, so the copy meets exactly the same.
-            if (events) {
-                TSimState copy = s;
-                AdvanceFrame(copy, &met);
-            }
-            image = PaintFrame(s, decimalSeparator);
+            image = PaintFrame(s, decimalSeparator, 1.0, wanted);
         } else {
-            AdvanceFrame(s, events ? &met : nullptr);
+            AdvanceFrame(s, wanted);
         }
         for (const auto& output : outputs)
             if (Error error = output->Write(frame, s, met, picture ? &image : nullptr))

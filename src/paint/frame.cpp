@@ -46,7 +46,7 @@ QString VelocityText(int ball, double velocity, std::int32_t vscale, const QStri
 
 QString SystemDecimalSeparator() { return QLocale::system().decimalPoint(); }
 
-QImage PaintFrame(TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio) {
+QImage PaintFrame(TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio, StepEvents* events) {
     // RGB32 rather than ARGB: the frame has no transparency, and widgets and
     // the PNG writer take it as it is, without a converted copy.
     QImage image(qRound(kPictureWidth * devicePixelRatio), qRound(kPictureHeight * devicePixelRatio),
@@ -65,7 +65,7 @@ QImage PaintFrame(TSimState& s, const QString& decimalSeparator, qreal devicePix
     canvas.SetBrushColor(clWhite);
     canvas.Rectangle(kWallLeft, 0, kWallRight, kPictureHeight);
 
-    AdvanceFrame(s);
+    AdvanceFrame(s, events);
 
     DrawBall(canvas, clRed, s.px1, s.r1);
     DrawArrow(canvas, s.px1, s.tip1, s.v1);

@@ -19,7 +19,9 @@ QString SystemDecimalSeparator();
 // A fresh frame: gray background, white track, AdvanceFrame(s), then both
 // balls with their velocity arrows and the two velocity texts. The image is
 // devicePixelRatio times the picture's size in device pixels and shows the
-// same picture in logical pixels.
-QImage PaintFrame(TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio = 1.0);
+// same picture in logical pixels. `events`, when given, receives what the
+// step met.
+QImage PaintFrame(TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio = 1.0,
+                  StepEvents* events = nullptr);
 
 } // namespace kulomir
