@@ -167,15 +167,15 @@ Error PngOutput::Write(long long frame, const TSimState&, const StepEvents&, con
 // ---- CSV trace ------------------------------------------------------------
 
 TraceOutput::TraceOutput(std::string path, std::FILE* standardOutput, QString decimalSeparator)
-    : path_(std::move(path)), standardOutput_(standardOutput), decimalSeparator_(std::move(decimalSeparator)),
-      toStandardOutput_(path_ == "-") {}
+    : toStandardOutput_(path == "-"), file_("--trace", std::move(path)), standardOutput_(standardOutput),
+      decimalSeparator_(std::move(decimalSeparator)) {}
 
 TraceOutput::~TraceOutput() = default; // an uncommitted save file is discarded
 
 Error TraceOutput::Check(bool force) const {
     if (toStandardOutput_)
         return std::nullopt;
-    return CheckFile("--trace", path_, force);
+    return file_.Check(force);
 }
 
 Error TraceOutput::Begin() {
@@ -183,19 +183,7 @@ Error TraceOutput::Begin() {
     buffer_ = TraceHeader();
     if (toStandardOutput_)
         return std::nullopt;
-    const QString name = QString::fromStdString(path_);
-    const fs::file_status status = StatusOf(path_);
-    QFileDevice* device = nullptr;
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        directFile_ = std::make_unique<QFile>(name);
-        device = directFile_.get();
-    } else {
-        saveFile_ = std::make_unique<QSaveFile>(name);
-        device = saveFile_.get();
-    }
-    if (!device->open(QIODevice::WriteOnly))
-        return "--trace: cannot write " + Quoted(path_) + ": " + device->errorString().toStdString();
-    return std::nullopt;
+    return file_.Open();
 }
 
 const std::string& TraceOutput::TextFor(CachedText& cache, int ball, double velocity, std::int32_t vscale) {
@@ -221,13 +209,13 @@ Error TraceOutput::Flush() {
     if (toStandardOutput_) {
         written = std::fwrite(buffer_.data(), 1, buffer_.size(), standardOutput_) == buffer_.size();
     } else {
-        QFileDevice* device = saveFile_ ? static_cast<QFileDevice*>(saveFile_.get()) : directFile_.get();
-        written = device->write(buffer_.data(), static_cast<qint64>(buffer_.size())) ==
+        written = file_.Device().write(buffer_.data(), static_cast<qint64>(buffer_.size())) ==
                   static_cast<qint64>(buffer_.size());
     }
     buffer_.clear();
     if (!written)
-        return "--trace: cannot write " + Quoted(path_) + (toStandardOutput_ ? std::string(" (standard output)") : "");
+        return "--trace: cannot write " + Quoted(file_.Path()) +
+               (toStandardOutput_ ? std::string(" (standard output)") : "");
     return std::nullopt;
 }
 
@@ -239,14 +227,7 @@ Error TraceOutput::Finish() {
             return std::string("--trace: cannot write to standard output");
         return std::nullopt;
     }
-    if (saveFile_ && !saveFile_->commit())
-        return "--trace: cannot write " + Quoted(path_) + ": " + saveFile_->errorString().toStdString();
-    if (directFile_) {
-        directFile_->close();
-        if (directFile_->error() != QFileDevice::NoError)
-            return "--trace: cannot write " + Quoted(path_) + ": " + directFile_->errorString().toStdString();
-    }
-    return std::nullopt;
+    return file_.Commit();
 }
 
 // ---- Whole files ----------------------------------------------------------

@@ -67,6 +67,26 @@ private:
     long long lastFrame_;
 };
 
+// A file written whole or not at all: a save file beside it that takes its
+// name at the end, or, for a device such as /dev/null, the device itself.
+class OutputFile {
+public:
+    OutputFile(std::string option, std::string path) : option_(std::move(option)), path_(std::move(path)) {}
+    // Refuses an existing file without `force`, a folder, a place that
+    // cannot be written.
+    Error Check(bool force) const;
+    Error Open();
+    QIODevice& Device();
+    Error Commit();
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string option_;
+    std::string path_;
+    std::unique_ptr<QSaveFile> saveFile_;
+    std::unique_ptr<QFile> directFile_;
+};
+
 // The CSV trace (trace.h) into a file, or to `standardOutput` for "-".
 class TraceOutput final : public FrameOutput {
 public:
@@ -89,37 +109,12 @@ private:
     const std::string& TextFor(CachedText& cache, int ball, double velocity, std::int32_t vscale);
     Error Flush();
 
-    std::string path_;
+    bool toStandardOutput_;
+    OutputFile file_; // unused for standard output
     std::FILE* standardOutput_;
     QString decimalSeparator_;
-    bool toStandardOutput_;
-    // A regular file (or a new one) goes through a save file: a temporary
-    // file beside it that is renamed over it at the end. A device or a pipe
-    // (/dev/null, a fifo) is written directly: there is nothing to replace.
-    std::unique_ptr<QSaveFile> saveFile_;
-    std::unique_ptr<QFile> directFile_;
     std::string buffer_;
     CachedText text1_, text2_;
-};
-
-// A file written whole or not at all: a save file beside it that takes its
-// name at the end, or, for a device such as /dev/null, the device itself.
-class OutputFile {
-public:
-    OutputFile(std::string option, std::string path) : option_(std::move(option)), path_(std::move(path)) {}
-    // Refuses an existing file without `force`, a folder, a place that
-    // cannot be written.
-    Error Check(bool force) const;
-    Error Open();
-    QIODevice& Device();
-    Error Commit();
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string option_;
-    std::string path_;
-    std::unique_ptr<QSaveFile> saveFile_;
-    std::unique_ptr<QFile> directFile_;
 };
 
 // The animated GIF: every frame's picture, 3 hundredths of a second each.
