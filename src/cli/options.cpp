@@ -73,6 +73,7 @@ const std::vector<OptionEntry>& OptionTable() {
     static const std::string velocities = WholeNumbersAllowed(kVelocityMin, kVelocityMax);
     static const std::string masses = WholeNumbersAllowed(kMassMin, kMassMax);
     static const std::string frames = WholeNumbersAllowed(0, kMaxFrames);
+    static const std::string scales = WholeNumbersAllowed(kMinScale, kMaxScale);
     static const std::vector<OptionEntry> table = {
         {"--v1", "N", "initial velocity of ball 1 in track-bar units (default 4)", velocities,
          WholeNumberInto(&RenderOptions::v1, kVelocityMin, kVelocityMax)},
@@ -106,6 +107,8 @@ const std::vector<OptionEntry>& OptionTable() {
              o.plotPath = std::string(v);
              return std::nullopt;
          }},
+        {"--scale", "N", "paint the PNG and GIF frames N times as large, 1 to 4 (default 1); the trace is the same",
+         scales, WholeNumberInto(&RenderOptions::scale, kMinScale, kMaxScale)},
         {"--force", "", "overwrite existing output files", "", {}},
         {"--help", "", "show this help and exit", "", {}},
         {"--version", "", "show the version and exit", "", {}},

@@ -13,6 +13,9 @@ namespace kulomir::cli {
 
 inline constexpr int kDefaultFrames = 300;
 inline constexpr int kMaxFrames = 1'000'000'000;
+// Pictures up to four times the window's size, for projectors and slides.
+inline constexpr int kMinScale = 1;
+inline constexpr int kMaxScale = 4;
 
 // Everything one run renders. Each output is optional; a new kind of output
 // is one more field here, one more row
@@ -24,6 +27,7 @@ struct RenderOptions {
     int m2 = 1;
     int restitutionIndex = 4; // 0..4 for e = 0, 0.25, 0.5, 0.75, 1
     int frames = kDefaultFrames; // ticks after Start; frame 0 comes on top
+    int scale = kMinScale; // PNG and GIF frames are scale times 570 x 250 pixels
     std::optional<std::string> pngDir;    // one PNG per frame in this folder
     std::optional<std::string> tracePath; // CSV trace; "-" is standard output
     std::optional<std::string> gifPath;   // animated GIF of frames 0..frames
