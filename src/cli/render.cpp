@@ -38,12 +38,7 @@ Error CheckOutputs(const Outputs& outputs, bool force) {
 }
 
 TSimState InitialState(const RenderOptions& options) {
-    TSimState s;
-    ResetState(s, options.v1, options.v2, options.m1, options.m2);
-    s.r1 = RadiusForMass(options.m1);
-    s.r2 = RadiusForMass(options.m2);
-    SetRestitution(s, options.restitutionIndex);
-    return s;
+    return SetUpState(options.v1, options.v2, options.m1, options.m2, options.restitutionIndex);
 }
 
 bool NeedsPicture(const Outputs& outputs) {

@@ -61,6 +61,15 @@ void SetRestitution(TSimState& s, int entryIndex) { s.e = static_cast<double>(st
 
 void StartMotion(TSimState& s) { s.dt = kRunningDt; }
 
+TSimState SetUpState(int sv1, int sv2, int sm1, int sm2, int restitutionIndex) {
+    TSimState s;
+    ResetState(s, sv1, sv2, sm1, sm2);
+    SetMass1(s, sm1);
+    SetMass2(s, sm2);
+    SetRestitution(s, restitutionIndex);
+    return s;
+}
+
 void Step(TSimState& s, StepEvents* events) {
     if (events != nullptr) {
         events->count = 0;

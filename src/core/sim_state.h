@@ -80,6 +80,10 @@ struct StepEvents {
 // Radius of a ball of the given mass [px].
 constexpr std::int32_t RadiusForMass(int mass) { return (mass - 1) * 2 + 10; }
 
+// The state before Start for the given track-bar values and restitution
+// entry (0..4): reset, radii from the masses, e from the entry.
+TSimState SetUpState(int sv1, int sv2, int sm1, int sm2, int restitutionIndex);
+
 // One time step: move, round for drawing, walls (ball 1, then ball 2),
 // collision. When `events` is given it receives what the step met.
 void Step(TSimState& s, StepEvents* events = nullptr);

@@ -9,17 +9,6 @@
 namespace kulomir {
 namespace {
 
-// The state as the window sets it up for the given track-bar values and
-// restitution entry (0..4).
-TSimState SetUpState(int sv1, int sv2, int sm1, int sm2, int entry) {
-    TSimState s;
-    ResetState(s, sv1, sv2, sm1, sm2);
-    s.r1 = RadiusForMass(sm1);
-    s.r2 = RadiusForMass(sm2);
-    SetRestitution(s, entry);
-    return s;
-}
-
 TSimState Started(int sv1, int sv2, int sm1, int sm2, int entry) {
     TSimState s = SetUpState(sv1, sv2, sm1, sm2, entry);
     StartMotion(s);

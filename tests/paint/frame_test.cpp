@@ -15,14 +15,7 @@ TColor At(const QImage& image, int x, int y) {
     return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
 }
 
-TSimState SetUpState(int sv1, int sv2, int sm1, int sm2) {
-    TSimState s;
-    ResetState(s, sv1, sv2, sm1, sm2);
-    s.r1 = RadiusForMass(sm1);
-    s.r2 = RadiusForMass(sm2);
-    SetRestitution(s, 4);
-    return s;
-}
+TSimState SetUpState(int sv1, int sv2, int sm1, int sm2) { return kulomir::SetUpState(sv1, sv2, sm1, sm2, 4); }
 
 // Counts the pixels of a colour in a rectangle.
 int Count(const QImage& image, const QRect& area, TColor color) {
