@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
+  dpkg-dev desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -9,7 +9,7 @@ namespace kulomir {
 QIcon AppIcon() {
     InitIconResource();
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 22, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/kulomir-%1.png").arg(size), QSize(size, size));
     return icon;
 }
