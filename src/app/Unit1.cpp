@@ -13,8 +13,10 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -64,11 +66,28 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(ui.Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
     connect(ui.Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
     connect(ui.Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
+    // The menu is reached from the keyboard with Alt or F10 and the arrow
+    // keys; its captions have no underlined letters.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            &TForm1::OpenMenuBarFromKeyboard);
+    // A command chosen on the bar from the keyboard hands the keyboard back
+    // to the controls, as one chosen from the drop-down does.
+    connect(menuBar(), &QMenuBar::triggered, this, [this] {
+        if (menuBar()->hasFocus()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &escape);
+        }
+    });
 
     // The restitution box is first in the tab order and has the focus when
     // the window opens.
     ui.cbox1->setFocus();
     decimalSeparator_ = kulomir::SystemDecimalSeparator();
+    ui.StaticText1->setAccessibleDescription(ui.StaticText1->text());
+    ui.wykres1->setRedraw([this](qreal devicePixelRatio) {
+        kulomir::TSimState again = frameState_;
+        return kulomir::PaintFrame(again, decimalSeparator_, devicePixelRatio);
+    });
     CentreOnScreen();
     FormCreate();
 }
@@ -128,7 +147,46 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::rysunek() {
+    frameState_ = state_;
+    // At the screen's device pixel ratio, so that a high-density screen gets
+    // a sharp picture rather than a stretched 570 x 250 bitmap.
     ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF()));
+    DescribePicture();
+}
+
+void TForm1::DescribePicture() {
+    if (described_.valid && described_.v1 == state_.v1 && described_.v2 == state_.v2 &&
+        described_.vscale == state_.vscale)
+        return;
+    described_ = {state_.v1, state_.v2, state_.vscale, true};
+    // The numbers exactly as the picture writes them (" v1 = 4,00").
+    const auto number = [this](int ball, double v) {
+        const QString text = kulomir::VelocityText(ball, v, state_.vscale, decimalSeparator_);
+        return text.mid(text.indexOf(QLatin1Char('=')) + 1).trimmed();
+    };
+    const QString description =
+        QStringLiteral("Kula 1: v = %1; kula 2: v = %2").arg(number(1, state_.v1), number(2, state_.v2));
+    // Setting the description announces it to screen readers (Qt sends the
+    // DescriptionChanged event itself), so it is set only when it changes.
+    if (description != ui.wykres1->accessibleDescription())
+        ui.wykres1->setAccessibleDescription(description);
+}
+
+void TForm1::OpenMenuBarFromKeyboard() {
+    // Qt's menu bar takes the keyboard when Alt is pressed and released with
+    // no key between (in styles that navigate menus by keyboard, as Fusion
+    // and Breeze do). F10 plays that Alt press and release to the window, so
+    // both keys behave alike, and a second F10 gives the keyboard back.
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent alt(type, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &alt);
+    }
+}
+
+void TForm1::SetStatus(const QString& text) {
+    ui.StaticText1->setText(text);
+    // Screen readers read the line's name, "Stan programu", and then this.
+    ui.StaticText1->setAccessibleDescription(text);
 }
 
 void TForm1::suwakv1Change() {
@@ -176,14 +234,14 @@ void TForm1::Start1Click() {
         Timer1.start();
     kulomir::StartMotion(state_);
     SetParameterControlsEnabled(false);
-    ui.StaticText1->setText(kStatusRunning);
+    SetStatus(kStatusRunning);
 }
 
 void TForm1::Stop11Click() { Timer1.stop(); }
 
 void TForm1::Wyczysc1Click() {
     SetParameterControlsEnabled(true);
-    ui.StaticText1->setText(kStatusCleared);
+    SetStatus(kStatusCleared);
     state_.vscale = kulomir::kVelocityScale;
     state_.r1 = kulomir::RadiusForMass(ui.suwakm1->value());
     kulomir::ResetState(state_, ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value());

@@ -49,7 +49,22 @@ private:
     void SetBorderIcons();
     void SetParameterControlsEnabled(bool enabled);
     void CentreOnScreen();
+    void SetStatus(const QString& text);
+    void OpenMenuBarFromKeyboard();
+    void DescribePicture();
 
     kulomir::TSimState state_;
+    // The state the shown frame was painted from, before that frame's step:
+    // painting a copy of it again gives the same picture at another pixel
+    // ratio without moving the simulation on.
+    kulomir::TSimState frameState_;
     QString decimalSeparator_; // the user's locale's, read once at start-up
+    // The velocities the picture's accessible description tells; it is
+    // rebuilt only when one of them changes, not on every frame.
+    struct DescribedVelocities {
+        double v1 = 0.0;
+        double v2 = 0.0;
+        std::int32_t vscale = 0;
+        bool valid = false;
+    } described_;
 };

@@ -3,6 +3,8 @@
 
 #include "diagnostics.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -10,9 +12,26 @@
 
 namespace kulomir {
 
+namespace {
+
+// Screen readers announce the picture as an animation, with its name and the
+// description the window keeps up to date, rather than as an empty pane.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("kulomir::PictureBox") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Animation);
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     // The frame covers every pixel, so nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PictureAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
 }
 
 void PictureBox::setFrame(QImage frame) {
@@ -26,8 +45,11 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), palette().window());
         return;
     }
-    // The frame has the picture's size, so this is a plain copy; a picture of
-    // another size would be stretched to fit.
+    const qreal ratio = devicePixelRatioF();
+    if (redraw_ && frame_.devicePixelRatio() != ratio)
+        frame_ = redraw_(ratio);
+    // The frame has the picture's size in device pixels, so this is a plain
+    // copy; a picture of another size would be stretched to fit.
     painter.drawImage(rect(), frame_);
     if (!painted_) {
         painted_ = true;

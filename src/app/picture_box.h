@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace kulomir {
 
 class PictureBox : public QWidget {
@@ -17,11 +19,20 @@ public:
     void setFrame(QImage frame);
     const QImage& frame() const { return frame_; }
 
+    // Paints the shown frame again at another device pixel ratio. Called
+    // when the picture is about to be shown on a screen whose ratio differs
+    // from the frame's (the window moved to another screen, or the screen's
+    // scale changed), so that the picture stays sharp and never shows a
+    // stretched bitmap.
+    using Redraw = std::function<QImage(qreal devicePixelRatio)>;
+    void setRedraw(Redraw redraw) { redraw_ = std::move(redraw); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage frame_;
+    Redraw redraw_;
     bool painted_ = false; // for the start-up timing line of the diagnostics
 };
 

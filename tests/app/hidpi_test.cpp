@@ -1,0 +1,127 @@
+// The main window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2,
+// set before the application starts): the same layout in logical pixels,
+// and a frame painted at the device's resolution, not a stretched bitmap.
+#include "Unit1.h"
+#include "canvas.h"
+#include "fonts.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using kulomir::TColor;
+
+constexpr int kRatio = 2;
+
+TColor At(const QImage& image, int x, int y) {
+    const QRgb rgb = image.pixel(x, y);
+    return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+
+class HighDpiTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    Ui::TForm1& ui = form->ui;
+    const QImage& Frame() const { return ui.wykres1->frame(); }
+};
+
+TEST_F(HighDpiTest, WindowKeepsItsLayoutInLogicalPixels) {
+    ASSERT_EQ(form->devicePixelRatioF(), kRatio);
+    EXPECT_EQ(form->centralWidget()->size(), QSize(578, 426));
+    EXPECT_EQ(form->size(), QSize(578, 426 + form->menuBar()->height()));
+    EXPECT_EQ(ui.wykres1->geometry(), QRect(4, 148, 570, 250));
+    EXPECT_EQ(ui.suwakv1->geometry(), QRect(32, 61, 137, 25));
+    EXPECT_EQ(ui.cbox1->geometry(), QRect(367, 53, 49, 21));
+    EXPECT_EQ(ui.StaticText1->geometry(), QRect(260, 404, 310, 17));
+}
+
+TEST_F(HighDpiTest, FrameIsPaintedAtDeviceResolution) {
+    const QImage& f = Frame();
+    ASSERT_EQ(f.size(), QSize(570 * kRatio, 250 * kRatio));
+    EXPECT_EQ(f.devicePixelRatio(), kRatio);
+
+    // The start-up picture's points at doubled coordinates: ball 1 red at
+    // 200, ball 2 blue at 370, both of radius 10, arrows of 40 and 30.
+    const struct {
+        const char* what;
+        int x, y;
+        TColor color;
+    } probes[] = {
+        {"ball 1 left edge", 190, 125, kulomir::clRed},
+        {"ball 1 right edge", 209, 125, kulomir::clRed},
+        {"ball 1 top", 200, 115, kulomir::clRed},
+        {"inside ball 1", 196, 125, kulomir::clWhite},
+        {"outside ball 1", 189, 125, kulomir::clWhite},
+        {"arrow 1 tip, 40 right", 240, 122, kulomir::clRed},
+        {"arrowhead 1 point", 246, 125, kulomir::clRed},
+        {"past arrowhead 1", 249, 125, kulomir::clWhite},
+        {"ball 2 left edge", 360, 125, kulomir::clBlue},
+        {"ball 2 right edge", 379, 125, kulomir::clBlue},
+        {"outside ball 2", 380, 125, kulomir::clWhite},
+        {"arrow 2 tip, 30 left", 340, 122, kulomir::clBlue},
+        {"arrowhead 2 point", 334, 125, kulomir::clBlue},
+        {"past arrowhead 2", 331, 125, kulomir::clWhite},
+        {"left of the track", 40, 125, kulomir::clGray},
+        {"right of the track", 530, 125, kulomir::clGray},
+    };
+    for (const auto& p : probes)
+        EXPECT_EQ(At(f, p.x * kRatio, p.y * kRatio), p.color) << p.what;
+
+    // Drawn at the finer grid, not blown up: a 570 x 250 bitmap stretched
+    // to this size is made of uniform 2 x 2 blocks; the balls' curves and
+    // the texts' strokes here are not.
+    int finerBlocks = 0;
+    for (int y = 0; y < f.height(); y += kRatio)
+        for (int x = 0; x < f.width(); x += kRatio)
+            if (f.pixel(x, y) != f.pixel(x + 1, y) || f.pixel(x, y) != f.pixel(x, y + 1) ||
+                f.pixel(x, y) != f.pixel(x + 1, y + 1))
+                ++finerBlocks;
+    EXPECT_GT(finerBlocks, 100);
+}
+
+TEST_F(HighDpiTest, WidgetShowsTheFramePixelForPixel) {
+    const QImage shown = ui.wykres1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(570 * kRatio, 250 * kRatio));
+    EXPECT_EQ(shown, Frame().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(HighDpiTest, FrameOfAnotherRatioIsPaintedAgainWithoutMovingTheAnimation) {
+    ui.Start1->trigger();
+    for (int i = 0; i < 10; ++i)
+        form->Timer1Timer();
+    const QImage sharp = Frame();
+    const kulomir::TSimState before = form->state();
+
+    // A frame painted for a screen of ratio 1, as when the window has just
+    // come over from another screen.
+    QImage coarse = sharp.scaled(570, 250);
+    coarse.setDevicePixelRatio(1.0);
+    ui.wykres1->setFrame(coarse);
+    const QImage shown = ui.wykres1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    EXPECT_EQ(Frame().devicePixelRatio(), kRatio);
+    EXPECT_EQ(Frame().convertToFormat(QImage::Format_RGB32), sharp.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(shown, sharp.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(form->state().x1, before.x1);
+    EXPECT_EQ(form->state().x2, before.x2);
+    EXPECT_EQ(form->state().v1, before.v1);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Both before the application exists: Qt reads them once, at start-up.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(kRatio));
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kulomir"));
+    kulomir::InstallFontSubstitutions();
+    return RUN_ALL_TESTS();
+}
