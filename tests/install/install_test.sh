@@ -74,7 +74,11 @@ echo "appstreamcli validate --no-net --pedantic:"
 appstream_report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) ||
   fail "appstreamcli validate: $appstream_report"
 echo "$appstream_report"
-grep -qx '✔ Validation was successful.' <<<"$appstream_report" || fail "appstreamcli has remarks"
+# Any remark, even a pedantic one, is a line "X: id:line: tag" and turns the
+# summary into "Validation was successful: pedantic: 1".
+if grep -qE '^[EWIP]: ' <<<"$appstream_report" || ! grep -qE 'Validation was successful\.$' <<<"$appstream_report"; then
+  fail "appstreamcli has remarks"
+fi
 
 # The manual page: it formats without a warning and has an entry for every
 # option the installed program lists in --help.
