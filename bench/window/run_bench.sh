@@ -90,17 +90,20 @@ start_x=$(import -window "$wid" miff:- | convert - -crop "${WIDTH}x${menu_h}+0+0
   awk '{ x = NR - 1; if ($1 > 0) { if (first == "") first = x; else if (x - last > 6) { print int((first + last) / 2); exit } last = x } }')
 xdotool mousemove --window "$wid" "$start_x" $((menu_h / 2)) click 1
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+# Time on a CPU in nanoseconds, summed over the program's threads, from the
+# scheduler's own accounting (/proc/.../schedstat). utime and stime of
+# /proc/PID/stat are sampled at the 100 Hz clock tick, which is too coarse
+# for a program that runs half a millisecond every 30 ms.
+cpu_ns() { cat /proc/"$app_pid"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 sleep 1 # the first second settles caches; measure the rest
-c0=$(cpu_ticks)
+c0=$(cpu_ns)
 t0=$(date +%s%N)
 sleep "$run_seconds"
-c1=$(cpu_ticks)
+c1=$(cpu_ns)
 t1=$(date +%s%N)
 hwm=$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")
 stop_program
-hz=$(getconf CLK_TCK)
-cpu=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * c / hz / (ns / 1e9) }')
+cpu=$(awk -v c="$((c1 - c0))" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * c / ns }')
 
 grep -o 'tick [0-9]*' "$work/run.log" | awk '{ print $2 }' |
   awk 'NR > 1 { printf "%.3f\n", ($1 - prev) / 1000 } { prev = $1 }' >"$work/intervals"
