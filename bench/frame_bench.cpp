@@ -20,11 +20,7 @@ namespace {
 using namespace kulomir;
 
 TSimState RunningDefaults() {
-    TSimState s;
-    ResetState(s, 4, -3, 1, 1);
-    s.r1 = RadiusForMass(1);
-    s.r2 = RadiusForMass(1);
-    SetRestitution(s, 4);
+    TSimState s = SetUpState(4, -3, 1, 1, 4);
     StartMotion(s);
     return s;
 }

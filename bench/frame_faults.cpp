@@ -30,11 +30,7 @@ long MinorFaults() {
 }
 
 void Count(const char* what, const std::function<void(TSimState&)>& frame) {
-    TSimState s;
-    ResetState(s, 4, -3, 1, 1);
-    s.r1 = RadiusForMass(1);
-    s.r2 = RadiusForMass(1);
-    SetRestitution(s, 4);
+    TSimState s = SetUpState(4, -3, 1, 1, 4);
     StartMotion(s);
     for (int i = 0; i < kWarmFrames; ++i)
         frame(s);

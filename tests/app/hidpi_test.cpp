@@ -3,6 +3,7 @@
 // and a frame painted at the device's resolution, not a stretched bitmap.
 #include "Unit1.h"
 #include "canvas.h"
+#include "first_frame_probes.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -46,31 +47,8 @@ TEST_F(HighDpiTest, FrameIsPaintedAtDeviceResolution) {
     ASSERT_EQ(f.size(), QSize(570 * kRatio, 250 * kRatio));
     EXPECT_EQ(f.devicePixelRatio(), kRatio);
 
-    // The start-up picture's points at doubled coordinates: ball 1 red at
-    // 200, ball 2 blue at 370, both of radius 10, arrows of 40 and 30.
-    const struct {
-        const char* what;
-        int x, y;
-        TColor color;
-    } probes[] = {
-        {"ball 1 left edge", 190, 125, kulomir::clRed},
-        {"ball 1 right edge", 209, 125, kulomir::clRed},
-        {"ball 1 top", 200, 115, kulomir::clRed},
-        {"inside ball 1", 196, 125, kulomir::clWhite},
-        {"outside ball 1", 189, 125, kulomir::clWhite},
-        {"arrow 1 tip, 40 right", 240, 122, kulomir::clRed},
-        {"arrowhead 1 point", 246, 125, kulomir::clRed},
-        {"past arrowhead 1", 249, 125, kulomir::clWhite},
-        {"ball 2 left edge", 360, 125, kulomir::clBlue},
-        {"ball 2 right edge", 379, 125, kulomir::clBlue},
-        {"outside ball 2", 380, 125, kulomir::clWhite},
-        {"arrow 2 tip, 30 left", 340, 122, kulomir::clBlue},
-        {"arrowhead 2 point", 334, 125, kulomir::clBlue},
-        {"past arrowhead 2", 331, 125, kulomir::clWhite},
-        {"left of the track", 40, 125, kulomir::clGray},
-        {"right of the track", 530, 125, kulomir::clGray},
-    };
-    for (const auto& p : probes)
+    // The start-up picture's points, at doubled coordinates.
+    for (const auto& p : kulomir::test::kFirstFrameProbes)
         EXPECT_EQ(At(f, p.x * kRatio, p.y * kRatio), p.color) << p.what;
 
     // Drawn at the finer grid, not blown up: a 570 x 250 bitmap stretched

@@ -3,6 +3,7 @@
 // they drive.
 #include "Unit1.h"
 #include "canvas.h"
+#include "first_frame_probes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -251,28 +252,7 @@ TEST_F(MainWindowTest, StartsInSetUpWithTheDefaultsAndTheFirstFrame) {
     // with an arrow of 30 to the left, both of radius 10.
     const QImage& f = Frame();
     ASSERT_EQ(f.size(), QSize(570, 250));
-    struct Probe {
-        const char* what;
-        int x, y;
-        TColor color;
-    };
-    const Probe probes[] = {
-        {"ball 1 left edge", 190, 125, kulomir::clRed},
-        {"ball 1 right edge", 209, 125, kulomir::clRed},
-        {"ball 1 top", 200, 115, kulomir::clRed},
-        {"outside ball 1", 189, 125, kulomir::clWhite},
-        {"arrow 1 tip, 40 right", 240, 122, kulomir::clRed},
-        {"arrowhead 1 point", 246, 125, kulomir::clRed},
-        {"past arrowhead 1", 249, 125, kulomir::clWhite},
-        {"ball 2 left edge", 360, 125, kulomir::clBlue},
-        {"ball 2 right edge", 379, 125, kulomir::clBlue},
-        {"outside ball 2", 380, 125, kulomir::clWhite},
-        {"arrow 2 tip, 30 left", 340, 122, kulomir::clBlue},
-        {"arrowhead 2 point", 334, 125, kulomir::clBlue},
-        {"past arrowhead 2", 331, 125, kulomir::clWhite},
-        {"left of the track", 40, 125, kulomir::clGray},
-    };
-    for (const Probe& p : probes)
+    for (const auto& p : kulomir::test::kFirstFrameProbes)
         EXPECT_EQ(At(f, p.x, p.y), p.color) << p.what;
 }
 
