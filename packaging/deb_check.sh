@@ -68,14 +68,13 @@ echo "short render: 31 frames, GIF $(stat -c %s "$work/run.gif") bytes, trace of
 # desktop entry, found on PATH.
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/kulomir.desktop)
 [ "$(command -v "$exec_line")" = /usr/bin/kulomir ] || fail "Exec=$exec_line does not start /usr/bin/kulomir"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" & echo "pid $!")
-read -r _ xvfb_pid <&3
-read -r -t 20 display <&3 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$exec_line" >"$work/app.log" 2>&1 &
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb
+QT_QPA_PLATFORM=xcb "$exec_line" >"$work/app.log" 2>&1 &
 app_pid=$!
 wid=""
 for _ in $(seq 100); do
-  wid=$(DISPLAY=":$display" xdotool search --onlyvisible --name '^Kulomir 1D$' 2>/dev/null | head -n1 || true)
+  wid=$(xdotool search --onlyvisible --name '^Kulomir 1D$' 2>/dev/null | head -n1 || true)
   [ -n "$wid" ] && break
   kill -0 "$app_pid" 2>/dev/null || fail "kulomir ended early: $(cat "$work/app.log")"
   sleep 0.1

@@ -26,10 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" & echo "pid $!")
-read -r _ xvfb_pid <&3
-read -r -t 20 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display"
+source "scripts/xvfb.sh"
+start_xvfb
 export QT_QPA_PLATFORM=xcb
 export QT_LOGGING_RULES="kulomir.timer.debug=true"
 
