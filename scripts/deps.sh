@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Kulomir needs to build, run and test, and
-# only those that are missing; quick when everything is there.
+# only those that are missing; quick when everything is there. Every tool a
+# README command or a CI step calls is here, also those a desktop has anyway:
+# file (cpack's Debian package reads the programs' libraries with it), col
+# from bsdextrautils (the manual page check), xauth (xvfb-run).
 set -euo pipefail
 
 packages=(
@@ -10,6 +13,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   dpkg-dev desktop-file-utils appstream man-db
+  file bsdextrautils xauth
 )
 
 missing=()

@@ -1,19 +1,48 @@
 #!/usr/bin/env bash
-# Builds Kulomir and runs the whole test suite. With --sanitize the build and
-# the run use the address and undefined-behaviour sanitizers.
+# Builds Kulomir and runs the whole test suite.
+#
+#   bash scripts/test.sh              Release build in build/, as the package is made
+#   bash scripts/test.sh --sanitize   Debug build in build-asan/ under the address and
+#                                     undefined-behaviour sanitizers
+#
+# Its own settings are forced on every run, whatever the folder held before
+# (the README's "From source" build turns the tests off, for one): tests and
+# benchmarks on, its build type, warnings as errors. A run in which ctest
+# finds no test fails. KULOMIR_BUILD_DIR names another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() { echo "Usage: bash scripts/test.sh [--sanitize]"; }
+
+sanitize=OFF
+build_type=Release
+build=build
+while [ $# -gt 0 ]; do
+  case $1 in
+    --sanitize) sanitize=ON; build_type=Debug; build=build-asan ;;
+    -h | --help) usage; exit 0 ;;
+    *) printf 'scripts/test.sh: unknown argument %q\n' "$1" >&2; usage >&2; exit 2 ;;
+  esac
+  shift
+done
+build=${KULOMIR_BUILD_DIR:-$build}
+
 bash scripts/deps.sh
 
-build=build
-flags=()
-if [ "${1:-}" = "--sanitize" ]; then
-  build=build-asan
-  flags=(-DKULOMIR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+# A folder configured before keeps its generator (CMake refuses to change
+# it); a new one gets Ninja.
+generator=(-G Ninja)
+[ -f "$build/CMakeCache.txt" ] && generator=()
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! cmake -S . -B "$build" "${generator[@]}" \
+  -DCMAKE_BUILD_TYPE="$build_type" -DKULOMIR_SANITIZE="$sanitize" \
+  -DKULOMIR_BUILD_TESTS=ON -DKULOMIR_BUILD_BENCH=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "scripts/test.sh: configuring $build failed (the output is above)" >&2
+  exit 1
 fi
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${flags[@]}" >/dev/null
 cmake --build "$build" --parallel
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"

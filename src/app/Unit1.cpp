@@ -9,6 +9,7 @@
 #include "diagnostics.h"
 #include "frame.h"
 #include "number_text.h"
+#include "window_placement.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -122,9 +123,12 @@ void TForm1::SetBorderIcons() {
 
 void TForm1::CentreOnScreen() {
     if (const QScreen* s = screen()) {
-        QRect area(QPoint(0, 0), size());
-        area.moveCenter(s->availableGeometry().center());
-        move(area.topLeft());
+        // move() places the frame; its margins are known once it is framed.
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        move(kulomir::PlaceWindow(s->availableGeometry(), size(), frame));
     }
 }
 

@@ -1,11 +1,14 @@
 // Kulomir 1D: starts the application and its main window.
 #include "Unit1.h"
 #include "fonts.h"
+#include "start_up.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    kulomir::WatchPlatformStart();
     QApplication app(argc, argv);
+    kulomir::PlatformStarted();
     QApplication::setApplicationName(QStringLiteral("Kulomir")); // the task bar's text
     QGuiApplication::setDesktopFileName(QStringLiteral("kulomir"));
     kulomir::InstallFontSubstitutions();

@@ -22,7 +22,16 @@ namespace {
 
 constexpr std::string_view kRestitutionAllowed = "0, 0.25, 0.5, 0.75 or 1 (a decimal comma is fine)";
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Built by appending: GCC 12 at -O3 warns of an overlapping copy (a false
+// -Wrestrict) in the inlined operator+ chain.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('\'');
+    quoted.append(text);
+    quoted.push_back('\'');
+    return quoted;
+}
 
 std::string WholeNumbersAllowed(int min, int max) {
     return "whole numbers from " + std::to_string(min) + " to " + std::to_string(max);
@@ -97,8 +106,9 @@ const std::vector<OptionEntry>& OptionTable() {
          "a file name or -", PathInto(&RenderOptions::tracePath)},
         {"--gif", "FILE", "write the animation as a GIF that loops forever, 3/100 s a frame", "a file name",
          PathInto(&RenderOptions::gifPath)},
-        {"--log", "FILE", "write every wall bounce and collision as CSV, with momentum and energy", "a file name",
-         PathInto(&RenderOptions::logPath)},
+        {"--log", "FILE",
+         "write every wall bounce and collision as CSV, with momentum and energy ('-': standard output)",
+         "a file name or -", PathInto(&RenderOptions::logPath)},
         {"--plot", "FILE", "draw positions, velocities, momentum and energy against time (.svg or .png)",
          "a file name ending in .svg or .png",
          [](RenderOptions& o, std::string_view v) -> std::optional<std::string> {
@@ -236,11 +246,16 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
     const std::pair<std::string_view, const std::optional<std::string>*> files[] = {
         {"--trace", &o.tracePath}, {"--gif", &o.gifPath}, {"--log", &o.logPath}, {"--plot", &o.plotPath}};
     for (std::size_t i = 0; i < std::size(files); ++i)
-        for (std::size_t j = i + 1; j < std::size(files); ++j)
-            if (*files[i].second && *files[j].second && **files[i].second != "-" &&
-                SamePlace(**files[i].second, **files[j].second))
+        for (std::size_t j = i + 1; j < std::size(files); ++j) {
+            if (!*files[i].second || !*files[j].second)
+                continue;
+            if (**files[i].second == "-" && **files[j].second == "-")
+                return fail(std::string(files[j].first) + ": standard output is also the output of " +
+                            std::string(files[i].first));
+            if (**files[i].second != "-" && SamePlace(**files[i].second, **files[j].second))
                 return fail(std::string(files[j].first) + ": " + Quoted(**files[j].second) + " is also the file of " +
                             std::string(files[i].first));
+        }
     return outcome;
 }
 
@@ -250,15 +265,73 @@ std::string UsageText() {
                        "Start (frame 0) and the given number of ticks after it, as PNG frames, a CSV\n"
                        "trace of the state after every frame, an animated GIF, a CSV log of the wall\n"
                        "bounces and collisions, and a plot; any of them together in one run.\n\nOptions:\n";
+    // Each line appended piece by piece: GCC 12 at -O3 warns of an
+    // overlapping copy (a false -Wrestrict) in an inlined "  " + name.
     for (const OptionEntry& entry : OptionTable()) {
-        std::string left = "  " + std::string(entry.name);
-        if (!entry.valueName.empty())
-            left += " " + std::string(entry.valueName);
+        std::string left = "  ";
+        left.append(entry.name);
+        if (!entry.valueName.empty()) {
+            left.push_back(' ');
+            left.append(entry.valueName);
+        }
         left.resize(std::max<std::size_t>(left.size() + 2, 16), ' ');
-        text += left + std::string(entry.help) + "\n";
+        text.append(left).append(entry.help).push_back('\n');
     }
-    text += "\nExit status: 0 done, 1 an output could not be written, 2 bad arguments (nothing written).\n";
+    text += "\nExit status: 0 done, 1 an output could not be written while the run went on, 2 bad arguments\n"
+            "or an output refused before the first frame (nothing written).\n";
     return text;
+}
+
+std::string EscapedForTerminal(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    const auto hex = [&out](unsigned char byte) {
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            switch (byte) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\\': out += "\\\\"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7F)
+                    hex(byte);
+                else
+                    out += static_cast<char>(byte);
+            }
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence stands as it is, unless it is a control
+        // character of the C1 range (U+0080 to U+009F); any other byte is
+        // shown as its value.
+        const std::size_t length = byte >= 0xF0 && byte <= 0xF4 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+        bool whole = length != 0 && byte < 0xF5 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (whole && length == 3) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            whole = !(byte == 0xE0 && second < 0xA0) && !(byte == 0xED && second >= 0xA0); // overlong, surrogate
+        } else if (whole && length == 4) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            whole = !(byte == 0xF0 && second < 0x90) && !(byte == 0xF4 && second >= 0x90);
+        }
+        const bool c1 = whole && length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (!whole || c1) {
+            hex(byte);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
 }
 
 std::string VersionText() { return std::string("kulomir-render ") + KULOMIR_VERSION + "\n"; }

@@ -31,7 +31,7 @@ struct RenderOptions {
     std::optional<std::string> pngDir;    // one PNG per frame in this folder
     std::optional<std::string> tracePath; // CSV trace; "-" is standard output
     std::optional<std::string> gifPath;   // animated GIF of frames 0..frames
-    std::optional<std::string> logPath;   // CSV of the wall bounces and collisions
+    std::optional<std::string> logPath;   // CSV of the wall bounces and collisions; "-" is standard output
     std::optional<std::string> plotPath;  // .svg or .png of positions, velocities, totals
     bool force = false; // overwrite existing output files
 };
@@ -52,6 +52,11 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args);
 // decimal, digit by digit, so 0.3 or 0.2500001 are refused even where a
 // binary float would round them close to an allowed value.
 std::optional<int> ParseRestitution(std::string_view text);
+
+// A message's text as it may reach a terminal: control characters and
+// backslashes escaped (a newline as \n, ESC as \x1b), bytes that are not
+// UTF-8 as \xNN; valid UTF-8 text (a Polish file name) as it stands.
+std::string EscapedForTerminal(std::string_view text);
 
 std::string UsageText();
 std::string VersionText();

@@ -1,18 +1,23 @@
-// PNG frames and the CSV trace, checked before and written whole.
+// The renderer's outputs: checked before anything is written, begun before
+// the first frame, and written whole.
 #include "outputs.h"
 
 #include "event_log.h"
 #include "frame.h"
 #include "trace.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kulomir::cli {
@@ -23,7 +28,17 @@ namespace {
 
 constexpr std::size_t kTraceChunk = 1 << 16;
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: GCC 12 at -O3 warns of an overlapping copy (a false
+// -Wrestrict) in the inlined operator+ chain.
+std::string Quoted(const fs::path& path) {
+    const std::string& name = path.native();
+    std::string text;
+    text.reserve(name.size() + 2);
+    text.push_back('\'');
+    text.append(name);
+    text.push_back('\'');
+    return text;
+}
 
 bool CanWriteInto(const fs::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 bool CanWrite(const fs::path& file) { return ::access(file.c_str(), W_OK) == 0; }
@@ -66,13 +81,25 @@ std::optional<long long> FrameNumberOf(std::string_view name) {
     return std::stoll(std::string(digits));
 }
 
+// What is not a file nor a device nor a pipe cannot take an output.
+std::optional<std::string> WhatIsNotWritable(const fs::file_status& status) {
+    if (fs::is_socket(status))
+        return "a socket";
+    if (fs::is_block_file(status))
+        return "a block device";
+    return std::nullopt;
+}
+
 // An output file: refused when it exists without `force`, when it is a
-// folder, or when it or its folder cannot be written.
+// folder or a socket, when its name is too long for its folder, or when it
+// or its folder cannot be written.
 Error CheckFile(const std::string& option, const std::string& name, bool force) {
     const fs::path path(name);
     const fs::file_status status = StatusOf(path);
     if (fs::is_directory(status))
         return option + ": " + Quoted(path) + " is a folder";
+    if (const std::optional<std::string> what = WhatIsNotWritable(status))
+        return option + ": cannot write " + Quoted(path) + ": it is " + *what;
     if (fs::is_regular_file(status)) {
         if (!force)
             return option + ": " + Quoted(path) + " already exists; add --force to overwrite";
@@ -91,10 +118,90 @@ Error CheckFile(const std::string& option, const std::string& name, bool force) 
                (fs::exists(folderStatus) ? " is not a folder" : " does not exist");
     if (!CanWriteInto(folder))
         return option + ": cannot write " + Quoted(path) + ": no write permission in " + Quoted(folder);
+    errno = 0;
+    const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t nameLength = path.filename().native().size();
+    if ((nameMax > 0 && nameLength > static_cast<std::size_t>(nameMax)) || name.size() >= PATH_MAX)
+        return option + ": cannot write " + Quoted(path) + ": " + std::strerror(ENAMETOOLONG);
     return std::nullopt;
 }
 
+// Where an output will land, to compare outputs with each other.
+struct Place {
+    std::string option;
+    std::string given;        // the name as given
+    fs::path path;            // canonical, as far as it exists
+    std::optional<std::pair<dev_t, ino_t>> existing; // an existing file's identity
+    bool device = false;      // a character device (/dev/null) may be shared
+};
+
+Place PlaceOf(const std::string& option, const std::string& name) {
+    Place place;
+    place.option = option;
+    place.given = name;
+    std::error_code ec;
+    struct stat info {};
+    if (::stat(name.c_str(), &info) == 0) {
+        place.existing = std::make_pair(info.st_dev, info.st_ino);
+        place.device = S_ISCHR(info.st_mode);
+        place.path = fs::canonical(name, ec);
+    }
+    if (!place.existing || ec)
+        place.path = fs::weakly_canonical(fs::absolute(name, ec), ec);
+    return place;
+}
+
 } // namespace
+
+Error CheckSeparatePlaces(const std::vector<PlannedFile>& files, const std::optional<std::string>& pngFolder,
+                          long long lastFrame) {
+    std::vector<Place> places;
+    const PlannedFile* standardOutput = nullptr;
+    for (const PlannedFile& file : files) {
+        if (file.path == "-") {
+            if (standardOutput != nullptr)
+                return file.option + ": standard output is also the output of " + standardOutput->option;
+            standardOutput = &file;
+            continue;
+        }
+        Place place = PlaceOf(file.option, file.path);
+        for (const Place& other : places) {
+            if (place.device || other.device)
+                continue;
+            if ((place.existing && place.existing == other.existing) || place.path == other.path)
+                return file.option + ": " + Quoted(file.path) + " is the same file as the output of " + other.option;
+        }
+        places.push_back(std::move(place));
+    }
+    if (!pngFolder)
+        return std::nullopt;
+
+    // The frames the folder will hold: those there now, by identity, and
+    // every name of the run, by path.
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(*pngFolder, ec), ec);
+    std::vector<std::pair<dev_t, ino_t>> frames;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        struct stat info {};
+        if (PngOutput::FrameOf(it->path().filename().native(), lastFrame) &&
+            ::stat(it->path().c_str(), &info) == 0)
+            frames.emplace_back(info.st_dev, info.st_ino);
+    }
+    for (const Place& place : places) {
+        if (place.device)
+            continue;
+        const bool sameAsFolder = place.path == folder;
+        const bool inFolder = place.path.parent_path() == folder &&
+                              PngOutput::FrameOf(place.path.filename().native(), lastFrame).has_value();
+        const bool sameAsFrame =
+            place.existing && std::find(frames.begin(), frames.end(), *place.existing) != frames.end();
+        if (sameAsFolder)
+            return place.option + ": " + Quoted(place.given) + " is the folder of --png";
+        if (inFolder || sameAsFrame)
+            return place.option + ": " + Quoted(place.given) + " is one of the frames of --png";
+    }
+    return std::nullopt;
+}
 
 // ---- PNG frames -----------------------------------------------------------
 
@@ -104,6 +211,13 @@ std::string PngOutput::FileName(long long frame, long long lastFrame) {
     if (static_cast<int>(number.size()) < width)
         number.insert(0, static_cast<std::size_t>(width) - number.size(), '0');
     return "frame-" + number + ".png";
+}
+
+std::optional<long long> PngOutput::FrameOf(std::string_view name, long long lastFrame) {
+    const std::optional<long long> frame = FrameNumberOf(name);
+    if (!frame || *frame > lastFrame || FileName(*frame, lastFrame) != name)
+        return std::nullopt;
+    return frame;
 }
 
 Error PngOutput::Check(bool force) const {
@@ -127,8 +241,7 @@ Error PngOutput::Check(bool force) const {
     std::vector<std::string> clashes;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const std::optional<long long> frame = FrameNumberOf(name);
-        if (!frame || *frame > lastFrame_ || FileName(*frame, lastFrame_) != name)
+        if (!FrameOf(name, lastFrame_))
             continue;
         if (!it->is_regular_file())
             return "--png: " + Quoted(it->path()) + " is in the way and is not a file";
@@ -149,40 +262,65 @@ Error PngOutput::Check(bool force) const {
 }
 
 Error PngOutput::Begin() {
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec)
-        return "--png: cannot create folder " + Quoted(folder_) + ": " + ec.message();
+    // The missing folders, made from the outside in and remembered, so that
+    // Abort can take them back.
+    std::vector<fs::path> missing;
+    for (fs::path p = fs::path(folder_).lexically_normal(); !p.empty() && !fs::exists(StatusOf(p));
+         p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) {
+            const int error = errno;
+            Abort();
+            return "--png: cannot create folder " + Quoted(folder_) + ": " + std::strerror(error);
+        }
+        created_.push_back(it->native());
+    }
+    // A file made and removed again: the folder takes new files.
+    std::string probe = (fs::path(folder_) / ".kulomir-XXXXXX").native();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        Abort();
+        return "--png: cannot write into " + Quoted(folder_) + ": " + std::strerror(error);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
     return std::nullopt;
+}
+
+void PngOutput::Abort() {
+    for (auto it = created_.rbegin(); it != created_.rend(); ++it)
+        ::rmdir(it->c_str());
+    created_.clear();
 }
 
 Error PngOutput::Write(long long frame, const TSimState&, const StepEvents&, const QImage* picture) {
     const fs::path path = fs::path(folder_) / FileName(frame, lastFrame_);
-    QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly) || !picture->save(&file, "PNG") || !file.commit())
-        return "--png: cannot write " + Quoted(path) + ": " + file.errorString().toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture->save(&buffer, "PNG"))
+        return "--png: cannot make the picture of " + Quoted(path);
+    if (std::optional<std::string> error = WriteWholeFile(path.native(), std::string_view(bytes.constData(), bytes.size())))
+        return "--png: cannot write " + Quoted(path) + ": " + *error;
     return std::nullopt;
 }
 
 // ---- CSV trace ------------------------------------------------------------
 
 TraceOutput::TraceOutput(std::string path, std::FILE* standardOutput, QString decimalSeparator)
-    : toStandardOutput_(path == "-"), file_("--trace", std::move(path)), standardOutput_(standardOutput),
-      decimalSeparator_(std::move(decimalSeparator)) {}
+    : file_("--trace", std::move(path), standardOutput), decimalSeparator_(std::move(decimalSeparator)) {}
 
-TraceOutput::~TraceOutput() = default; // an uncommitted save file is discarded
+TraceOutput::~TraceOutput() = default; // an uncommitted file is removed
 
-Error TraceOutput::Check(bool force) const {
-    if (toStandardOutput_)
-        return std::nullopt;
-    return file_.Check(force);
-}
+Error TraceOutput::Check(bool force) const { return file_.Check(force); }
 
 Error TraceOutput::Begin() {
     buffer_.reserve(kTraceChunk + 256);
     buffer_ = TraceHeader();
-    if (toStandardOutput_)
-        return std::nullopt;
     return file_.Open();
 }
 
@@ -205,63 +343,43 @@ Error TraceOutput::Write(long long frame, const TSimState& s, const StepEvents&,
 }
 
 Error TraceOutput::Flush() {
-    bool written = true;
-    if (toStandardOutput_) {
-        written = std::fwrite(buffer_.data(), 1, buffer_.size(), standardOutput_) == buffer_.size();
-    } else {
-        written = file_.Device().write(buffer_.data(), static_cast<qint64>(buffer_.size())) ==
-                  static_cast<qint64>(buffer_.size());
-    }
+    QIODevice& device = file_.Device();
+    const bool written = device.write(buffer_.data(), static_cast<qint64>(buffer_.size())) ==
+                         static_cast<qint64>(buffer_.size());
     buffer_.clear();
     if (!written)
-        return "--trace: cannot write " + Quoted(file_.Path()) +
-               (toStandardOutput_ ? std::string(" (standard output)") : "");
+        return "--trace: cannot write " + file_.Shown() + ": " + device.errorString().toStdString();
     return std::nullopt;
 }
 
 Error TraceOutput::Finish() {
     if (Error error = Flush())
         return error;
-    if (toStandardOutput_) {
-        if (std::fflush(standardOutput_) != 0 || std::ferror(standardOutput_))
-            return std::string("--trace: cannot write to standard output");
-        return std::nullopt;
-    }
     return file_.Commit();
 }
 
 // ---- Whole files ----------------------------------------------------------
 
-Error OutputFile::Check(bool force) const { return CheckFile(option_, path_, force); }
+Error OutputFile::Check(bool force) const {
+    if (path_ == "-") {
+        if (standardOutput_ == nullptr)
+            return option_ + ": '-' (standard output) is not possible here; give a file name";
+        return std::nullopt;
+    }
+    return CheckFile(option_, path_, force);
+}
+
+std::string OutputFile::Shown() const { return path_ == "-" ? std::string("standard output") : Quoted(path_); }
 
 Error OutputFile::Open() {
-    const QString name = QString::fromStdString(path_);
-    const fs::file_status status = StatusOf(path_);
-    QFileDevice* device = nullptr;
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        directFile_ = std::make_unique<QFile>(name);
-        device = directFile_.get();
-    } else {
-        saveFile_ = std::make_unique<QSaveFile>(name);
-        device = saveFile_.get();
-    }
-    if (!device->open(QIODevice::WriteOnly))
-        return option_ + ": cannot write " + Quoted(path_) + ": " + device->errorString().toStdString();
+    if (std::optional<std::string> error = sink_.Open())
+        return option_ + ": cannot write " + Shown() + ": " + *error;
     return std::nullopt;
 }
 
-QIODevice& OutputFile::Device() {
-    return saveFile_ ? static_cast<QIODevice&>(*saveFile_) : static_cast<QIODevice&>(*directFile_);
-}
-
 Error OutputFile::Commit() {
-    if (saveFile_ && !saveFile_->commit())
-        return option_ + ": cannot write " + Quoted(path_) + ": " + saveFile_->errorString().toStdString();
-    if (directFile_) {
-        directFile_->close();
-        if (directFile_->error() != QFileDevice::NoError)
-            return option_ + ": cannot write " + Quoted(path_) + ": " + directFile_->errorString().toStdString();
-    }
+    if (std::optional<std::string> error = sink_.Commit())
+        return option_ + ": cannot write " + Shown() + ": " + *error;
     return std::nullopt;
 }
 
@@ -276,14 +394,19 @@ Error GifOutput::Begin() {
 
 Error GifOutput::Write(long long, const TSimState&, const StepEvents&, const QImage* picture) {
     if (ExportError error = writer_->AddFrame(*picture))
-        return "--gif: " + Quoted(file_.Path()) + ": " + *error;
+        return "--gif: cannot write " + file_.Shown() + ": " + WithReason(*error);
     return std::nullopt;
 }
 
 Error GifOutput::Finish() {
     if (ExportError error = writer_->Finish())
-        return "--gif: " + Quoted(file_.Path()) + ": " + *error;
+        return "--gif: cannot write " + file_.Shown() + ": " + WithReason(*error);
     return file_.Commit();
+}
+
+std::string GifOutput::WithReason(const std::string& error) {
+    const QString reason = file_.Device().errorString();
+    return reason.isEmpty() || reason == QStringLiteral("Unknown error") ? error : reason.toStdString();
 }
 
 // ---- Event log --------------------------------------------------------------
@@ -306,7 +429,7 @@ Error LogOutput::Flush() {
                          static_cast<qint64>(buffer_.size());
     buffer_.clear();
     if (!written)
-        return "--log: cannot write " + Quoted(file_.Path()) + ": " + device.errorString().toStdString();
+        return "--log: cannot write " + file_.Shown() + ": " + device.errorString().toStdString();
     return std::nullopt;
 }
 
@@ -327,12 +450,18 @@ Error PlotOutput::Write(long long frame, const TSimState& s, const StepEvents& e
 }
 
 Error PlotOutput::Finish() {
-    if (Error error = file_.Open())
-        return error;
+    // Drawn in memory and written in one go: the file's write is checked
+    // here, and libpng has no failed write of its own to complain about.
     const PlotFormat format = PlotFormatForPath(file_.Path()).value_or(PlotFormat::Svg);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (ExportError error =
-            WritePlot(file_.Device(), format, recorder_, parameters_.value_or(PlotParameters{}), decimalSeparator_))
-        return "--plot: " + Quoted(file_.Path()) + ": " + *error;
+            WritePlot(buffer, format, recorder_, parameters_.value_or(PlotParameters{}), decimalSeparator_))
+        return "--plot: " + file_.Shown() + ": " + *error;
+    QIODevice& device = file_.Device();
+    if (device.write(bytes) != bytes.size())
+        return "--plot: cannot write " + file_.Shown() + ": " + device.errorString().toStdString();
     return file_.Commit();
 }
 

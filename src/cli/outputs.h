@@ -3,19 +3,19 @@
 // frame, and makes its files appear whole or not at all.
 #pragma once
 
+#include "file_sink.h"
 #include "gif_writer.h"
 #include "plot.h"
 #include "sim_state.h"
 
-#include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kulomir::cli {
 
@@ -33,8 +33,13 @@ public:
     // `force`, a folder that is a file, a place without write permission.
     // Looks only; writes nothing.
     virtual Error Check(bool force) const = 0;
-    // Creates folders and opens files, after every output passed Check.
+    // Creates folders and opens files, after every output passed Check and
+    // before the first frame, so that a place that cannot be written is
+    // found before any work is done.
     virtual Error Begin() = 0;
+    // Takes back what Begin made (temporary files, new folders) when another
+    // output cannot begin.
+    virtual void Abort() {}
     // Whether the output needs the wall bounces and the collision of every
     // frame.
     virtual bool NeedsEvents() const { return false; }
@@ -57,35 +62,56 @@ public:
     bool NeedsPicture() const override { return true; }
     Error Check(bool force) const override;
     Error Begin() override;
+    void Abort() override;
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override { return std::nullopt; }
 
     static std::string FileName(long long frame, long long lastFrame);
+    // The frame number of a name this run writes ("frame-0012.png").
+    static std::optional<long long> FrameOf(std::string_view name, long long lastFrame);
 
 private:
     std::string folder_;
     long long lastFrame_;
+    std::vector<std::string> created_; // folders Begin made, outermost first
 };
 
-// A file written whole or not at all: a save file beside it that takes its
-// name at the end, or, for a device such as /dev/null, the device itself.
+// A file written whole or not at all (file_sink.h): a temporary file beside
+// it that takes its name at the end, a device such as /dev/null itself, or,
+// for "-" where the output allows it, standard output.
 class OutputFile {
 public:
-    OutputFile(std::string option, std::string path) : option_(std::move(option)), path_(std::move(path)) {}
-    // Refuses an existing file without `force`, a folder, a place that
-    // cannot be written.
+    OutputFile(std::string option, std::string path, std::FILE* standardOutput = nullptr)
+        : option_(std::move(option)), path_(std::move(path)), standardOutput_(standardOutput),
+          sink_(path_, standardOutput) {}
+    // Refuses an existing file without `force`, a folder, a socket, a name
+    // too long for its folder, a place that cannot be written.
     Error Check(bool force) const;
     Error Open();
-    QIODevice& Device();
+    QIODevice& Device() { return sink_.Device(); }
     Error Commit();
+    void Discard() { sink_.Discard(); }
     const std::string& Path() const { return path_; }
+    // The name for messages: quoted, or "standard output".
+    std::string Shown() const;
 
 private:
     std::string option_;
     std::string path_;
-    std::unique_ptr<QSaveFile> saveFile_;
-    std::unique_ptr<QFile> directFile_;
+    std::FILE* standardOutput_;
+    FileSink sink_;
 };
+
+// Refuses two outputs that would land in one file, found through the file
+// system: the same existing file (device and inode, through links and other
+// names), the same new file (the canonical path of its folder), a file
+// among the frames a --png folder will hold, or both on standard output.
+struct PlannedFile {
+    std::string option; // "--trace"
+    std::string path;   // as given; "-" is standard output
+};
+Error CheckSeparatePlaces(const std::vector<PlannedFile>& files, const std::optional<std::string>& pngFolder,
+                          long long lastFrame);
 
 // The CSV trace (trace.h) into a file, or to `standardOutput` for "-".
 class TraceOutput final : public FrameOutput {
@@ -95,6 +121,7 @@ public:
     bool NeedsPicture() const override { return false; }
     Error Check(bool force) const override;
     Error Begin() override;
+    void Abort() override { file_.Discard(); }
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 
@@ -109,9 +136,7 @@ private:
     const std::string& TextFor(CachedText& cache, int ball, double velocity, std::int32_t vscale);
     Error Flush();
 
-    bool toStandardOutput_;
-    OutputFile file_; // unused for standard output
-    std::FILE* standardOutput_;
+    OutputFile file_;
     QString decimalSeparator_;
     std::string buffer_;
     CachedText text1_, text2_;
@@ -124,22 +149,27 @@ public:
     bool NeedsPicture() const override { return true; }
     Error Check(bool force) const override { return file_.Check(force); }
     Error Begin() override;
+    void Abort() override { file_.Discard(); }
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 
 private:
+    // The device's reason (a full disk) rather than the encoder's words.
+    std::string WithReason(const std::string& error);
     OutputFile file_;
     std::unique_ptr<GifWriter> writer_;
 };
 
-// The event log: a row for every wall bounce and collision (event_log.h).
+// The event log: a row for every wall bounce and collision (event_log.h),
+// into a file, or to `standardOutput` for "-".
 class LogOutput final : public FrameOutput {
 public:
-    explicit LogOutput(std::string path) : file_("--log", std::move(path)) {}
+    LogOutput(std::string path, std::FILE* standardOutput) : file_("--log", std::move(path), standardOutput) {}
     bool NeedsPicture() const override { return false; }
     bool NeedsEvents() const override { return true; }
     Error Check(bool force) const override { return file_.Check(force); }
     Error Begin() override;
+    void Abort() override { file_.Discard(); }
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 
@@ -158,7 +188,8 @@ public:
     bool NeedsEvents() const override { return true; }
     bool NeedsGuiApplication() const override { return true; }
     Error Check(bool force) const override { return file_.Check(force); }
-    Error Begin() override { return std::nullopt; }
+    Error Begin() override { return file_.Open(); }
+    void Abort() override { file_.Discard(); }
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 

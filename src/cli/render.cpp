@@ -24,7 +24,7 @@ Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, con
     if (options.gifPath)
         outputs.push_back(std::make_unique<GifOutput>(*options.gifPath));
     if (options.logPath)
-        outputs.push_back(std::make_unique<LogOutput>(*options.logPath));
+        outputs.push_back(std::make_unique<LogOutput>(*options.logPath, standardOutput));
     if (options.plotPath)
         outputs.push_back(std::make_unique<PlotOutput>(*options.plotPath, decimalSeparator));
     return outputs;
@@ -34,6 +34,26 @@ Error CheckOutputs(const Outputs& outputs, bool force) {
     for (const auto& output : outputs)
         if (Error error = output->Check(force))
             return error;
+    return std::nullopt;
+}
+
+Error CheckPlaces(const RenderOptions& options) {
+    std::vector<PlannedFile> files;
+    for (const auto& [option, path] : {std::pair{"--trace", &options.tracePath}, std::pair{"--gif", &options.gifPath},
+                                       std::pair{"--log", &options.logPath}, std::pair{"--plot", &options.plotPath}})
+        if (*path)
+            files.push_back({option, **path});
+    return CheckSeparatePlaces(files, options.pngDir, options.frames);
+}
+
+Error BeginOutputs(const Outputs& outputs) {
+    for (auto it = outputs.begin(); it != outputs.end(); ++it) {
+        if (Error error = (*it)->Begin()) {
+            for (auto done = outputs.begin(); done != it; ++done)
+                (*done)->Abort();
+            return error;
+        }
+    }
     return std::nullopt;
 }
 
@@ -56,12 +76,16 @@ bool NeedsGuiApplication(const Outputs& outputs) {
 
 Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator,
                    Progress* progress) {
+    if (Error error = BeginOutputs(outputs))
+        return error;
+    return RunFrames(options, outputs, decimalSeparator, progress);
+}
+
+Error RunFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator,
+                Progress* progress) {
     const bool picture = NeedsPicture(outputs);
     const bool events = NeedsEvents(outputs);
 
-    for (const auto& output : outputs)
-        if (Error error = output->Begin())
-            return error;
     TSimState s = InitialState(options);
     StepEvents met;
     for (long long frame = 0; frame <= options.frames; ++frame) {
@@ -110,6 +134,28 @@ void Progress::Done() {
     shown_ = false;
 }
 
+namespace {
+
+// One line on standard error, with whatever a name or an argument brought
+// in (a newline, an escape sequence, bytes that are not UTF-8) made visible.
+void Complain(const std::string& message) {
+    std::fprintf(stderr, "kulomir-render: %s\n", EscapedForTerminal(message).c_str());
+}
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's note that XDG_RUNTIME_DIR is not set (a service, a container, a
+// build server) is not the user's concern here: the renderer keeps nothing
+// in that folder, and a successful run prints nothing. Everything else goes
+// to Qt's own handler.
+void QuietRuntimeDirNote(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qtHandler(type, context, message);
+}
+
+} // namespace
+
 int RenderMain(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const ParseOutcome parsed = ParseRenderOptions(args);
@@ -121,7 +167,7 @@ int RenderMain(int argc, char* argv[]) {
         std::fputs(VersionText().c_str(), stdout);
         return kExitOk;
     case ParseOutcome::Action::Error:
-        std::fprintf(stderr, "kulomir-render: %s\n", parsed.error.c_str());
+        Complain(parsed.error);
         return kExitBadInput;
     case ParseOutcome::Action::Run:
         break;
@@ -131,8 +177,11 @@ int RenderMain(int argc, char* argv[]) {
     // The window's texts follow the user's locale, and so do the trace's.
     const QString decimalSeparator = SystemDecimalSeparator();
     const Outputs outputs = MakeOutputs(options, stdout, decimalSeparator);
-    if (Error error = CheckOutputs(outputs, options.force)) {
-        std::fprintf(stderr, "kulomir-render: %s\n", error->c_str());
+    Error refused = CheckOutputs(outputs, options.force);
+    if (!refused)
+        refused = CheckPlaces(options);
+    if (refused) {
+        Complain(*refused);
         return kExitBadInput;
     }
 
@@ -142,6 +191,7 @@ int RenderMain(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     std::unique_ptr<QCoreApplication> app;
+    qtHandler = qInstallMessageHandler(QuietRuntimeDirNote);
     if (NeedsGuiApplication(outputs)) {
         if (std::getenv("QT_QPA_PLATFORM") == nullptr)
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -151,15 +201,23 @@ int RenderMain(int argc, char* argv[]) {
         app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
     }
 
+    // Every folder and file is made before the first frame: a place that
+    // turns out unwritable only now (a folder in /proc, a read-only file
+    // system) is bad input like the rest, and leaves nothing behind.
+    if (Error error = BeginOutputs(outputs)) {
+        Complain(*error);
+        return kExitBadInput;
+    }
+
     // A progress line only for a person watching a terminal; logs and pipes
     // get nothing.
     std::optional<Progress> progress;
     if (::isatty(STDERR_FILENO) == 1)
         progress.emplace(stderr);
-    if (Error error = RenderFrames(options, outputs, decimalSeparator, progress ? &*progress : nullptr)) {
+    if (Error error = RunFrames(options, outputs, decimalSeparator, progress ? &*progress : nullptr)) {
         if (progress)
             progress->Done();
-        std::fprintf(stderr, "kulomir-render: %s\n", error->c_str());
+        Complain(*error);
         return kExitWriteFailed;
     }
     return kExitOk;

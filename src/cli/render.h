@@ -28,6 +28,14 @@ Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, con
 // The first refusal among all outputs, found before any of them writes.
 Error CheckOutputs(const Outputs& outputs, bool force);
 
+// Refuses two outputs of the options that would land in one file, through
+// whatever names and links (CheckSeparatePlaces).
+Error CheckPlaces(const RenderOptions& options);
+
+// Begins every output (folders, temporary files), before the first frame.
+// When one cannot begin, takes back what the others made.
+Error BeginOutputs(const Outputs& outputs);
+
 // Whether any output needs painted frames.
 bool NeedsPicture(const Outputs& outputs);
 
@@ -36,11 +44,15 @@ bool NeedsPicture(const Outputs& outputs);
 TSimState InitialState(const RenderOptions& options);
 
 // Frame 0 with dt = 0, then Start and frames 1 to options.frames, each one
-// frame call. Paints only when an output needs the picture; otherwise the
+// frame call, into outputs that have begun. Paints only when an output needs the picture; otherwise the
 // state advances exactly as the painter would advance it. Needs a
 // QGuiApplication when painting. The pictures' texts use `decimalSeparator`.
 // `progress`, when given, is told how far the run has come.
 class Progress;
+Error RunFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator,
+                Progress* progress = nullptr);
+
+// BeginOutputs, then RunFrames.
 Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator,
                    Progress* progress = nullptr);
 

@@ -116,5 +116,42 @@ TEST(OptionsTest, BadArgumentsAreRefusedWithTheirOptionNamed) {
     }
 }
 
+// What a message shows of a name or an argument: one line, no escape
+// sequence reaching the terminal, no byte lost; Polish letters as they are.
+TEST(MessageTextTest, ControlCharactersAndStrayBytesAreEscaped) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"plain.csv", "plain.csv"},
+        {"wykres-ąęłść.csv", "wykres-ąęłść.csv"},
+        {"a\nb.csv", "a\\nb.csv"},
+        {"a\rb\tc", "a\\rb\\tc"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {std::string("nul\0x", 5), "nul\\x00x"},
+        {"del\x7f", "del\\x7f"},
+        {"back\\slash", "back\\\\slash"},
+        {"latin1-\xff.csv", "latin1-\\xff.csv"},
+        {"cut-\xc5", "cut-\\xc5"},                  // the first byte of "ł" alone
+        {"c1-\xc2\x9b", "c1-\\xc2\\x9b"},          // U+009B, the terminal's CSI
+        {"overlong-\xc0\xaf", "overlong-\\xc0\\xaf"}, // "/" in two bytes
+        {"surrogate-\xed\xa0\x80", "surrogate-\\xed\\xa0\\x80"},
+        {"emoji-\xf0\x9f\x8e\xb1", "emoji-\xf0\x9f\x8e\xb1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(EscapedForTerminal(c.text), c.shown);
+    }
+}
+
+TEST(OptionsTest, LogToStandardOutputAndNotTwoOutputsThere) {
+    const ParseOutcome log = Parse({"--log", "-"});
+    ASSERT_EQ(log.action, ParseOutcome::Action::Run) << log.error;
+    EXPECT_EQ(log.options.logPath, "-");
+    const ParseOutcome both = Parse({"--trace", "-", "--log", "-"});
+    EXPECT_EQ(both.action, ParseOutcome::Action::Error);
+    EXPECT_EQ(both.error, "--log: standard output is also the output of --trace");
+}
+
 } // namespace
 } // namespace kulomir::cli

@@ -13,15 +13,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace kulomir::cli {
 namespace {
+
+namespace fs = std::filesystem;
 
 using testing_support::ReadTrace;
 using testing_support::TraceRow;
@@ -47,20 +53,48 @@ public:
     // without a display, as on a build server: the program has to choose
     // the offscreen platform by itself.
     Result Run(const QStringList& args, const QString& locale = QStringLiteral("C")) const {
+        return Start(QStringLiteral(KULOMIR_RENDER_PATH), args, locale);
+    }
+
+    // Runs `script` in bash with $R the program, for arguments no QString
+    // can carry: names whose bytes are not UTF-8, written as $'\xff'.
+    Result RunShell(const QString& script) const {
+        return Start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("R=\"$0\"; ") + script,
+                                              QStringLiteral(KULOMIR_RENDER_PATH)});
+    }
+
+    Result Start(const QString& program, const QStringList& args, const QString& locale = QStringLiteral("C"),
+                 const QString& folder = QString()) const {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_NUMERIC"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("LC_ALL"), locale);
         process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir_.path());
-        process.start(QStringLiteral(KULOMIR_RENDER_PATH), args);
+        process.setWorkingDirectory(folder.isEmpty() ? dir_.path() : folder);
+        process.start(program, args);
         EXPECT_TRUE(process.waitForFinished(60000)) << "kulomir-render did not finish";
         Result result;
         result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         result.out = process.readAllStandardOutput().toStdString();
         result.err = process.readAllStandardError().toStdString();
         return result;
+    }
+
+    void Link(const QString& target, const QString& name) const {
+        ASSERT_TRUE(QFile::link(target, Path(name)));
+    }
+
+    void MakeSocket(const QString& name) const {
+        const QByteArray path = Path(name).toLocal8Bit();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(static_cast<std::size_t>(path.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd); // the socket file stays
     }
 
     // Every file and folder under the temporary folder with its content.
@@ -134,6 +168,43 @@ TEST_F(ProgramTest, BadInputExitsWithStatus2AndANamedOptionAndWritesNothing) {
          "--plot"},
         {"log into a missing folder", {"--gif", "a.gif", "--log", "no/l.csv"}, {}, "--log"},
         {"two outputs into one file", {"--trace", "x.csv", "--log", "./x.csv"}, {}, "--log"},
+        // Found only when the file system is asked, before anything is made.
+        {"a name too long for the folder",
+         {"--png", "frames", "--trace", QString(300, QLatin1Char('t')) + ".csv"}, {}, "--trace"},
+        {"a plot name too long", {"--png", "frames", "--plot", QString(300, QLatin1Char('p')) + ".svg"}, {}, "--plot"},
+        {"a socket as the log", {"--png", "frames", "--log", "sock"}, [](ProgramTest& t) { t.MakeSocket("sock"); },
+         "--log"},
+        {"a folder that cannot be made", {"--trace", "t.csv", "--gif", "a.gif", "--png", "/proc/x/y"}, {}, "--png"},
+        {"a plot where no file can be made, after the others began",
+         {"--png", "frames", "--trace", "t.csv", "--log", "l.csv", "--plot", "/proc/p.svg"}, {}, "--plot"},
+        // Two outputs into one file through other names.
+        {"a trace among the frames",
+         {"--png", "out", "--trace", "out/frame-0001.png"},
+         [](ProgramTest& t) { QDir(t.dir_.path()).mkdir("out"); },
+         "--trace"},
+        {"a trace among the frames through a linked folder",
+         {"--png", "out", "--trace", "here/out/frame-0300.png"},
+         [](ProgramTest& t) { QDir(t.dir_.path()).mkdir("out"), t.Link(".", "here"); },
+         "--trace"},
+        {"a link to an existing frame",
+         {"--png", "out", "--trace", "f.png", "--force"},
+         [](ProgramTest& t) { t.WriteFile("out/frame-0001.png", "old"), t.Link("out/frame-0001.png", "f.png"); },
+         "--trace"},
+        {"the trace is the frames' folder", {"--png", "out", "--trace", "out"}, {}, "--trace"},
+        {"a linked folder", {"--trace", "here/a.csv", "--log", "a.csv"}, [](ProgramTest& t) { t.Link(".", "here"); },
+         "--log"},
+        {"a link to the file",
+         {"--trace", "link.csv", "--log", "a.csv", "--force"},
+         [](ProgramTest& t) { t.WriteFile("a.csv", "old"), t.Link("a.csv", "link.csv"); },
+         "--log"},
+        {"a hard link to the file",
+         {"--gif", "a.gif", "--plot", "b.svg", "--force"},
+         [](ProgramTest& t) {
+             t.WriteFile("a.gif", "old");
+             ASSERT_EQ(::link(t.Path("a.gif").toLocal8Bit().constData(), t.Path("b.svg").toLocal8Bit().constData()), 0);
+         },
+         "--plot"},
+        {"trace and log both on standard output", {"--trace", "-", "--log", "-"}, {}, "--log"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,7 +215,7 @@ TEST_F(ProgramTest, BadInputExitsWithStatus2AndANamedOptionAndWritesNothing) {
         const auto before = Snapshot();
 
         const Result r = Run(c.args);
-        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
         EXPECT_NE(r.err.find(c.option), std::string::npos) << r.err;
         EXPECT_EQ(r.err.rfind("kulomir-render: ", 0), 0u) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
@@ -295,6 +366,129 @@ TEST_F(ProgramTest, HelpAndVersionWriteToStandardOutput) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--trace FILE"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+// Names are bytes: one that is not UTF-8 is written under exactly those
+// bytes, is found when it exists, and is told apart from its neighbours.
+TEST_F(ProgramTest, NamesThatAreNotUtf8AreWrittenUnderTheirOwnBytes) {
+    const Result r = RunShell(QStringLiteral(
+        "\"$R\" --frames 2 --trace $'t\\xff.csv' --log $'t\\xfe.csv' --png $'f\\xe9' --gif $'g\\xff\\xfe.gif'"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string folder = dir_.path().toStdString() + "/";
+    struct stat info {};
+    for (const char* name : {"t\xff.csv", "t\xfe.csv", "g\xff\xfe.gif", "f\xe9/frame-0002.png"})
+        EXPECT_EQ(::stat((folder + name).c_str(), &info), 0) << name;
+    std::error_code ec;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path().toStdString(), ec), fs::directory_iterator()), 4);
+
+    // Written as it stands in the file system, so the existing file is found.
+    const Result again = RunShell(QStringLiteral("\"$R\" --trace $'t\\xff.csv'"));
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_NE(again.err.find("'t\\xff.csv' already exists"), std::string::npos) << again.err;
+    // QTemporaryDir cannot remove names that are not UTF-8.
+    for (const auto& entry : fs::directory_iterator(dir_.path().toStdString(), ec))
+        fs::remove_all(entry.path(), ec);
+}
+
+// A name with a newline or an escape sequence: the message stays one line
+// and shows them escaped.
+TEST_F(ProgramTest, MessagesShowControlCharactersEscaped) {
+    const Result missing = Run({"--trace", "a\nb/c.csv"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "kulomir-render: --trace: cannot write 'a\\nb/c.csv': 'a\\nb' does not exist\n");
+    const Result unknown = Run({"--png", "f", "--sp\x1b[2Jeed"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("'--sp\\x1b[2Jeed'"), std::string::npos) << unknown.err;
+    EXPECT_EQ(unknown.err.find('\x1b'), std::string::npos);
+}
+
+TEST_F(ProgramTest, LogToStandardOutput) {
+    const Result r = Run({"--log", "-", "--frames", "70"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("frame,t,event,", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\n65,"), std::string::npos) << "the collision of frame 65: " << r.out;
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty()) << "no file named '-'";
+}
+
+// A successful run prints nothing on standard error, also where
+// XDG_RUNTIME_DIR is not set (a service, a build server).
+TEST_F(ProgramTest, SuccessfulRunIsQuietWithoutARuntimeFolder) {
+    const Result r = RunShell(QStringLiteral("unset XDG_RUNTIME_DIR; \"$R\" --frames 3 --png f --gif a.gif "
+                                             "--plot p.svg --log l.csv --trace t.csv"));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+}
+
+// A full disk: a small file system of its own, filled up. Every output ends
+// with status 1, the system's reason and no file left in place; PNG frames
+// that were written are whole pictures.
+class FullDiskTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "mounting a small file system needs root";
+        disk_ = Path("disk");
+        ASSERT_TRUE(QDir().mkpath(disk_));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=512k", "tmpfs", disk_}) != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here (no permission in this container)";
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_)
+            QProcess::execute("umount", {disk_});
+    }
+
+    // Fills the disk but for about `leave` bytes.
+    void Fill(qint64 leave) const {
+        QFile filler(disk_ + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - leave)));
+    }
+
+    QStringList Files() const {
+        QStringList names = QDir(disk_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeAll("filler");
+        return names;
+    }
+
+    QString disk_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullDiskTest, EveryOutputFailsWithTheReasonAndLeavesNoFile) {
+    const QStringList outputs[] = {
+        {"--trace", "t.csv"}, {"--gif", "g.gif"}, {"--log", "l.csv"}, {"--plot", "p.svg"}, {"--plot", "p.png"},
+    };
+    for (const QStringList& output : outputs) {
+        SCOPED_TRACE(output.join(' ').toStdString());
+        Fill(0);
+        const Result r = Start(QStringLiteral(KULOMIR_RENDER_PATH), QStringList{"--frames", "300"} + output,
+                               QStringLiteral("C"), disk_);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err.rfind("kulomir-render: " + output[0].toStdString() + ": cannot write '", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_EQ(Files(), QStringList()) << "no file, not even a temporary one";
+    }
+}
+
+TEST_F(FullDiskTest, PngFramesWrittenBeforeTheDiskFilledAreWhole) {
+    Fill(64 * 1024);
+    const Result r = Start(QStringLiteral(KULOMIR_RENDER_PATH), {"--png", "frames"}, QStringLiteral("C"), disk_);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+    const QStringList frames = QDir(disk_ + "/frames").entryList(QDir::Files | QDir::Hidden);
+    EXPECT_GT(frames.size(), 0) << "some frames fit";
+    EXPECT_LT(frames.size(), 301);
+    for (const QString& name : frames) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(name.startsWith("frame-")) << "no temporary file left";
+        EXPECT_EQ(QImage(disk_ + "/frames/" + name).size(), QSize(570, 250)) << "a whole picture";
+    }
 }
 
 } // namespace
