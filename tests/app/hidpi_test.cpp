@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,15 @@ TEST_F(HighDpiTest, WindowKeepsItsLayoutInLogicalPixels) {
     EXPECT_EQ(ui.suwakv1->geometry(), QRect(32, 61, 137, 25));
     EXPECT_EQ(ui.cbox1->geometry(), QRect(367, 53, 49, 21));
     EXPECT_EQ(ui.StaticText1->geometry(), QRect(260, 404, 310, 17));
+}
+
+// The offscreen screen of 800 x 600 pixels is 400 x 300 at this ratio,
+// smaller than the window: its title bar and menu bar stay on the screen.
+TEST_F(HighDpiTest, WindowLargerThanTheScreenKeepsItsMenuBarOnIt) {
+    const QRect available = form->screen()->availableGeometry();
+    ASSERT_LT(available.height(), form->height());
+    EXPECT_EQ(form->frameGeometry().topLeft(), available.topLeft());
+    EXPECT_TRUE(available.contains(form->mapToGlobal(form->menuBar()->geometry().topLeft())));
 }
 
 TEST_F(HighDpiTest, FrameIsPaintedAtDeviceResolution) {

@@ -72,6 +72,14 @@ private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
     // Returns a broken invariant found inside a burst of ticks.
+    // "T12": appended, as GCC 12 at -O3 warns of an overlapping copy (a
+    // false -Wrestrict) in an inlined "T" + std::to_string(n).
+    static std::string Tagged(const char* tag, int number) {
+        std::string text = tag;
+        text += std::to_string(number);
+        return text;
+    }
+
     std::string Act() {
         Ui::TForm1& ui = form_.ui;
         QSlider* const bars[] = {ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2};
@@ -82,7 +90,7 @@ private:
             // A run of ticks, long enough to reach the walls and the other
             // ball. Ticks come only while the timer runs.
             const int n = Uniform(1, 80);
-            actions_.push_back("T" + std::to_string(n));
+            actions_.push_back(Tagged("T", n));
             ++done_;
             for (int i = 0; i < n && form_.Timer1.isActive(); ++i, ++done_) {
                 const kulomir::TSimState before = form_.state();
@@ -112,7 +120,7 @@ private:
             QTest::keyClick(bars[b], keys[k]);
         } else if (kind < 72) {
             const int entry = Uniform(0, 4);
-            a = "e" + std::to_string(entry);
+            a = Tagged("e", entry);
             if (ui.cbox1->isEnabled())
                 ui.cbox1->setCurrentIndex(entry);
         } else if (kind < 90) {
