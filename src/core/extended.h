@@ -23,6 +23,10 @@
 #endif
 #endif
 
+#if !KULOMIR_PORTABLE_EXTENDED && !(defined(__x86_64__) && __LDBL_MANT_DIG__ == 64)
+#error "long double is not the x87 extended format here: build with KULOMIR_PORTABLE_EXTENDED"
+#endif
+
 namespace kulomir {
 
 #if KULOMIR_PORTABLE_EXTENDED

@@ -175,8 +175,15 @@ class Operands {
 public:
     explicit Operands(std::uint64_t seed) : rng_(seed) {}
 
+    // Every draw is a statement of its own: g++ and clang evaluate function
+    // arguments in different orders, and the operands must not depend on it.
     std::uint64_t Bits64() { return rng_(); }
     int Below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    // Random bits shifted right by a random amount: every magnitude.
+    std::uint64_t Shifted(int most = 63) {
+        const std::uint64_t bits = Bits64();
+        return bits >> Below(most + 1);
+    }
 
     // A significand: random, or with a random number of trailing zeros, or
     // with only a few bits set (products and sums of those tie often).
@@ -221,13 +228,17 @@ public:
             return Float80::FromBits(Sign() ? 0x8000 : 0, 0);
         case 1:
             return Float80::FromBits(Sign() ? 0xFFFF : 0x7FFF, kTop);
-        case 2: // quiet NaN with a payload
-            return Float80::FromBits(Sign() ? 0xFFFF : 0x7FFF, kTop | (1ULL << 62) | (Bits64() >> 2));
-        case 3: // signalling NaN with a payload
-            return Float80::FromBits(Sign() ? 0xFFFF : 0x7FFF, kTop | (Bits64() >> 2) | 1);
+        case 2: { // quiet NaN with a payload
+            const std::uint16_t se = Sign() ? 0xFFFF : 0x7FFF;
+            return Float80::FromBits(se, kTop | (1ULL << 62) | (Bits64() >> 2));
+        }
+        case 3: { // signalling NaN with a payload
+            const std::uint16_t se = Sign() ? 0xFFFF : 0x7FFF;
+            return Float80::FromBits(se, kTop | (Bits64() >> 2) | 1);
+        }
         case 4: {
             const bool negative = Sign();
-            return Make(negative, 0, Bits64() >> Below(64));
+            return Make(negative, 0, Shifted());
         }
         default:
             return Any();
@@ -249,7 +260,9 @@ public:
             return {a, Make(negative, ea + delta, m)};
         }
         case 2: { // near cancellation: a nearby magnitude, signs set to cancel
-            const std::uint64_t m = a.Significand() + (Bits64() >> (1 + Below(63))) - (Bits64() >> (1 + Below(63)));
+            const std::uint64_t up = Shifted(62) >> 1;
+            const std::uint64_t down = Shifted(62) >> 1;
+            const std::uint64_t m = a.Significand() + up - down;
             const bool cancelSign = (a.SignExponent() & 0x8000) == 0;
             const bool sign = op == '-' ? !cancelSign : cancelSign;
             return {a, Make(sign, ea + Below(3) - 1, m | kTop)};
@@ -300,7 +313,7 @@ public:
             if (what == 'd')
                 return Make(negative, kBias + 1020 + Below(6), m);
             if (what == 'i') { // k + 1/2 and its neighbours
-                const Float80 k = Float80(static_cast<double>(Bits64() >> Below(64)));
+                const Float80 k = Float80(static_cast<double>(Shifted()));
                 return negative ? -(k + Float80(0.5)) : k + Float80(0.5);
             }
             return Make(negative, kBias - 70 + Below(140), m);
@@ -370,12 +383,12 @@ TEST(Float80AgainstX87Test, ComparisonsNegationAndAbsMatch) {
 
 TEST(Float80AgainstX87Test, ConversionsMatch) {
     Sweep("from double", 0xD0B1E, kPairs, [](Operands& o, std::string& detail) {
-        const double d = std::bit_cast<double>(o.Bits64() >> (o.Below(2) == 0 ? 0 : o.Below(64)));
+        const double d = std::bit_cast<double>(o.Below(2) == 0 ? o.Bits64() : o.Shifted());
         detail = std::to_string(DoubleBits(d));
         return Same(Float80(d), Portable(static_cast<long double>(d)));
     });
     Sweep("from int", 0x1A7, kPairs, [](Operands& o, std::string& detail) {
-        const int i = static_cast<int>(static_cast<std::uint32_t>(o.Bits64() >> o.Below(64)));
+        const int i = static_cast<int>(static_cast<std::uint32_t>(o.Shifted()));
         detail = std::to_string(i);
         return Same(Float80(i), Portable(static_cast<long double>(i)));
     });
