@@ -168,7 +168,11 @@ long double Hardware(Float80 x) { return static_cast<long double>(x); }
 Float80 Portable(long double x) { return Float80(x); }
 bool Same(Float80 a, Float80 b) { return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand(); }
 
+#if defined(KULOMIR_SHORT_SWEEPS)
+constexpr int kPairs = 250'000;
+#else
 constexpr int kPairs = 1'000'000;
+#endif
 
 // Seeded operands in classes, each aimed at a way rounding can go wrong.
 class Operands {
