@@ -14,6 +14,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   dpkg-dev desktop-file-utils appstream man-db
   file bsdextrautils xauth
+  g++-aarch64-linux-gnu qemu-user
 )
 
 missing=()

@@ -4,6 +4,8 @@
 #   bash scripts/test.sh              Release build in build/, as the package is made
 #   bash scripts/test.sh --sanitize   Debug build in build-asan/ under the address and
 #                                     undefined-behaviour sanitizers
+#   bash scripts/test.sh --portable   Release build in build-portable/ with the core's
+#                                     portable 80-bit arithmetic instead of the x87
 #
 # Its own settings are forced on every run, whatever the folder held before
 # (the README's "From source" build turns the tests off, for one): tests and
@@ -12,14 +14,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { echo "Usage: bash scripts/test.sh [--sanitize]"; }
+usage() { echo "Usage: bash scripts/test.sh [--sanitize | --portable]"; }
 
 sanitize=OFF
+portable=OFF
 build_type=Release
 build=build
 while [ $# -gt 0 ]; do
   case $1 in
     --sanitize) sanitize=ON; build_type=Debug; build=build-asan ;;
+    --portable) portable=ON; build=build-portable ;;
     -h | --help) usage; exit 0 ;;
     *) printf 'scripts/test.sh: unknown argument %q\n' "$1" >&2; usage >&2; exit 2 ;;
   esac
@@ -36,7 +40,7 @@ generator=(-G Ninja)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! cmake -S . -B "$build" "${generator[@]}" \
-  -DCMAKE_BUILD_TYPE="$build_type" -DKULOMIR_SANITIZE="$sanitize" \
+  -DCMAKE_BUILD_TYPE="$build_type" -DKULOMIR_SANITIZE="$sanitize" -DKULOMIR_PORTABLE_EXTENDED="$portable" \
   -DKULOMIR_BUILD_TESTS=ON -DKULOMIR_BUILD_BENCH=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$log" 2>&1; then
   cat "$log" >&2
