@@ -87,8 +87,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     decimalSeparator_ = kulomir::SystemDecimalSeparator();
     ui.StaticText1->setAccessibleDescription(ui.StaticText1->text());
     ui.wykres1->setRedraw([this](qreal devicePixelRatio) {
-        kulomir::TSimState again = frameState_;
-        return kulomir::PaintFrame(again, decimalSeparator_, devicePixelRatio);
+        return kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatio, PictureOptions());
     });
     CentreOnScreen();
     FormCreate();
@@ -141,22 +140,27 @@ void TForm1::FormCreate() {
     ui.Label6->setText(ToQString(ui.suwakm1->value()));
     ui.Label8->setText(ToQString(ui.suwakm2->value()));
     SetBorderIcons();
-    kulomir::ResetState(state_, ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value());
-    state_.r1 = kulomir::RadiusForMass(1);
-    state_.r2 = kulomir::RadiusForMass(1);
-    kulomir::SetRestitution(state_, kStartUpRestitutionEntry);
+    state_ = kulomir::SetUpState(ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value(),
+                                 kStartUpRestitutionEntry);
     record_.Reset(state_);
     rysunek();
 }
 
 void TForm1::rysunek() {
-    frameState_ = state_;
+    // One step, then the frame of the state it left.
+    kulomir::AdvanceFrame(state_, &lastEvents_);
     // At the screen's device pixel ratio, so that a high-density screen gets
     // a sharp picture rather than a stretched 570 x 250 bitmap.
-    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), &lastEvents_));
+    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
     record_.AfterFrame(state_, lastEvents_);
     DescribePicture();
     ShowMeasurements();
+}
+
+kulomir::FrameOptions TForm1::PictureOptions() const {
+    kulomir::FrameOptions options;
+    options.centreOfMass = centreOfMass_;
+    return options;
 }
 
 void TForm1::ShowMeasurements() {
@@ -261,12 +265,13 @@ void TForm1::Stop11Click() {
 void TForm1::Wyczysc1Click() {
     SetParameterControlsEnabled(true);
     SetStatus(kStatusCleared);
-    state_.vscale = kulomir::kVelocityScale;
-    state_.r1 = kulomir::RadiusForMass(ui.suwakm1->value());
-    kulomir::ResetState(state_, ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value());
-    // The coefficient follows the entry the box shows, so a rerun after
-    // Clear keeps the coefficient the user chose.
-    kulomir::SetRestitution(state_, ui.cbox1->currentIndex());
+    // Clear sets ball 1's radius from its track bar, never ball 2's: r2 stays
+    // as the mass handler last left it. The coefficient follows the entry the
+    // box shows, so a rerun after Clear keeps the coefficient the user chose.
+    const std::int32_t r2 = state_.r2;
+    state_ = kulomir::SetUpState(ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value(),
+                                 ui.cbox1->currentIndex());
+    state_.r2 = r2;
     record_.Reset(state_);
     rysunek();
 }
@@ -293,9 +298,9 @@ void TForm1::Pomiary1Click() {
         connect(Form4_, &TForm4::krokRequested, this, &TForm1::Krok1Click);
         connect(Form4_, &TForm4::stopAtCollisionToggled, this, &TForm1::zatrzymaj1Click);
         connect(Form4_, &TForm4::centreOfMassToggled, this, &TForm1::srodek1Click);
-        Form4_->adjustSize();
     }
     if (!Form4_->isVisible()) {
+        Form4_->SetOptions(tempo_, stopAtCollision_, centreOfMass_);
         // Beside this window where the screen has room, else below it.
         if (const QScreen* s = screen()) {
             const QRect frame = frameGeometry();
@@ -319,6 +324,7 @@ void TForm1::Pomiary1Click() {
 void TForm1::tempo1Change(int index) {
     // A running timer starts its new interval from now; every tick is still
     // one step, so only the pace changes.
+    tempo_ = index;
     Timer1.setInterval(kulomir::TimerIntervalMs(static_cast<kulomir::Tempo>(index)));
 }
 
@@ -344,6 +350,5 @@ void TForm1::srodek1Click(bool on) {
     centreOfMass_ = on;
     // The picture is painted again as it is, with or without the mark,
     // without moving the run on.
-    kulomir::TSimState again = frameState_;
-    ui.wykres1->setFrame(kulomir::PaintFrame(again, decimalSeparator_, devicePixelRatioF()));
+    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
 }

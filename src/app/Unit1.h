@@ -3,6 +3,7 @@
 // parameters and run, pause, clear and end the animation.
 #pragma once
 
+#include "frame_calls.h"
 #include "measurements.h"
 #include "sim_state.h"
 #include "ui_Unit1.h"
@@ -70,17 +71,17 @@ private:
     void OpenMenuBarFromKeyboard();
     void DescribePicture();
     void ShowMeasurements();
+    kulomir::FrameOptions PictureOptions() const; // the picture's "Środek masy" mark
 
+    // The shown frame is painted from it as it stands, so painting it again
+    // gives the same picture at another pixel ratio.
     kulomir::TSimState state_;
     kulomir::RunRecord record_;
     kulomir::StepEvents lastEvents_; // what the step of the shown frame met
+    int tempo_ = 0;                  // Tempo: 0, 1, 2 for 1x, 1/2x, 1/4x
     bool stopAtCollision_ = false;   // "Zatrzymaj przy zderzeniu"
     bool centreOfMass_ = false;      // "Środek masy"
     TForm4* Form4_ = nullptr;
-    // The state the shown frame was painted from, before that frame's step:
-    // painting a copy of it again gives the same picture at another pixel
-    // ratio without moving the simulation on.
-    kulomir::TSimState frameState_;
     QString decimalSeparator_; // the user's locale's, read once at start-up
     // The velocities the picture's accessible description tells; it is
     // rebuilt only when one of them changes, not on every frame.

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -101,6 +102,15 @@ void TForm4::AppendRow(const kulomir::EventRow& row) {
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui->tabela1->setItem(r, c, item);
     }
+}
+
+void TForm4::SetOptions(int tempoIndex, bool stopAtCollision, bool centreOfMass) {
+    const QSignalBlocker tempo(ui->tempo1);
+    const QSignalBlocker stop(ui->zatrzymaj1);
+    const QSignalBlocker centre(ui->srodek1);
+    ui->tempo1->setCurrentIndex(tempoIndex);
+    ui->zatrzymaj1->setChecked(stopAtCollision);
+    ui->srodek1->setChecked(centreOfMass);
 }
 
 QString TForm4::TableText() const {

@@ -28,6 +28,10 @@ public:
     void UpdateFrom(const kulomir::TSimState& s, const kulomir::RunRecord& record, bool timerActive,
                     const QString& decimalSeparator);
 
+    // Shows the run options as the main window holds them, without
+    // handing them back to it.
+    void SetOptions(int tempoIndex, bool stopAtCollision, bool centreOfMass);
+
     // The events table as tab-separated text, as Kopiuj puts it on the
     // clipboard.
     QString TableText() const;

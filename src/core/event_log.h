@@ -40,7 +40,7 @@ void AppendShortest(std::string& out, double value);
 
 // Appends one row per event of the frame call that made `frame`. `s` is the
 // state after that frame (masses and dt are read from it). t is computed in
-// long double and rounded once to a double.
+// extended precision and rounded once to a double.
 void AppendEventRows(std::vector<EventRow>& rows, long long frame, const TSimState& s, const StepEvents& events);
 
 // Appends the CSV line of one row, numbers in their shortest exact form and

@@ -11,7 +11,7 @@ namespace kulomir {
 
 namespace {
 
-using Ext = long double;
+using Ext = Extended;
 
 // Whole seconds and three decimals: the ticks are a thirtieth of a second
 // apart, so two decimals would give neighbouring ticks the same time.
@@ -19,7 +19,7 @@ constexpr int kTimeDecimals = 3;
 constexpr int kTimePrecision = 18;
 
 // Velocity as the picture paints it.
-Ext Painted(double v, std::int32_t vscale) { return static_cast<Ext>(v) / static_cast<Ext>(vscale); }
+Ext Painted(double v, std::int32_t vscale) { return Ext(v) / Ext(vscale); }
 
 void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -35,12 +35,11 @@ void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
 Measurements MeasurementsOf(const TSimState& s) {
     const Ext w1 = Painted(s.v1, s.vscale);
     const Ext w2 = Painted(s.v2, s.vscale);
-    const Ext p1 = static_cast<Ext>(s.m1) * w1;
-    const Ext p2 = static_cast<Ext>(s.m2) * w2;
-    const Ext ke1 = p1 * w1 / 2.0L;
-    const Ext ke2 = p2 * w2 / 2.0L;
-    return Measurements{static_cast<double>(p1),  static_cast<double>(p2),  static_cast<double>(p1 + p2),
-                        static_cast<double>(ke1), static_cast<double>(ke2), static_cast<double>(ke1 + ke2)};
+    const Ext p1 = Ext(s.m1) * w1;
+    const Ext p2 = Ext(s.m2) * w2;
+    const Ext ke1 = p1 * w1 / Ext(2.0);
+    const Ext ke2 = p2 * w2 / Ext(2.0);
+    return Measurements{ToDouble(p1), ToDouble(p2), ToDouble(p1 + p2), ToDouble(ke1), ToDouble(ke2), ToDouble(ke1 + ke2)};
 }
 
 BarScales BarScalesFor(const TSimState& s) {
@@ -52,12 +51,12 @@ BarScales BarScalesFor(const TSimState& s) {
 }
 
 double CentreOfMass(const TSimState& s) {
-    const Ext m1 = s.m1;
-    const Ext m2 = s.m2;
-    return static_cast<double>((m1 * static_cast<Ext>(s.x1) + m2 * static_cast<Ext>(s.x2)) / (m1 + m2));
+    const Ext m1 = Ext(s.m1);
+    const Ext m2 = Ext(s.m2);
+    return ToDouble((m1 * Ext(s.x1) + m2 * Ext(s.x2)) / (m1 + m2));
 }
 
-std::string PictureNumber(long double value, std::string_view decimalSeparator) {
+std::string PictureNumber(Extended value, std::string_view decimalSeparator) {
     return FloatToStrF(value, 4, 2, decimalSeparator);
 }
 
@@ -87,20 +86,20 @@ std::vector<std::string> EventTableHeadings() {
 }
 
 std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale, std::string_view decimalSeparator) {
-    const Ext scale = vscale;
+    const Ext scale = Ext(vscale);
     const auto number = [&](Ext value) { return PictureNumber(value, decimalSeparator); };
     return {std::to_string(row.frame),
-            FloatToStrF(row.t, kTimePrecision, kTimeDecimals, decimalSeparator),
+            FloatToStrF(Ext(row.t), kTimePrecision, kTimeDecimals, decimalSeparator),
             std::string(EventNamePolish(row.kind)),
             number(Painted(row.v1Before, vscale)),
             number(Painted(row.v2Before, vscale)),
             number(Painted(row.v1After, vscale)),
             number(Painted(row.v2After, vscale)),
-            number(row.pBefore / scale),
-            number(row.pAfter / scale),
-            number(row.keBefore / (scale * scale)),
-            number(row.keAfter / (scale * scale)),
-            row.hasMeasuredE ? number(row.eMeasured) : std::string()};
+            number(Ext(row.pBefore) / scale),
+            number(Ext(row.pAfter) / scale),
+            number(Ext(row.keBefore) / (scale * scale)),
+            number(Ext(row.keAfter) / (scale * scale)),
+            row.hasMeasuredE ? number(Ext(row.eMeasured)) : std::string()};
 }
 
 std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t vscale, std::string_view decimalSeparator) {

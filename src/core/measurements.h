@@ -6,6 +6,7 @@
 #pragma once
 
 #include "event_log.h"
+#include "extended.h"
 #include "sim_state.h"
 
 #include <string>
@@ -41,7 +42,7 @@ double CentreOfMass(const TSimState& s);
 
 // A number as the picture writes it: four significant digits, at most two
 // decimals, the given decimal separator ("-3,00", "12,50", "180,0").
-std::string PictureNumber(long double value, std::string_view decimalSeparator);
+std::string PictureNumber(Extended value, std::string_view decimalSeparator);
 
 // The bars' one-line note on units.
 std::string_view UnitsNote();

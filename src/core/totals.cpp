@@ -1,13 +1,15 @@
 // Momentum and kinetic energy of the two balls.
 #include "totals.h"
 
+#include "extended.h"
+
 namespace kulomir {
 
 Totals TotalsOf(int m1, double v1, int m2, double v2) {
-    using Ext = long double;
-    const Ext a = static_cast<Ext>(m1) * v1;
-    const Ext b = static_cast<Ext>(m2) * v2;
-    return Totals{static_cast<double>(a + b), static_cast<double>((a * v1 + b * v2) / 2.0L)};
+    using Ext = Extended;
+    const Ext a = Ext(m1) * Ext(v1);
+    const Ext b = Ext(m2) * Ext(v2);
+    return Totals{ToDouble(a + b), ToDouble((a * Ext(v1) + b * Ext(v2)) / Ext(2.0))};
 }
 
 } // namespace kulomir

@@ -114,9 +114,9 @@ TEST_F(AccessibilityTest, EveryControlHasItsPolishNameAndADescription) {
 
     // The menu keeps its captions as names.
     QAccessibleInterface* bar = Accessible(form->menuBar());
-    ASSERT_EQ(bar->childCount(), 5);
-    const QStringList captions = {"Start", "Stop", "Wyczyść", "Koniec", "Pomoc"};
-    for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(bar->childCount(), 6);
+    const QStringList captions = {"Start", "Stop", "Wyczyść", "Koniec", "Pomiary", "Pomoc"};
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->child(i)->text(QAccessible::Name), captions[i]);
     QAccessibleInterface* help = Accessible(ui.Pomoc1);
     ASSERT_EQ(help->childCount(), 2);

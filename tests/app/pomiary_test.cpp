@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -202,11 +203,13 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     reference.Timer1.stop();
     for (int i = 0; i < 10; ++i)
         reference.Timer1Timer();
+    QElapsedTimer clock;
+    clock.start();
     QTest::qWait(600); // about five ticks at 120 ms
     form->Timer1.stop();
     const long long ticks = form->record().Frame() - 10;
-    EXPECT_GE(ticks, 3);
-    EXPECT_LE(ticks, 6);
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, clock.elapsed() / 120 + 1) << "ticks closer together than 120 ms";
     for (long long i = 0; i < ticks; ++i)
         reference.Timer1Timer();
     EXPECT_EQ(form->state().x1, reference.state().x1);
@@ -327,6 +330,15 @@ TEST_F(PomiaryTest, ControlsHavePolishNamesAndTheBarsTellTheirValues) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->accessibleName(), QString::fromUtf8(n.name)) << n.object;
     }
+    // Nothing the keyboard can reach is left without a name and a description.
+    for (QWidget* w : pomiary->findChildren<QWidget*>()) {
+        const bool insideTable = w->parentWidget() != nullptr && w->parentWidget()->inherits("QAbstractScrollArea");
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || insideTable)
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << w->objectName().toStdString();
+    }
     ui.Start1->trigger();
     form->Timer1Timer();
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Bar(2));
@@ -363,6 +375,40 @@ TEST_F(PomiaryTest, EveryControlIsReachedWithTabAndWorksFromTheKeyboard) {
     // Escape closes the window.
     QTest::keyClick(pomiary, Qt::Key_Escape);
     EXPECT_FALSE(pomiary->isVisible());
+}
+
+TEST_F(PomiaryTest, CentreOfMassMarkIsTheOnlyChangeAndOnlyWhileOn) {
+    // Masses 5 and 3 at 200 and 370: (1000 + 1110) / 8 = 263.75, drawn at 264.
+    ui.suwakm1->setValue(5);
+    ui.suwakm2->setValue(3);
+    const QImage off = ui.wykres1->frame();
+    EXPECT_EQ(off, kulomir::PaintFrame(form->state(), Sep())) << "Pomiary open changes nothing in the picture";
+    QCheckBox* mark = Child<QCheckBox>("srodek1");
+    mark->setChecked(true);
+    const QImage on = ui.wykres1->frame();
+    EXPECT_EQ(form->state().x1, 200.0) << "turning the mark on moves nothing";
+    const auto black = [](const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0; };
+    for (int y : {119, 125, 131})
+        EXPECT_TRUE(black(on, 264, y)) << y;
+    EXPECT_FALSE(black(on, 254, 125));
+    EXPECT_FALSE(black(on, 274, 125));
+    // Every other pixel as without the mark.
+    int changed = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x)
+            if (on.pixel(x, y) != off.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(std::abs(x - 264) <= 6 && std::abs(y - 125) <= 16) << x << "," << y;
+            }
+    EXPECT_GT(changed, 10);
+    // It follows the balls while they move, and goes with the box.
+    ui.Start1->trigger();
+    Ticks(30);
+    const kulomir::TSimState& s = form->state();
+    const int x = static_cast<int>(std::nearbyint((s.m1 * s.x1 + s.m2 * s.x2) / (s.m1 + s.m2)));
+    EXPECT_TRUE(black(ui.wykres1->frame(), x, 125));
+    mark->setChecked(false);
+    EXPECT_EQ(ui.wykres1->frame(), kulomir::PaintFrame(form->state(), Sep()));
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 // conservation of momentum in every collision.
 #include "measurements.h"
 
+#include "frame_calls.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -103,8 +106,8 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     EXPECT_EQ(r.record.Frame(), 65);
     EXPECT_TRUE(StopsAfterTick(true, r.events));
     EXPECT_FALSE(StopsAfterTick(false, r.events));
-    EXPECT_EQ(PictureNumber(r.s.v1 / 10.0L, ","), "-3,00");
-    EXPECT_EQ(PictureNumber(r.s.v2 / 10.0L, ","), "4,00");
+    EXPECT_EQ(PictureNumber(r.s.v1 / 10.0, ","), "-3,00");
+    EXPECT_EQ(PictureNumber(r.s.v2 / 10.0, ","), "4,00");
     // 65 x 0.033334 = 2.16671 s; p = 4 - 3 = 1; E = (16 + 9) / 2 = 12.5.
     const std::vector<std::string> expected = {"65",    "2,167", "zderzenie", "4,00",  "-3,00", "-3,00",
                                                "4,00",  "1,00",  "1,00",      "12,50", "12,50", "1,00"};
@@ -180,6 +183,42 @@ TEST(MeasurementsTest, RecordCountsOnlyTicksThatMoveAndStartsAgainOnReset) {
     record.Reset(s);
     EXPECT_EQ(record.Frame(), 0);
     EXPECT_TRUE(record.Rows().empty());
+}
+
+TEST(MeasurementsTest, CentreOfMassMarkComesAfterThePictureOnlyWhenAskedFor) {
+    const TSimState s = SetUpState(1, 0, 5, 3, 0); // centre of mass 263.75
+    const std::vector<DrawCall> plain = FrameCalls(s, ",");
+    EXPECT_EQ(FrameCalls(s, ",", FrameOptions{}), plain);
+    const std::vector<DrawCall> marked = FrameCalls(s, ",", FrameOptions{true});
+    ASSERT_GT(marked.size(), plain.size());
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), marked.begin()));
+    int lines = 0;
+    for (std::size_t i = plain.size(); i < marked.size(); ++i) {
+        const DrawCall& c = marked[i];
+        if (c.op == DrawOp::SetPenColor || c.op == DrawOp::SetBrushColor) {
+            EXPECT_EQ(c.color, clBlack);
+        }
+        if (c.op == DrawOp::MoveTo || c.op == DrawOp::LineTo) {
+            EXPECT_EQ(c.x1, 264);
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 2);
+    // Halves go to the even neighbour, as the balls' positions do.
+    TSimState half = s;
+    half.m1 = 1;
+    half.m2 = 1;
+    const struct {
+        double x1;
+        int mark;
+    } cases[] = {{159.0, 264}, {161.0, 266}, {160.0, 265}}; // with x2 = 370: 264.5, 265.5, 265
+    for (const auto& c : cases) {
+        half.x1 = c.x1;
+        std::vector<DrawCall> mark;
+        CentreOfMassMark(half, mark);
+        ASSERT_EQ(mark[2].op, DrawOp::MoveTo);
+        EXPECT_EQ(mark[2].x1, c.mark) << c.x1;
+    }
 }
 
 TEST(RunControlTest, TempoIntervalsAndWhatKrokDoes) {
