@@ -2,7 +2,6 @@
 #include "frame_calls.h"
 
 #include "extended.h"
-#include "measurements.h"
 #include "number_text.h"
 
 namespace kulomir {

@@ -50,12 +50,6 @@ BarScales BarScalesFor(const TSimState& s) {
     return BarScales{momentum, m.ke};
 }
 
-double CentreOfMass(const TSimState& s) {
-    const Ext m1 = Ext(s.m1);
-    const Ext m2 = Ext(s.m2);
-    return ToDouble((m1 * Ext(s.x1) + m2 * Ext(s.x2)) / (m1 + m2));
-}
-
 std::string PictureNumber(Extended value, std::string_view decimalSeparator) {
     return FloatToStrF(value, 4, 2, decimalSeparator);
 }

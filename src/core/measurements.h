@@ -37,8 +37,7 @@ struct BarScales {
 };
 BarScales BarScalesFor(const TSimState& s);
 
-// x of the centre of mass of the two balls [px]: (m1 x1 + m2 x2) / (m1 + m2).
-double CentreOfMass(const TSimState& s);
+// The centre of mass of the two balls: CentreOfMass in sim_state.h.
 
 // A number as the picture writes it: four significant digits, at most two
 // decimals, the given decimal separator ("-3,00", "12,50", "180,0").
