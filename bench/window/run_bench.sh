@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real program in a real X window (Xvfb): tick intervals while
-# animating, CPU while animating, start to first frame, peak resident memory,
+# animating, CPU while animating (alone and with "Pomiary" open), start to
+# first frame, peak resident memory,
 # and the memory growth of a 100,000-frame soak.
 #
 # Usage: bench/window/run_bench.sh [build-dir]   (default: build)
@@ -27,7 +28,8 @@ cleanup() {
 trap cleanup EXIT
 
 source "scripts/xvfb.sh"
-start_xvfb
+# Room for "Pomiary" beside the main window.
+XVFB_SCREEN=1920x1080x24 start_xvfb
 export QT_QPA_PLATFORM=xcb
 export QT_LOGGING_RULES="kulomir.timer.debug=true"
 
@@ -76,42 +78,68 @@ done
 sort -n "$work/starts" >"$work/starts.sorted"
 echo "start to first frame [ms], $start_runs runs: median $(percentile 0.5 "$work/starts.sorted"), all: $(tr '\n' ' ' <"$work/starts.sorted")"
 
-# 2. Animation: Start from the menu bar, then run_seconds of ticks.
-launch "$work/run.log"
-find_window
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-menu_h=$((HEIGHT - 426))
-sleep 0.5
-start_x=$(import -window "$wid" miff:- | convert - -crop "${WIDTH}x${menu_h}+0+0" +repage -colorspace gray \
-  -threshold 50% -negate -scale "${WIDTH}x1!" -depth 8 -compress none pgm:- |
-  tr -s ' \n' '\n\n' | tail -n +5 |
-  awk '{ x = NR - 1; if ($1 > 0) { if (first == "") first = x; else if (x - last > 6) { print int((first + last) / 2); exit } last = x } }')
-xdotool mousemove --window "$wid" "$start_x" $((menu_h / 2)) click 1
-
+# 2. Animation: Start from the menu bar, then run_seconds of ticks; once with
+# the main window alone, once with "Pomiary" open beside it (chosen from the
+# menu bar before Start).
 # Time on a CPU in nanoseconds, summed over the program's threads, from the
 # scheduler's own accounting (/proc/.../schedstat). utime and stime of
 # /proc/PID/stat are sampled at the 100 Hz clock tick, which is too coarse
 # for a program that runs half a millisecond every 30 ms.
 cpu_ns() { cat /proc/"$app_pid"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
-sleep 1 # the first second settles caches; measure the rest
-c0=$(cpu_ns)
-t0=$(date +%s%N)
-sleep "$run_seconds"
-c1=$(cpu_ns)
-t1=$(date +%s%N)
-hwm=$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")
-stop_program
-cpu=$(awk -v c="$((c1 - c0))" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * c / ns }')
 
-grep -o 'tick [0-9]*' "$work/run.log" | awk '{ print $2 }' |
-  awk 'NR > 1 { printf "%.3f\n", ($1 - prev) / 1000 } { prev = $1 }' >"$work/intervals"
-n=$(wc -l <"$work/intervals")
-[ "$n" -gt 10 ] || { echo "too few ticks ($n): did Start reach the program?" >&2; exit 1; }
-sort -n "$work/intervals" >"$work/intervals.sorted"
-mean=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/intervals")
-echo "tick intervals [ms], $n: mean $mean, p50 $(percentile 0.5 "$work/intervals.sorted"), p99 $(percentile 0.99 "$work/intervals.sorted"), max $(tail -n1 "$work/intervals.sorted")   (goal: mean 30.00 +- 0.05, p99 <= 31.5)"
-echo "CPU while animating: $cpu % of one core over ${run_seconds} s   (goal: <= 2 %)"
-echo "peak resident memory: $((hwm / 1024)) MiB ($hwm KiB)   (goal: <= 35 MB)"
+# The x of the centre of every menu bar item, one a line.
+menu_centres() {
+  import -window "$wid" miff:- | convert - -crop "${WIDTH}x${menu_h}+0+0" +repage -colorspace gray \
+    -threshold 50% -negate -scale "${WIDTH}x1!" -depth 8 -compress none pgm:- |
+    tr -s ' \n' '\n\n' | tail -n +5 |
+    awk 'BEGIN { start = -1; last = -100 }
+         { x = NR - 1
+           if ($1 > 0) { if (x - last > 6) { if (start >= 0) print int((start + last) / 2); start = x } last = x } }
+         END { if (start >= 0) print int((start + last) / 2) }'
+}
+
+animate() { # $1: label, $2: "pomiary" to open Pomiary first
+  launch "$work/run-$1.log"
+  find_window
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  menu_h=$((HEIGHT - 426))
+  sleep 0.5
+  mapfile -t centres < <(menu_centres)
+  if [ "${2:-}" = pomiary ]; then
+    xdotool mousemove --window "$wid" "${centres[4]}" $((menu_h / 2)) click 1
+    for _ in $(seq 100); do
+      xdotool search --onlyvisible --name '^Pomiary$' >/dev/null 2>&1 && break
+      sleep 0.05
+    done
+    xdotool search --onlyvisible --name '^Pomiary$' >/dev/null 2>&1 || { echo "Pomiary did not open" >&2; exit 1; }
+    sleep 0.5
+  fi
+  xdotool mousemove --window "$wid" "${centres[0]}" $((menu_h / 2)) click 1
+  sleep 1 # the first second settles caches; measure the rest
+  local c0 t0 c1 t1
+  c0=$(cpu_ns)
+  t0=$(date +%s%N)
+  sleep "$run_seconds"
+  c1=$(cpu_ns)
+  t1=$(date +%s%N)
+  hwm=$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")
+  stop_program
+  cpu=$(awk -v c="$((c1 - c0))" -v ns="$((t1 - t0))" 'BEGIN { printf "%.2f", 100 * c / ns }')
+
+  grep -o 'tick [0-9]*' "$work/run-$1.log" | awk '{ print $2 }' |
+    awk 'NR > 1 { printf "%.3f\n", ($1 - prev) / 1000 } { prev = $1 }' >"$work/intervals"
+  local n
+  n=$(wc -l <"$work/intervals")
+  [ "$n" -gt 10 ] || { echo "too few ticks ($n): did Start reach the program?" >&2; exit 1; }
+  sort -n "$work/intervals" >"$work/intervals.sorted"
+  local mean
+  mean=$(awk '{ s += $1 } END { printf "%.3f", s / NR }' "$work/intervals")
+  echo "$1: tick intervals [ms], $n: mean $mean, p50 $(percentile 0.5 "$work/intervals.sorted"), p99 $(percentile 0.99 "$work/intervals.sorted"), max $(tail -n1 "$work/intervals.sorted")   (goal: mean 30.00 +- 0.05, p99 <= 31.5)"
+  echo "$1: CPU while animating: $cpu % of one core over ${run_seconds} s   (goal: $3)"
+  echo "$1: peak resident memory: $((hwm / 1024)) MiB ($hwm KiB)   (goal: <= 35 MB)"
+}
+animate "main window" "" "<= 2 %"
+animate "with Pomiary" pomiary "<= 3 %"
 
 # 3. Soak: 100,000 frames through the window's frame routine.
 if [ -x "$soak" ]; then

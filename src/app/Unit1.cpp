@@ -3,6 +3,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 
 #include "app_icon.h"
 #include "canvas.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(ui.Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
     connect(ui.Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
     connect(ui.Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
+    connect(ui.Pomiary1, &QAction::triggered, this, &TForm1::Pomiary1Click);
     // The menu is reached from the keyboard with Alt or F10 and the arrow
     // keys; its captions have no underlined letters.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -86,7 +88,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     decimalSeparator_ = kulomir::SystemDecimalSeparator();
     ui.StaticText1->setAccessibleDescription(ui.StaticText1->text());
     ui.wykres1->setRedraw([this](qreal devicePixelRatio) {
-        return kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatio);
+        return kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatio, PictureOptions());
     });
     CentreOnScreen();
     FormCreate();
@@ -144,16 +146,30 @@ void TForm1::FormCreate() {
     SetBorderIcons();
     state_ = kulomir::SetUpState(ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value(),
                                  kStartUpRestitutionEntry);
+    record_.Reset(state_);
     rysunek();
 }
 
 void TForm1::rysunek() {
     // One step, then the frame of the state it left.
-    kulomir::AdvanceFrame(state_);
+    kulomir::AdvanceFrame(state_, &lastEvents_);
     // At the screen's device pixel ratio, so that a high-density screen gets
     // a sharp picture rather than a stretched 570 x 250 bitmap.
-    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF()));
+    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
+    record_.AfterFrame(state_, lastEvents_);
     DescribePicture();
+    ShowMeasurements();
+}
+
+kulomir::FrameOptions TForm1::PictureOptions() const {
+    kulomir::FrameOptions options;
+    options.centreOfMass = centreOfMass_;
+    return options;
+}
+
+void TForm1::ShowMeasurements() {
+    if (Form4_ != nullptr && Form4_->isVisible())
+        Form4_->UpdateFrom(state_, record_, Timer1.isActive(), decimalSeparator_);
 }
 
 void TForm1::DescribePicture() {
@@ -223,6 +239,11 @@ void TForm1::cbox1Change() {
 void TForm1::Timer1Timer() {
     qCDebug(kulomir::lcTimer, "tick %lld us", static_cast<long long>(kulomir::MonotonicMicroseconds()));
     rysunek();
+    // The picture shows the moment of the collision; Start goes on from it.
+    if (kulomir::StopsAfterTick(stopAtCollision_, lastEvents_)) {
+        Timer1.stop();
+        ShowMeasurements();
+    }
 }
 
 void TForm1::SetParameterControlsEnabled(bool enabled) {
@@ -237,9 +258,13 @@ void TForm1::Start1Click() {
     kulomir::StartMotion(state_);
     SetParameterControlsEnabled(false);
     SetStatus(kStatusRunning);
+    ShowMeasurements();
 }
 
-void TForm1::Stop11Click() { Timer1.stop(); }
+void TForm1::Stop11Click() {
+    Timer1.stop();
+    ShowMeasurements();
+}
 
 void TForm1::Wyczysc1Click() {
     SetParameterControlsEnabled(true);
@@ -251,6 +276,7 @@ void TForm1::Wyczysc1Click() {
     state_ = kulomir::SetUpState(ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value(),
                                  ui.cbox1->currentIndex());
     state_.r2 = r2;
+    record_.Reset(state_);
     rysunek();
 }
 
@@ -267,3 +293,66 @@ void TForm1::Opisprogramu1Click() {
 }
 
 void TForm1::Oprogramie1Click() { kulomir::Oprogramie(this); }
+
+void TForm1::Pomiary1Click() {
+    if (Form4_ == nullptr) {
+        Form4_ = new TForm4(this);
+        Form4_->setWindowIcon(windowIcon());
+        connect(Form4_, &TForm4::tempoChanged, this, &TForm1::tempo1Change);
+        connect(Form4_, &TForm4::krokRequested, this, &TForm1::Krok1Click);
+        connect(Form4_, &TForm4::stopAtCollisionToggled, this, &TForm1::zatrzymaj1Click);
+        connect(Form4_, &TForm4::centreOfMassToggled, this, &TForm1::srodek1Click);
+    }
+    if (!Form4_->isVisible()) {
+        Form4_->SetOptions(tempo_, stopAtCollision_, centreOfMass_);
+        // Beside this window where the screen has room, else below it.
+        if (const QScreen* s = screen()) {
+            const QRect frame = frameGeometry();
+            const QRect area = s->availableGeometry();
+            // The window manager's frame is not known before the window is
+            // shown; this window's frame tells how large it will be.
+            const QSize extra = frame.size() - size();
+            const QSize size = Form4_->size() + extra;
+            const kulomir::PixelRect place = kulomir::PlaceBeside(
+                {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
+                {area.x(), area.y(), area.width(), area.height()});
+            Form4_->move(place.x, place.y);
+        }
+        Form4_->show();
+        ShowMeasurements();
+    }
+    Form4_->raise();
+    Form4_->activateWindow();
+}
+
+void TForm1::tempo1Change(int index) {
+    // A running timer starts its new interval from now; every tick is still
+    // one step, so only the pace changes.
+    tempo_ = index;
+    Timer1.setInterval(kulomir::TimerIntervalMs(static_cast<kulomir::Tempo>(index)));
+}
+
+void TForm1::Krok1Click() {
+    switch (kulomir::KrokFor(Timer1.isActive(), state_)) {
+    case kulomir::KrokAction::None:
+        return;
+    case kulomir::KrokAction::StartThenTick:
+        // What Start does, but the timer stays off.
+        kulomir::StartMotion(state_);
+        SetParameterControlsEnabled(false);
+        SetStatus(kStatusRunning);
+        break;
+    case kulomir::KrokAction::Tick:
+        break;
+    }
+    Timer1Timer();
+}
+
+void TForm1::zatrzymaj1Click(bool on) { stopAtCollision_ = on; }
+
+void TForm1::srodek1Click(bool on) {
+    centreOfMass_ = on;
+    // The picture is painted again as it is, with or without the mark,
+    // without moving the run on.
+    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
+}

@@ -3,12 +3,16 @@
 // parameters and run, pause, clear and end the animation.
 #pragma once
 
+#include "frame_calls.h"
+#include "measurements.h"
 #include "sim_state.h"
 #include "ui_Unit1.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+
+class TForm4;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -24,6 +28,13 @@ public:
     QTimer Timer1;
 
     const kulomir::TSimState& state() const { return state_; }
+    // The ticks and events of the run since start-up or the last Clear.
+    const kulomir::RunRecord& record() const { return record_; }
+    // The "Pomiary" window, once it has been opened; it lives as long as
+    // this window.
+    TForm4* Form4() const { return Form4_; }
+    bool stopsAtCollision() const { return stopAtCollision_; }
+    bool showsCentreOfMass() const { return centreOfMass_; }
 
     // One step of the simulation and its frame into wykres1.
     void rysunek();
@@ -42,6 +53,13 @@ public slots:
     // Open the description and the about window.
     void Opisprogramu1Click();
     void Oprogramie1Click();
+    // Open the "Pomiary" window, or bring it to the front.
+    void Pomiary1Click();
+    // The run controls of the "Pomiary" window.
+    void tempo1Change(int index);
+    void Krok1Click();
+    void zatrzymaj1Click(bool on);
+    void srodek1Click(bool on);
 
 private:
     void FormCreate();
@@ -52,10 +70,18 @@ private:
     void SetStatus(const QString& text);
     void OpenMenuBarFromKeyboard();
     void DescribePicture();
+    void ShowMeasurements();
+    kulomir::FrameOptions PictureOptions() const; // the picture's "Środek masy" mark
 
     // The shown frame is painted from it as it stands, so painting it again
     // gives the same picture at another pixel ratio.
     kulomir::TSimState state_;
+    kulomir::RunRecord record_;
+    kulomir::StepEvents lastEvents_; // what the step of the shown frame met
+    int tempo_ = 0;                  // Tempo: 0, 1, 2 for 1x, 1/2x, 1/4x
+    bool stopAtCollision_ = false;   // "Zatrzymaj przy zderzeniu"
+    bool centreOfMass_ = false;      // "Środek masy"
+    TForm4* Form4_ = nullptr;
     QString decimalSeparator_; // the user's locale's, read once at start-up
     // The velocities the picture's accessible description tells; it is
     // rebuilt only when one of them changes, not on every frame.

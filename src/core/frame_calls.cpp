@@ -15,6 +15,9 @@ constexpr std::int32_t kText2X = 320;
 constexpr std::int32_t kTextY = 30;
 constexpr std::int32_t kArrowHeadLength = 7;
 constexpr std::int32_t kArrowHeadHalfHeight = 4;
+constexpr std::int32_t kMarkHalfHeight = 8;    // the centre-of-mass line across the track
+constexpr std::int32_t kMarkTriangleHeight = 6; // and its triangle under the line
+constexpr std::int32_t kMarkTriangleHalfWidth = 4;
 
 DrawCall Call(DrawOp op, std::int32_t x1 = 0, std::int32_t y1 = 0, std::int32_t x2 = 0, std::int32_t y2 = 0) {
     DrawCall call;
@@ -74,7 +77,23 @@ std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::st
     return text;
 }
 
-void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vector<DrawCall>& out) {
+void CentreOfMassMark(const TSimState& s, std::vector<DrawCall>& out) {
+    const auto x = static_cast<std::int32_t>(RoundToInt64(Extended(CentreOfMass(s))));
+    const std::int32_t bottom = kTrackY + kMarkHalfHeight;
+    out.push_back(ColorCall(DrawOp::SetPenColor, clBlack));
+    out.push_back(ColorCall(DrawOp::SetBrushColor, clBlack));
+    out.push_back(Call(DrawOp::MoveTo, x, kTrackY - kMarkHalfHeight));
+    out.push_back(Call(DrawOp::LineTo, x, bottom));
+    DrawCall triangle;
+    triangle.op = DrawOp::Polygon;
+    triangle.points = {DrawPoint{x, bottom}, DrawPoint{x - kMarkTriangleHalfWidth, bottom + kMarkTriangleHeight},
+                       DrawPoint{x + kMarkTriangleHalfWidth, bottom + kMarkTriangleHeight}};
+    triangle.pointCount = 3;
+    out.push_back(std::move(triangle));
+}
+
+void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vector<DrawCall>& out,
+                const FrameOptions& options) {
     out.clear();
 
     // Background, with the canvas's pen width of 1.
@@ -99,12 +118,15 @@ void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vect
     AddText(out, kText1X, VelocityText(1, s.v1, s.vscale, decimalSeparator));
     out.push_back(ColorCall(DrawOp::SetFontColor, clBlue));
     AddText(out, kText2X, VelocityText(2, s.v2, s.vscale, decimalSeparator));
+
+    if (options.centreOfMass)
+        CentreOfMassMark(s, out);
 }
 
-std::vector<DrawCall> FrameCalls(const TSimState& s, std::string_view decimalSeparator) {
+std::vector<DrawCall> FrameCalls(const TSimState& s, std::string_view decimalSeparator, const FrameOptions& options) {
     std::vector<DrawCall> out;
     out.reserve(24);
-    FrameCalls(s, decimalSeparator, out);
+    FrameCalls(s, decimalSeparator, out, options);
     return out;
 }
 

@@ -56,7 +56,22 @@ std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::st
 // the program draws them: background, track, ball 1 and its arrow, ball 2 and
 // its arrow, the two velocity texts. `out` is cleared first; its capacity is
 // kept, so a caller that reuses it allocates nothing per frame.
-void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vector<DrawCall>& out);
-std::vector<DrawCall> FrameCalls(const TSimState& s, std::string_view decimalSeparator);
+//
+// With `options.centreOfMass` a small black mark follows at the centre of
+// mass of the two balls (CentreOfMassMark); off by default, and then the
+// calls are exactly those above.
+struct FrameOptions {
+    bool centreOfMass = false; // "Środek masy"
+};
+void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vector<DrawCall>& out,
+                const FrameOptions& options = {});
+std::vector<DrawCall> FrameCalls(const TSimState& s, std::string_view decimalSeparator,
+                                 const FrameOptions& options = {});
+
+// Appends the centre-of-mass mark: a black line across the track at
+// x = round((m1 x1 + m2 x2) / (m1 + m2)), halves to even, and a black
+// triangle under it pointing at the track. Drawn after the balls, so it
+// shows even where it falls inside a ball.
+void CentreOfMassMark(const TSimState& s, std::vector<DrawCall>& out);
 
 } // namespace kulomir

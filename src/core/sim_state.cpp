@@ -128,4 +128,10 @@ void AdvanceFrame(TSimState& s, StepEvents* events) {
     s.tip2 = ArrowTip(s.x2, s.v2, s.vscale);
 }
 
+double CentreOfMass(const TSimState& s) {
+    const Ext m1 = Ext(s.m1);
+    const Ext m2 = Ext(s.m2);
+    return ToDouble((m1 * Ext(s.x1) + m2 * Ext(s.x2)) / (m1 + m2));
+}
+
 } // namespace kulomir

@@ -97,4 +97,8 @@ std::int32_t ArrowTip(double x, double v, std::int32_t vscale);
 // numbers cannot drift apart.
 void AdvanceFrame(TSimState& s, StepEvents* events = nullptr);
 
+// x of the centre of mass of the two balls [px]: (m1 x1 + m2 x2) / (m1 + m2),
+// in extended precision, rounded once.
+double CentreOfMass(const TSimState& s);
+
 } // namespace kulomir

@@ -57,7 +57,8 @@ void PaintCalls(const std::vector<DrawCall>& calls, TCanvas& canvas) {
     }
 }
 
-QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio) {
+QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio,
+                  const FrameOptions& options) {
     // RGB32 rather than ARGB: the frame has no transparency, and widgets and
     // the PNG writer take it as it is, without a converted copy.
     QImage image(qRound(kPictureWidth * devicePixelRatio), qRound(kPictureHeight * devicePixelRatio),
@@ -66,7 +67,7 @@ QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal dev
     TCanvas canvas(image);
     // Kept from frame to frame: the list's storage is reused, not allocated anew.
     thread_local std::vector<DrawCall> calls;
-    FrameCalls(s, decimalSeparator.toStdString(), calls);
+    FrameCalls(s, decimalSeparator.toStdString(), calls, options);
     PaintCalls(calls, canvas);
     return image;
 }

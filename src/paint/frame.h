@@ -29,6 +29,8 @@ void PaintCalls(const std::vector<DrawCall>& calls, TCanvas& canvas);
 // balls with their velocity arrows and the two velocity texts. The image is
 // devicePixelRatio times the picture's size in device pixels and shows the
 // same picture in logical pixels.
-QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio = 1.0);
+// `options` adds the centre-of-mass mark (FrameCalls).
+QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio = 1.0,
+                  const FrameOptions& options = {});
 
 } // namespace kulomir

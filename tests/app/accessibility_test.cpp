@@ -114,9 +114,9 @@ TEST_F(AccessibilityTest, EveryControlHasItsPolishNameAndADescription) {
 
     // The menu keeps its captions as names.
     QAccessibleInterface* bar = Accessible(form->menuBar());
-    ASSERT_EQ(bar->childCount(), 5);
-    const QStringList captions = {"Start", "Stop", "Wyczyść", "Koniec", "Pomoc"};
-    for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(bar->childCount(), 6);
+    const QStringList captions = {"Start", "Stop", "Wyczyść", "Koniec", "Pomiary", "Pomoc"};
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->child(i)->text(QAccessible::Name), captions[i]);
     QAccessibleInterface* help = Accessible(ui.Pomoc1);
     ASSERT_EQ(help->childCount(), 2);
@@ -167,6 +167,7 @@ protected:
         QObject::disconnect(ui.Opisprogramu1, nullptr, form.get(), nullptr);
         QObject::disconnect(ui.Oprogramie1, nullptr, form.get(), nullptr);
         QObject::disconnect(ui.Koniec1, nullptr, form.get(), nullptr);
+        QObject::disconnect(ui.Pomiary1, nullptr, form.get(), nullptr);
         QApplication::setActiveWindow(form.get());
     }
     // Where the keys go: an open drop-down, or else the focused widget.
@@ -188,7 +189,7 @@ TEST_F(MenuKeyboardTest, EveryCommandIsReachedWithAltOrF10AndTheArrowKeys) {
         int down;  // steps down the drop-down, 0 for a command on the bar
     } commands[] = {
         {ui.Start1, 0, 0},  {ui.Stop11, 1, 0},        {ui.Wyczysc1, 2, 0},
-        {ui.Koniec1, 3, 0}, {ui.Opisprogramu1, 4, 1}, {ui.Oprogramie1, 4, 2},
+        {ui.Koniec1, 3, 0}, {ui.Pomiary1, 4, 0}, {ui.Opisprogramu1, 5, 1}, {ui.Oprogramie1, 5, 2},
     };
     for (Qt::Key opener : {Qt::Key_Alt, Qt::Key_F10}) {
         for (const auto& c : commands) {

@@ -126,19 +126,19 @@ TEST_F(MainWindowTest, WindowHasItsTitleAndFixedClientArea) {
     EXPECT_TRUE(form->windowIcon().availableSizes().contains(QSize(256, 256)));
 }
 
-TEST_F(MainWindowTest, MenuHasFourCommandsOnTheBarAndOneDropDown) {
+TEST_F(MainWindowTest, MenuHasFiveCommandsOnTheBarAndOneDropDown) {
     EXPECT_EQ(form->menuBar()->objectName(), QStringLiteral("MainMenu1"));
     const QList<QAction*> bar = form->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 5);
-    const QStringList texts = {"Start", "Stop", "Wyczyść", "Koniec", "Pomoc"};
-    const QList<QAction*> commands = {ui.Start1, ui.Stop11, ui.Wyczysc1, ui.Koniec1};
-    for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(bar.size(), 6);
+    const QStringList texts = {"Start", "Stop", "Wyczyść", "Koniec", "Pomiary", "Pomoc"};
+    const QList<QAction*> commands = {ui.Start1, ui.Stop11, ui.Wyczysc1, ui.Koniec1, ui.Pomiary1};
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar[i]->text(), texts[i]);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(bar[i], commands[i]);
         EXPECT_EQ(bar[i]->menu(), nullptr);
     }
-    ASSERT_EQ(bar[4]->menu(), ui.Pomoc1);
+    ASSERT_EQ(bar[5]->menu(), ui.Pomoc1);
     const QList<QAction*> help = ui.Pomoc1->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0], ui.Opisprogramu1);

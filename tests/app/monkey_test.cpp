@@ -4,8 +4,15 @@
 //
 // KULOMIR_MONKEY_SEED and KULOMIR_MONKEY_ACTIONS replay or lengthen a run.
 #include "Unit1.h"
+#include "Unit4.h"
+#include "measure_bar.h"
 #include "number_text.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,6 +66,7 @@ public:
     }
 
     int Collisions() const { return collisions_; }
+    int Stops() const { return stops_; }
     int Bounces() const { return bounces_; }
 
     std::string Actions() const {
@@ -84,8 +92,10 @@ private:
         Ui::TForm1& ui = form_.ui;
         QSlider* const bars[] = {ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2};
         const char* const barNames[] = {"v1", "v2", "m1", "m2"};
-        const int kind = Uniform(0, 99);
+        const int kind = Uniform(0, 109);
         std::string a;
+        if (kind >= 100)
+            return ActPomiary(kind);
         if (kind < 50) {
             // A run of ticks, long enough to reach the walls and the other
             // ball. Ticks come only while the timer runs.
@@ -93,12 +103,7 @@ private:
             actions_.push_back(Tagged("T", n));
             ++done_;
             for (int i = 0; i < n && form_.Timer1.isActive(); ++i, ++done_) {
-                const kulomir::TSimState before = form_.state();
-                form_.Timer1Timer();
-                const kulomir::TSimState& after = form_.state();
-                collisions_ += before.collided == 0 && after.collided == 1 ? 1 : 0;
-                bounces_ += (before.v1 * after.v1 < 0.0 && after.collided == 0) ? 1 : 0;
-                std::string broken = Check();
+                std::string broken = Tick([this] { form_.Timer1Timer(); });
                 if (!broken.empty())
                     return broken;
             }
@@ -140,6 +145,87 @@ private:
             ui.Wyczysc1->trigger();
             mode_ = (mode_ == Mode::Running || mode_ == Mode::Cleared) ? Mode::Cleared : Mode::SetUp;
             status_ = Status::Cleared;
+        }
+        actions_.push_back(a);
+        ++done_;
+        return {};
+    }
+
+    // One tick, by the timer or by Krok; a collision stops a running timer
+    // when "Zatrzymaj przy zderzeniu" is on.
+    template <typename F> std::string Tick(F tick) {
+        const kulomir::TSimState before = form_.state();
+        const std::size_t rows = form_.record().Rows().size();
+        tick();
+        const kulomir::TSimState& after = form_.state();
+        collisions_ += before.collided == 0 && after.collided == 1 ? 1 : 0;
+        bounces_ += (before.v1 * after.v1 < 0.0 && after.collided == 0) ? 1 : 0;
+        bool collided = false;
+        for (std::size_t r = rows; r < form_.record().Rows().size(); ++r)
+            collided |= form_.record().Rows()[r].kind == kulomir::StepEventKind::Collision;
+        if (collided && stopAtCollision_ && mode_ == Mode::Running) {
+            mode_ = Mode::Paused;
+            ++stops_;
+        }
+        return Check();
+    }
+
+    // The "Pomiary" window's actions, through its controls while it is open.
+    std::string ActPomiary(int kind) {
+        TForm4* pomiary = form_.Form4() != nullptr && form_.Form4()->isVisible() ? form_.Form4() : nullptr;
+        const auto child = [pomiary](const char* name) { return pomiary->findChild<QWidget*>(QLatin1String(name)); };
+        std::string a;
+        if (kind == 100) {
+            a = "Pomiary";
+            form_.ui.Pomiary1->trigger();
+        } else if (kind <= 103) {
+            a = "Krok";
+            // With the timer off, Krok leaves the window paused (from
+            // Set-up after doing what Start does); with it on, nothing.
+            if (!form_.Timer1.isActive()) {
+                mode_ = Mode::Paused;
+                status_ = Status::Running;
+            }
+            actions_.push_back(a);
+            ++done_;
+            if (pomiary != nullptr)
+                return Tick([&] { QTest::mouseClick(static_cast<QPushButton*>(child("Krok1")), Qt::LeftButton); });
+            return Tick([&] { form_.Krok1Click(); });
+        } else if (kind == 104) {
+            tempo_ = Uniform(0, 2);
+            a = "tempo" + std::to_string(tempo_);
+            if (pomiary != nullptr)
+                static_cast<QComboBox*>(child("tempo1"))->setCurrentIndex(tempo_);
+            else
+                form_.tempo1Change(tempo_);
+        } else if (kind <= 106) {
+            stopAtCollision_ = !stopAtCollision_;
+            a = stopAtCollision_ ? "stop-on" : "stop-off";
+            if (pomiary != nullptr)
+                static_cast<QCheckBox*>(child("zatrzymaj1"))->setChecked(stopAtCollision_);
+            else
+                form_.zatrzymaj1Click(stopAtCollision_);
+        } else if (kind == 107) {
+            a = "srodek";
+            if (pomiary != nullptr) {
+                auto* box = static_cast<QCheckBox*>(child("srodek1"));
+                box->setChecked(!box->isChecked());
+            } else {
+                form_.srodek1Click(!form_.showsCentreOfMass());
+            }
+        } else if (kind == 108) {
+            a = "Kopiuj";
+            if (pomiary != nullptr) {
+                QTest::mouseClick(static_cast<QPushButton*>(child("Kopiuj1")), Qt::LeftButton);
+                const auto lines = QApplication::clipboard()->text().count(QLatin1Char('\n'));
+                if (lines != static_cast<qsizetype>(form_.record().Rows().size()) + 1)
+                    return "Kopiuj gave " + std::to_string(lines) + " lines for " +
+                           std::to_string(form_.record().Rows().size()) + " rows";
+            }
+        } else {
+            a = "close Pomiary";
+            if (pomiary != nullptr)
+                pomiary->close();
         }
         actions_.push_back(a);
         ++done_;
@@ -192,6 +278,20 @@ private:
             err << "not at rest at the start: " << s.x1 << "," << s.x2 << " v " << s.v1 << "," << s.v2 << "; ";
         if (ui.wykres1->frame().size() != QSize(570, 250))
             err << "frame size; ";
+        // Pomiary: the tempo's interval, the run's record, and the bars of an
+        // open window.
+        const int intervals[] = {30, 60, 120};
+        if (form_.Timer1.interval() != intervals[tempo_])
+            err << "interval " << form_.Timer1.interval() << " for tempo " << tempo_ << "; ";
+        if (form_.stopsAtCollision() != stopAtCollision_)
+            err << "stop at collision " << form_.stopsAtCollision() << "; ";
+        if (!moving && (form_.record().Frame() != 0 || !form_.record().Rows().empty()))
+            err << "a record before Start: " << form_.record().Frame() << " ticks; ";
+        if (const TForm4* pomiary = form_.Form4(); pomiary != nullptr && pomiary->isVisible()) {
+            const auto* bar = pomiary->findChild<const kulomir::TMeasureBar*>(QStringLiteral("pasek1"));
+            if (bar == nullptr || std::fabs(bar->value() - s.m1 * s.v1 / 10.0) > 1e-9)
+                err << "bar of ball 1's momentum " << (bar != nullptr ? bar->value() : 0.0) << "; ";
+        }
         const std::string e = err.str();
         return e.empty() ? e : std::string("in ") + Name(mode_) + ": " + e;
     }
@@ -206,6 +306,9 @@ private:
     int done_ = 0;
     int collisions_ = 0; // collisions applied during the run
     int bounces_ = 0;    // wall bounces of ball 1
+    int stops_ = 0;      // stops at a collision
+    int tempo_ = 0;      // 1x, 1/2x, 1/4x
+    bool stopAtCollision_ = false;
 };
 
 TEST(MonkeyTest, RandomActionsKeepTheRunStatesConsistent) {
@@ -214,9 +317,11 @@ TEST(MonkeyTest, RandomActionsKeepTheRunStatesConsistent) {
     Monkey monkey(seed);
     const std::string broken = monkey.Run(actions);
     // The run went far enough to reach the walls and the collisions.
-    std::cout << "collisions " << monkey.Collisions() << ", wall bounces of ball 1 " << monkey.Bounces() << "\n";
+    std::cout << "collisions " << monkey.Collisions() << ", wall bounces of ball 1 " << monkey.Bounces()
+              << ", stops at a collision " << monkey.Stops() << "\n";
     EXPECT_GT(monkey.Collisions(), actions / 3000);
     EXPECT_GT(monkey.Bounces(), actions / 3000);
+    EXPECT_GT(monkey.Stops(), 0);
     EXPECT_EQ(broken, "") << "seed " << seed << " (KULOMIR_MONKEY_SEED to replay); actions:\n" << monkey.Actions();
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program in a real X window: starts Xvfb on a free display, starts
-# kulomir, finds its window by title, checks its size, clicks Start on the
-# menu bar, sees the picture move, opens both help windows from Pomoc and
-# closes each with Enter, clicks Koniec and expects exit status 0.
+# kulomir, finds its window by title, checks its size, opens "Pomiary" from
+# the menu bar and finds it beside the main window, clicks Start, sees the
+# picture move and a bar of "Pomiary" change, closes "Pomiary" with Escape,
+# opens both help windows from Pomoc and closes each with Enter, clicks
+# Koniec and expects exit status 0.
 #
 # Usage: xvfb_test.sh path/to/kulomir
 set -euo pipefail
@@ -20,7 +22,8 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 source "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb
+# A screen with room for "Pomiary" beside the main window.
+XVFB_SCREEN=1920x1080x24 start_xvfb
 export QT_QPA_PLATFORM=xcb
 # In the sanitizer build: leaks of the system's libraries are not ours.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -60,9 +63,27 @@ mapfile -t centres < <(
          { x = NR - 1
            if ($1 > 0) { if (x - last > 6) { if (start >= 0) print int((start + last) / 2); start = x } last = x } }
          END { if (start >= 0) print int((start + last) / 2) }')
-[ "${#centres[@]}" -eq 5 ] || fail "expected 5 menu bar items, found ${#centres[@]}: ${centres[*]}"
+[ "${#centres[@]}" -eq 6 ] || fail "expected 6 menu bar items, found ${#centres[@]}: ${centres[*]}"
 echo "menu items at x = ${centres[*]}"
 click() { xdotool mousemove --window "$wid" "$1" $((menu_h / 2)) click 1; }
+
+# Pomiary: opens from the menu bar, beside the main window.
+click "${centres[4]}"
+pomiary=""
+for _ in $(seq 50); do
+  pomiary=$(xdotool search --onlyvisible --name '^Pomiary$' 2>/dev/null | head -n1 || true)
+  [ -n "$pomiary" ] && break
+  sleep 0.1
+done
+[ -n "$pomiary" ] || fail "no window titled 'Pomiary' after choosing it from the menu bar"
+main_x=$X
+eval "$(xdotool getwindowgeometry --shell "$pomiary")"
+[ "$X" -ge $((main_x + 578)) ] || fail "Pomiary at x = $X overlaps the main window (x = $main_x, 578 wide)"
+echo "Pomiary $pomiary at $X,$Y: ${WIDTH}x${HEIGHT}"
+sleep 0.3
+# The bars are at the top of the window.
+shot_bars() { import -window "$pomiary" miff:- | convert - -crop "${WIDTH}x150+0+0" +repage -depth 8 "rgb:$1"; }
+shot_bars "$work/bars0.rgb"
 
 shot_picture "$work/before.rgb"
 click "${centres[0]}" # Start
@@ -73,9 +94,29 @@ shot_picture "$work/running2.rgb"
 cmp -s "$work/before.rgb" "$work/running1.rgb" && fail "the picture did not change after Start"
 cmp -s "$work/running1.rgb" "$work/running2.rgb" && fail "the picture stands still while running"
 
+# The first collision comes 65 ticks (about 2 s) after Start and changes
+# both balls' momentum bars.
+changed=""
+for _ in $(seq 40); do
+  shot_bars "$work/bars1.rgb"
+  cmp -s "$work/bars0.rgb" "$work/bars1.rgb" || { changed=yes; break; }
+  sleep 0.25
+done
+[ -n "$changed" ] || fail "no bar of Pomiary changed while the animation ran"
+echo "a bar of Pomiary changed while running"
+xdotool windowfocus "$pomiary" 2>/dev/null || true
+sleep 0.2
+xdotool key Escape
+closed=""
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Pomiary$' >/dev/null 2>&1 || { closed=yes; break; }
+  sleep 0.1
+done
+[ -n "$closed" ] || fail "Pomiary is still open after Escape"
+
 # Pomoc: each help window opens from the drop-down and closes with Enter.
 open_help() { # $1: how many items down, $2: the window's title
-  click "${centres[4]}"
+  click "${centres[5]}"
   sleep 0.3
   for _ in $(seq "$1"); do xdotool key Down; done
   xdotool key Return

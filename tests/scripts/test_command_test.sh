@@ -26,7 +26,7 @@ status=0
 bash "$source/scripts/test.sh" --sanitise >"$work/out" 2>"$work/err" || status=$?
 [ "$status" -eq 2 ] || fail "exit status $status for --sanitise, not 2"
 grep -q -- "unknown argument --sanitise" "$work/err" || fail "no word of the unknown argument: $(cat "$work/err")"
-grep -q "Usage: bash scripts/test.sh \[--sanitize\]" "$work/err" || fail "no usage line: $(cat "$work/err")"
+grep -q "Usage: bash scripts/test.sh \[--sanitize | --portable\]" "$work/err" || fail "no usage line: $(cat "$work/err")"
 echo "refused: $(head -n1 "$work/err")"
 
 # Stand-ins for the build and the test run, recording how they are called.

@@ -1,0 +1,176 @@
+// Momentum, energy, centre of mass, the events table's texts and the run
+// controls of the "Pomiary" window.
+#include "measurements.h"
+
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kulomir {
+
+namespace {
+
+using Ext = Extended;
+
+// Whole seconds and three decimals: the ticks are a thirtieth of a second
+// apart, so two decimals would give neighbouring ticks the same time.
+constexpr int kTimeDecimals = 3;
+constexpr int kTimePrecision = 18;
+
+// Velocity as the picture paints it.
+Ext Painted(double v, std::int32_t vscale) { return Ext(v) / Ext(vscale); }
+
+void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += '\t';
+        out += cells[i];
+    }
+    out += '\n';
+}
+
+} // namespace
+
+Measurements MeasurementsOf(const TSimState& s) {
+    const Ext w1 = Painted(s.v1, s.vscale);
+    const Ext w2 = Painted(s.v2, s.vscale);
+    const Ext p1 = Ext(s.m1) * w1;
+    const Ext p2 = Ext(s.m2) * w2;
+    const Ext ke1 = p1 * w1 / Ext(2.0);
+    const Ext ke2 = p2 * w2 / Ext(2.0);
+    return Measurements{ToDouble(p1), ToDouble(p2), ToDouble(p1 + p2), ToDouble(ke1), ToDouble(ke2), ToDouble(ke1 + ke2)};
+}
+
+BarScales BarScalesFor(const TSimState& s) {
+    const Measurements m = MeasurementsOf(s);
+    if (!(m.ke > 0.0))
+        return BarScales{}; // nothing moves: every bar is empty at any scale
+    const double momentum = std::sqrt(2.0 * static_cast<double>(s.m1 + s.m2) * m.ke);
+    return BarScales{momentum, m.ke};
+}
+
+std::string PictureNumber(Extended value, std::string_view decimalSeparator) {
+    return FloatToStrF(value, 4, 2, decimalSeparator);
+}
+
+std::string_view UnitsNote() {
+    return "Jednostki jak na rysunku: v w działkach suwaka, m od 1 do 5; p = m·v, E = m·v²/2.";
+}
+
+std::string_view EventNamePolish(StepEventKind kind) {
+    switch (kind) {
+    case StepEventKind::Wall1Left:
+        return "odbicie kuli 1 od lewej ściany";
+    case StepEventKind::Wall1Right:
+        return "odbicie kuli 1 od prawej ściany";
+    case StepEventKind::Wall2Left:
+        return "odbicie kuli 2 od lewej ściany";
+    case StepEventKind::Wall2Right:
+        return "odbicie kuli 2 od prawej ściany";
+    case StepEventKind::Collision:
+        return "zderzenie";
+    }
+    return "";
+}
+
+std::vector<std::string> EventTableHeadings() {
+    return {"Takt",  "Czas", "Zdarzenie", "v1 przed", "v2 przed", "v1 po",
+            "v2 po", "p przed", "p po", "E przed", "E po", "e zmierzone"};
+}
+
+std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale, std::string_view decimalSeparator) {
+    const Ext scale = Ext(vscale);
+    const auto number = [&](Ext value) { return PictureNumber(value, decimalSeparator); };
+    return {std::to_string(row.frame),
+            FloatToStrF(Ext(row.t), kTimePrecision, kTimeDecimals, decimalSeparator),
+            std::string(EventNamePolish(row.kind)),
+            number(Painted(row.v1Before, vscale)),
+            number(Painted(row.v2Before, vscale)),
+            number(Painted(row.v1After, vscale)),
+            number(Painted(row.v2After, vscale)),
+            number(Ext(row.pBefore) / scale),
+            number(Ext(row.pAfter) / scale),
+            number(Ext(row.keBefore) / (scale * scale)),
+            number(Ext(row.keAfter) / (scale * scale)),
+            row.hasMeasuredE ? number(Ext(row.eMeasured)) : std::string()};
+}
+
+std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t vscale, std::string_view decimalSeparator) {
+    std::string out;
+    AppendJoined(out, EventTableHeadings());
+    for (const EventRow& row : rows)
+        AppendJoined(out, EventTableCells(row, vscale, decimalSeparator));
+    return out;
+}
+
+std::string EventLogText(const std::vector<EventRow>& rows) {
+    std::string out(EventLogHeader());
+    for (const EventRow& row : rows)
+        AppendEventLine(out, row);
+    return out;
+}
+
+int TimerIntervalMs(Tempo tempo) {
+    switch (tempo) {
+    case Tempo::Full:
+        return 30;
+    case Tempo::Half:
+        return 60;
+    case Tempo::Quarter:
+        return 120;
+    }
+    return 30;
+}
+
+KrokAction KrokFor(bool timerActive, const TSimState& s) {
+    if (timerActive)
+        return KrokAction::None;
+    return s.dt == 0.0 ? KrokAction::StartThenTick : KrokAction::Tick;
+}
+
+bool StopsAfterTick(bool stopAtCollision, const StepEvents& events) {
+    if (!stopAtCollision)
+        return false;
+    for (int i = 0; i < events.count; ++i)
+        if (events.items[i].kind == StepEventKind::Collision)
+            return true;
+    return false;
+}
+
+void RunRecord::Reset(const TSimState& s) {
+    frame_ = 0;
+    rows_.clear();
+    scales_ = BarScalesFor(s);
+}
+
+void RunRecord::AfterFrame(const TSimState& s, const StepEvents& events) {
+    if (s.dt == 0.0) {
+        // Before Start (or after Clear while the timer still ticks) a frame
+        // call moves nothing and meets nothing; the parameters may have
+        // changed, and with them the scales.
+        scales_ = BarScalesFor(s);
+        return;
+    }
+    ++frame_;
+    AppendEventRows(rows_, frame_, s, events);
+}
+
+PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelRect& screen) {
+    const int right = screen.x + screen.width;
+    const int bottom = screen.y + screen.height;
+    // Aligned with the main window's top, or its left, moved into the screen.
+    const int y = std::max(screen.y, std::min(main.y, bottom - height));
+    const int x = std::max(screen.x, std::min(main.x, right - width));
+    const bool fitsHigh = height <= screen.height;
+    const bool fitsWide = width <= screen.width;
+    if (fitsHigh && main.x + main.width + width <= right)
+        return {main.x + main.width, y, width, height};
+    if (fitsHigh && main.x - width >= screen.x)
+        return {main.x - width, y, width, height};
+    if (fitsWide && main.y + main.height + height <= bottom)
+        return {x, main.y + main.height, width, height};
+    return {std::max(screen.x, right - width), std::max(screen.y, bottom - height), width, height};
+}
+
+} // namespace kulomir

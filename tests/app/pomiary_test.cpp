@@ -1,0 +1,414 @@
+// The "Pomiary" window with the main window on the offscreen platform: the
+// menu command that opens it, the bars after every tick, the events table
+// against the renderer's --log, Kopiuj and "Zapisz CSV...", Tempo, Krok,
+// "Zatrzymaj przy zderzeniu", and its names for screen readers.
+#include "Unit1.h"
+#include "Unit4.h"
+#include "frame.h"
+#include "measure_bar.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kStatusRunning = QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres");
+
+QString Sep() { return kulomir::SystemDecimalSeparator(); }
+QString Number(double value) { return QString::fromStdString(kulomir::PictureNumber(value, Sep().toStdString())); }
+
+class PomiaryTest : public ::testing::Test {
+protected:
+    PomiaryTest() {
+        ui.Pomiary1->trigger();
+        pomiary = form->Form4();
+    }
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    Ui::TForm1& ui = form->ui;
+    TForm4* pomiary = nullptr;
+
+    template <typename T> T* Child(const char* name) const {
+        T* child = pomiary->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    kulomir::TMeasureBar* Bar(int i) const {
+        return Child<kulomir::TMeasureBar>(QStringLiteral("pasek%1").arg(i).toLatin1().constData());
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i)
+            form->Timer1Timer();
+    }
+    // Track bars and restitution entry, then Start.
+    void SetUpAndStart(int v1, int v2, int m1, int m2, int entry) {
+        ui.suwakv1->setValue(v1);
+        ui.suwakv2->setValue(v2);
+        ui.suwakm1->setValue(m1);
+        ui.suwakm2->setValue(m2);
+        ui.cbox1->setCurrentIndex(entry);
+        ui.Start1->trigger();
+    }
+};
+
+TEST_F(PomiaryTest, MenuCommandOpensOneNonModalWindowAndBringsItBack) {
+    ASSERT_NE(pomiary, nullptr);
+    EXPECT_TRUE(pomiary->isVisible());
+    EXPECT_EQ(pomiary->windowTitle(), QStringLiteral("Pomiary"));
+    EXPECT_FALSE(pomiary->isModal());
+    EXPECT_TRUE(pomiary->isWindow());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The main window goes on taking input and running.
+    ui.Start1->trigger();
+    EXPECT_TRUE(form->Timer1.isActive());
+    pomiary->close();
+    EXPECT_FALSE(pomiary->isVisible());
+    ui.Pomiary1->trigger();
+    EXPECT_EQ(form->Form4(), pomiary);
+    EXPECT_TRUE(pomiary->isVisible());
+    // The picture keeps its frame size and the options are off.
+    EXPECT_FALSE(Child<QCheckBox>("srodek1")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>("zatrzymaj1")->isChecked());
+    EXPECT_EQ(Child<QComboBox>("tempo1")->currentIndex(), 0);
+}
+
+TEST_F(PomiaryTest, BarsShowMomentumAndEnergyOfThePaintedVelocitiesAfterEveryTick) {
+    const struct {
+        int v1, v2, m1, m2, entry;
+    } runs[] = {{4, -3, 1, 1, 4}, {6, -2, 2, 5, 0}, {-5, 3, 4, 1, 2}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(::testing::Message() << run.v1 << "," << run.v2 << "," << run.m1 << "," << run.m2 << ","
+                                          << run.entry);
+        ui.Wyczysc1->trigger();
+        SetUpAndStart(run.v1, run.v2, run.m1, run.m2, run.entry);
+        int changes = 0;
+        QString before = Bar(1)->text();
+        for (int tick = 0; tick < 400; ++tick) {
+            form->Timer1Timer();
+            const kulomir::TSimState& s = form->state();
+            const double w1 = s.v1 / 10.0;
+            const double w2 = s.v2 / 10.0;
+            const double expected[] = {s.m1 * w1, s.m2 * w2, s.m1 * w1 + s.m2 * w2,
+                                       s.m1 * w1 * w1 / 2, s.m2 * w2 * w2 / 2, (s.m1 * w1 * w1 + s.m2 * w2 * w2) / 2};
+            for (int i = 1; i <= 6; ++i) {
+                ASSERT_NEAR(Bar(i)->value(), expected[i - 1], 1e-9) << "bar " << i << " tick " << tick;
+                ASSERT_EQ(Bar(i)->text(), Number(Bar(i)->value())) << "bar " << i;
+            }
+            changes += Bar(1)->text() != before;
+            before = Bar(1)->text();
+        }
+        EXPECT_GT(changes, 0) << "ball 1's momentum never changed";
+    }
+    // The default numbers by hand: p = 1 x 4 and 1 x (-3), E = 8 and 4.5.
+    ui.Wyczysc1->trigger();
+    SetUpAndStart(4, -3, 1, 1, 4);
+    form->Timer1Timer();
+    const char* const texts[] = {"4.00", "-3.00", "1.00", "8.00", "4.50", "12.50"};
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(Bar(i)->text(), QString::fromLatin1(texts[i - 1]).replace(QLatin1Char('.'), Sep())) << i;
+    // Signed momentum bars point down for a negative value.
+    EXPECT_GT(Bar(1)->barLength(), 0);
+    EXPECT_LT(Bar(2)->barLength(), 0);
+}
+
+TEST_F(PomiaryTest, StopAtCollisionStopsTheDefaultRunAtFrame65ShowingItsVelocities) {
+    Child<QCheckBox>("zatrzymaj1")->setChecked(true);
+    ui.Start1->trigger();
+    int ticks = 0;
+    while (form->Timer1.isActive() && ticks < 1000) {
+        form->Timer1Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 65);
+    EXPECT_EQ(form->record().Frame(), 65);
+    EXPECT_EQ(ui.wykres1->accessibleDescription(),
+              QStringLiteral("Kula 1: v = %1; kula 2: v = %2").arg(Number(-3.0), Number(4.0)));
+    EXPECT_EQ(Bar(1)->text(), Number(-3.0));
+    EXPECT_EQ(Bar(2)->text(), Number(4.0));
+    // Paused: the controls stay locked, Start goes on from there.
+    EXPECT_FALSE(ui.suwakv1->isEnabled());
+    EXPECT_EQ(ui.StaticText1->text(), kStatusRunning);
+    const kulomir::TSimState stopped = form->state();
+    ui.Start1->trigger();
+    EXPECT_TRUE(form->Timer1.isActive());
+    form->Timer1Timer();
+    EXPECT_TRUE(form->Timer1.isActive()) << "the latch keeps the same collision from stopping it again";
+    EXPECT_GT(form->state().x2, stopped.x2);
+}
+
+TEST_F(PomiaryTest, KrokIsOneTickAndFromSetUpFirstDoesWhatStartDoes) {
+    TForm1 reference;
+    reference.ui.Start1->trigger();
+    reference.Timer1.stop();
+    QPushButton* krok = Child<QPushButton>("Krok1");
+    for (int i = 1; i <= 70; ++i) {
+        QTest::mouseClick(krok, Qt::LeftButton);
+        reference.Timer1Timer();
+        ASSERT_EQ(form->state().x1, reference.state().x1) << "step " << i;
+        ASSERT_EQ(form->state().x2, reference.state().x2);
+        ASSERT_EQ(form->state().v1, reference.state().v1);
+        ASSERT_EQ(form->state().v2, reference.state().v2);
+    }
+    EXPECT_FALSE(form->Timer1.isActive());
+    EXPECT_FALSE(ui.suwakv1->isEnabled());
+    EXPECT_FALSE(ui.cbox1->isEnabled());
+    EXPECT_EQ(ui.StaticText1->text(), kStatusRunning);
+    EXPECT_EQ(form->record().Frame(), 70);
+    EXPECT_EQ(form->record().Rows().size(), 1u);
+    // While the timer runs there is no single step.
+    ui.Start1->trigger();
+    form->Timer1Timer();
+    EXPECT_FALSE(krok->isEnabled());
+    const double x1 = form->state().x1;
+    form->Krok1Click();
+    EXPECT_EQ(form->state().x1, x1);
+}
+
+TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
+    QComboBox* tempo = Child<QComboBox>("tempo1");
+    ASSERT_EQ(tempo->count(), 3);
+    EXPECT_EQ(tempo->itemText(0), QStringLiteral("1x"));
+    EXPECT_EQ(tempo->itemText(1), QStringLiteral("½x"));
+    EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼x"));
+    ui.Start1->trigger();
+    Ticks(10);
+    const kulomir::TSimState before = form->state();
+    const int intervals[] = {30, 60, 120};
+    for (int entry : {2, 1, 0, 2}) {
+        tempo->setCurrentIndex(entry);
+        EXPECT_EQ(form->Timer1.interval(), intervals[entry]);
+        EXPECT_TRUE(form->Timer1.isActive());
+    }
+    EXPECT_EQ(form->state().x1, before.x1);
+    // Real ticks at 1/4x give the same states as the 1x ticks of another
+    // window.
+    TForm1 reference;
+    reference.ui.Start1->trigger();
+    reference.Timer1.stop();
+    for (int i = 0; i < 10; ++i)
+        reference.Timer1Timer();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(600); // about five ticks at 120 ms
+    form->Timer1.stop();
+    const long long ticks = form->record().Frame() - 10;
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, clock.elapsed() / 120 + 1) << "ticks closer together than 120 ms";
+    for (long long i = 0; i < ticks; ++i)
+        reference.Timer1Timer();
+    EXPECT_EQ(form->state().x1, reference.state().x1);
+    EXPECT_EQ(form->state().x2, reference.state().x2);
+}
+
+// The renderer's --log of the same parameters and ticks, byte for byte.
+QByteArray RendererLog(const QString& dir, const QStringList& parameters, int frames) {
+    const QString path = dir + QStringLiteral("/render.csv");
+    QProcess render;
+    render.start(QStringLiteral(KULOMIR_RENDER_PROGRAM),
+                 parameters + QStringList{QStringLiteral("--frames"), QString::number(frames), QStringLiteral("--log"),
+                                          path, QStringLiteral("--force")});
+    EXPECT_TRUE(render.waitForFinished(60000));
+    EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QTableWidget* table = Child<QTableWidget>("tabela1");
+    const struct {
+        int v1, v2, m1, m2, entry;
+        const char* e;
+        int frames;
+    } runs[] = {{4, -3, 1, 1, 4, "1", 700}, {6, -2, 5, 2, 1, "0.25", 900}, {1, 0, 5, 3, 0, "0", 1200}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(::testing::Message() << run.v1 << "," << run.v2 << "," << run.m1 << "," << run.m2 << ","
+                                          << run.e);
+        ui.Wyczysc1->trigger();
+        SetUpAndStart(run.v1, run.v2, run.m1, run.m2, run.entry);
+        Ticks(run.frames);
+        const QString path = dir.filePath(QStringLiteral("window.csv"));
+        ASSERT_EQ(pomiary->SaveEventLog(path), QString());
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray log = RendererLog(
+            dir.path(),
+            {"--v1", QString::number(run.v1), "--v2", QString::number(run.v2), "--m1", QString::number(run.m1),
+             "--m2", QString::number(run.m2), "--e", QString::fromLatin1(run.e)},
+            run.frames);
+        EXPECT_EQ(saved.readAll(), log);
+        // One table row for every log line, and the same frames and events.
+        const QList<QByteArray> lines = log.trimmed().split('\n');
+        ASSERT_EQ(table->rowCount(), lines.size() - 1);
+        ASSERT_GT(table->rowCount(), 1);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QList<QByteArray> fields = lines[r + 1].split(',');
+            EXPECT_EQ(table->item(r, 0)->text().toLatin1(), fields[0]);
+            EXPECT_EQ(table->item(r, 2)->text() == QStringLiteral("zderzenie"), fields[2] == "collision");
+            // Velocities in the picture's units: a tenth of the log's.
+            EXPECT_EQ(table->item(r, 3)->text(), Number(fields[3].toDouble() / 10.0));
+        }
+        // Kopiuj: the same rows, tab-separated, under a line of headings.
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(Child<QPushButton>("Kopiuj1"), Qt::LeftButton);
+        const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(copied.size(), table->rowCount() + 1);
+        EXPECT_TRUE(copied[0].startsWith(QStringLiteral("Takt\tCzas\tZdarzenie\t")));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << table->item(r, c)->text();
+            EXPECT_EQ(copied[r + 1], cells.join(QLatin1Char('\t')));
+        }
+    }
+    // Clear empties the table.
+    ui.Wyczysc1->trigger();
+    EXPECT_EQ(table->rowCount(), 0);
+}
+
+TEST_F(PomiaryTest, SavingIsWholeOrNothing) {
+    QTemporaryDir dir;
+    ui.Start1->trigger();
+    Ticks(300);
+    // Over an existing file: replaced whole.
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+    }
+    ASSERT_EQ(pomiary->SaveEventLog(path), QString());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), kulomir::EventLogText(form->record().Rows()));
+    // Into a folder that does not exist: an error, and no file anywhere.
+    const QString missing = dir.filePath(QStringLiteral("nie-ma/log.csv"));
+    EXPECT_NE(pomiary->SaveEventLog(missing), QString());
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.csv")});
+}
+
+TEST_F(PomiaryTest, ControlsHavePolishNamesAndTheBarsTellTheirValues) {
+    const struct {
+        const char* object;
+        const char* name;
+    } names[] = {
+        {"pasek1", "Pęd kuli 1"},
+        {"pasek2", "Pęd kuli 2"},
+        {"pasek3", "Pęd układu"},
+        {"pasek4", "Energia kinetyczna kuli 1"},
+        {"pasek5", "Energia kinetyczna kuli 2"},
+        {"pasek6", "Energia kinetyczna układu"},
+        {"tempo1", "Tempo"},
+        {"Krok1", "Krok"},
+        {"zatrzymaj1", "Zatrzymaj przy zderzeniu"},
+        {"srodek1", "Środek masy"},
+        {"tabela1", "Zdarzenia"},
+        {"Kopiuj1", "Kopiuj"},
+        {"ZapiszCSV1", "Zapisz CSV"},
+    };
+    for (const auto& n : names) {
+        QWidget* w = Child<QWidget>(n.object);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(n.name)) << n.object;
+    }
+    // Nothing the keyboard can reach is left without a name and a description.
+    for (QWidget* w : pomiary->findChildren<QWidget*>()) {
+        const bool insideTable = w->parentWidget() != nullptr && w->parentWidget()->inherits("QAbstractScrollArea");
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || insideTable)
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << w->objectName().toStdString();
+    }
+    ui.Start1->trigger();
+    form->Timer1Timer();
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Bar(2));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Pęd kuli 2"));
+    EXPECT_EQ(bar->text(QAccessible::Value), Number(-3.0));
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), -3.0);
+    EXPECT_DOUBLE_EQ(bar->valueInterface()->minimumValue().toDouble(), -std::sqrt(50.0));
+    // The note on units is there, in one line of text.
+    EXPECT_TRUE(Child<QLabel>("jednostki1")->text().contains(QStringLiteral("p = m·v")));
+}
+
+TEST_F(PomiaryTest, EveryControlIsReachedWithTabAndWorksFromTheKeyboard) {
+    QApplication::setActiveWindow(pomiary);
+    pomiary->activateWindow();
+    QStringList order;
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 7; ++i) {
+        order << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+    }
+    EXPECT_EQ(order, (QStringList{"tempo1", "Krok1", "zatrzymaj1", "srodek1", "tabela1", "Kopiuj1", "ZapiszCSV1"}));
+    // Space on Krok is a step; Space on the box ticks it; Down on Tempo.
+    QTest::keyClick(Child<QPushButton>("Krok1"), Qt::Key_Space);
+    EXPECT_EQ(form->record().Frame(), 1);
+    QTest::keyClick(Child<QCheckBox>("zatrzymaj1"), Qt::Key_Space);
+    EXPECT_TRUE(form->stopsAtCollision());
+    QTest::keyClick(Child<QComboBox>("tempo1"), Qt::Key_Down);
+    EXPECT_EQ(form->Timer1.interval(), 60);
+    // Escape closes the window.
+    QTest::keyClick(pomiary, Qt::Key_Escape);
+    EXPECT_FALSE(pomiary->isVisible());
+}
+
+TEST_F(PomiaryTest, CentreOfMassMarkIsTheOnlyChangeAndOnlyWhileOn) {
+    // Masses 5 and 3 at 200 and 370: (1000 + 1110) / 8 = 263.75, drawn at 264.
+    ui.suwakm1->setValue(5);
+    ui.suwakm2->setValue(3);
+    const QImage off = ui.wykres1->frame();
+    EXPECT_EQ(off, kulomir::PaintFrame(form->state(), Sep())) << "Pomiary open changes nothing in the picture";
+    QCheckBox* mark = Child<QCheckBox>("srodek1");
+    mark->setChecked(true);
+    const QImage on = ui.wykres1->frame();
+    EXPECT_EQ(form->state().x1, 200.0) << "turning the mark on moves nothing";
+    const auto black = [](const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0; };
+    for (int y : {119, 125, 131})
+        EXPECT_TRUE(black(on, 264, y)) << y;
+    EXPECT_FALSE(black(on, 254, 125));
+    EXPECT_FALSE(black(on, 274, 125));
+    // Every other pixel as without the mark.
+    int changed = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x)
+            if (on.pixel(x, y) != off.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(std::abs(x - 264) <= 6 && std::abs(y - 125) <= 16) << x << "," << y;
+            }
+    EXPECT_GT(changed, 10);
+    // It follows the balls while they move, and goes with the box.
+    ui.Start1->trigger();
+    Ticks(30);
+    const kulomir::TSimState& s = form->state();
+    const int x = static_cast<int>(std::nearbyint((s.m1 * s.x1 + s.m2 * s.x2) / (s.m1 + s.m2)));
+    EXPECT_TRUE(black(ui.wykres1->frame(), x, 125));
+    mark->setChecked(false);
+    EXPECT_EQ(ui.wykres1->frame(), kulomir::PaintFrame(form->state(), Sep()));
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// The "Pomiary" computations against values worked out by hand, the
+// definitions p = m v and E = m v^2 / 2 in the picture's units, and the
+// conservation of momentum in every collision.
+#include "measurements.h"
+
+#include "frame_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kulomir {
+namespace {
+
+struct RunParameters {
+    int v1, v2, m1, m2, entry;
+};
+
+// A run as the window makes it: the frame before Start, then Start and one
+// frame call a tick.
+struct Runner {
+    explicit Runner(const RunParameters& r) : s(SetUpState(r.v1, r.v2, r.m1, r.m2, r.entry)) {
+        record.Reset(s);
+        Frame();
+        StartMotion(s);
+    }
+    void Frame() {
+        AdvanceFrame(s, &events);
+        record.AfterFrame(s, events);
+    }
+    TSimState s;
+    StepEvents events;
+    RunRecord record;
+};
+
+const RunParameters kRuns[] = {
+    {4, -3, 1, 1, 4}, // the default run
+    {1, 0, 5, 3, 0},  // perfectly inelastic: both go on at 6.25 px a time unit
+    {6, -6, 1, 5, 2}, // e = 0.5, a light fast ball against a heavy one
+    {-6, 6, 5, 5, 3}, // apart to the walls first
+    {5, 2, 2, 4, 1},  // a ball catching up with the other
+    {0, 0, 3, 3, 4},  // nothing moves
+};
+
+TEST(MeasurementsTest, BarsAreMomentumAndEnergyOfThePaintedVelocitiesAtEveryTick) {
+    for (const RunParameters& run : kRuns) {
+        SCOPED_TRACE(::testing::Message() << "v " << run.v1 << "," << run.v2 << " m " << run.m1 << "," << run.m2
+                                          << " entry " << run.entry);
+        Runner r(run);
+        const BarScales scales = r.record.Scales();
+        for (int tick = 1; tick <= 1500; ++tick) {
+            r.Frame();
+            const TSimState& s = r.s;
+            const Measurements m = MeasurementsOf(s);
+            // The numbers the picture writes are v / 10.
+            const double w1 = s.v1 / 10.0;
+            const double w2 = s.v2 / 10.0;
+            const double tolerance = 1e-12 * (1.0 + std::fabs(w1) + std::fabs(w2)) * 25.0;
+            ASSERT_NEAR(m.p1, s.m1 * w1, tolerance) << "tick " << tick;
+            ASSERT_NEAR(m.p2, s.m2 * w2, tolerance);
+            ASSERT_NEAR(m.p, s.m1 * w1 + s.m2 * w2, tolerance);
+            ASSERT_NEAR(m.ke1, s.m1 * w1 * w1 / 2.0, tolerance * 10.0);
+            ASSERT_NEAR(m.ke2, s.m2 * w2 * w2 / 2.0, tolerance * 10.0);
+            ASSERT_NEAR(m.ke, m.ke1 + m.ke2, tolerance * 10.0);
+            // The bars never run past their scales, fixed before Start.
+            const double slack = 1.0 + 1e-12;
+            for (double p : {m.p1, m.p2, m.p})
+                ASSERT_LE(std::fabs(p), scales.momentum * slack) << "tick " << tick;
+            ASSERT_LE(m.ke, scales.energy * slack) << "tick " << tick;
+        }
+        EXPECT_EQ(r.record.Scales().momentum, scales.momentum);
+        EXPECT_EQ(r.record.Scales().energy, scales.energy);
+        EXPECT_EQ(r.record.Frame(), 1500);
+        // Momentum is kept through every collision; energy is kept only
+        // when e = 1 and never grows.
+        for (const EventRow& row : r.record.Rows()) {
+            if (row.kind != StepEventKind::Collision)
+                continue;
+            EXPECT_NEAR(row.pAfter, row.pBefore, 1e-9) << "frame " << row.frame;
+            EXPECT_LE(row.keAfter, row.keBefore * (1.0 + 1e-12)) << "frame " << row.frame;
+            if (run.entry == 4) {
+                EXPECT_NEAR(row.keAfter, row.keBefore, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(MeasurementsTest, ScalesFitTheRunBeforeStart) {
+    // Default: E = (16 + 9) / 2 = 12.5; p at most sqrt(2 x 2 x 12.5) = 7.07...
+    const BarScales scales = BarScalesFor(SetUpState(4, -3, 1, 1, 4));
+    EXPECT_DOUBLE_EQ(scales.energy, 12.5);
+    EXPECT_DOUBLE_EQ(scales.momentum, std::sqrt(50.0));
+    // Nothing moving: empty bars on a scale of 1, never a division by 0.
+    const BarScales still = BarScalesFor(SetUpState(0, 0, 2, 2, 4));
+    EXPECT_EQ(still.momentum, 1.0);
+    EXPECT_EQ(still.energy, 1.0);
+}
+
+TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
+    Runner r(kRuns[0]);
+    while (r.record.Rows().empty())
+        r.Frame();
+    EXPECT_EQ(r.record.Frame(), 65);
+    EXPECT_TRUE(StopsAfterTick(true, r.events));
+    EXPECT_FALSE(StopsAfterTick(false, r.events));
+    EXPECT_EQ(PictureNumber(r.s.v1 / 10.0, ","), "-3,00");
+    EXPECT_EQ(PictureNumber(r.s.v2 / 10.0, ","), "4,00");
+    // 65 x 0.033334 = 2.16671 s; p = 4 - 3 = 1; E = (16 + 9) / 2 = 12.5.
+    const std::vector<std::string> expected = {"65",    "2,167", "zderzenie", "4,00",  "-3,00", "-3,00",
+                                               "4,00",  "1,00",  "1,00",      "12,50", "12,50", "1,00"};
+    EXPECT_EQ(EventTableCells(r.record.Rows().front(), r.s.vscale, ","), expected);
+    EXPECT_EQ(EventTableHeadings().size(), expected.size());
+}
+
+TEST(MeasurementsTest, AWallBounceStopsNothingAndHasNoMeasuredE) {
+    Runner r(kRuns[3]); // v -6, 6: both balls go to their walls first
+    while (r.record.Rows().empty())
+        r.Frame();
+    const EventRow& row = r.record.Rows().front();
+    EXPECT_NE(row.kind, StepEventKind::Collision);
+    EXPECT_FALSE(StopsAfterTick(true, r.events));
+    const std::vector<std::string> cells = EventTableCells(row, r.s.vscale, ".");
+    EXPECT_EQ(cells[2].rfind("odbicie kuli ", 0), 0u) << cells[2];
+    EXPECT_EQ(cells.back(), "");
+}
+
+TEST(MeasurementsTest, TableTextAndLogTextHoldTheSameRows) {
+    Runner r(kRuns[2]);
+    std::string log(EventLogHeader());
+    for (int tick = 1; tick <= 600; ++tick) {
+        r.Frame();
+        AppendEventRows(log, tick, r.s, r.events); // the renderer's --log path
+    }
+    ASSERT_GT(r.record.Rows().size(), 3u);
+    EXPECT_EQ(EventLogText(r.record.Rows()), log);
+    const std::string table = EventTableText(r.record.Rows(), r.s.vscale, ",");
+    // A heading line and a line a row, twelve tab-separated cells each.
+    std::size_t lines = 0;
+    std::size_t tabs = 0;
+    for (char c : table) {
+        lines += c == '\n';
+        tabs += c == '\t';
+    }
+    EXPECT_EQ(lines, r.record.Rows().size() + 1);
+    EXPECT_EQ(tabs, lines * 11);
+    EXPECT_EQ(table.find('.'), std::string::npos) << "the decimal separator is the one given";
+}
+
+TEST(MeasurementsTest, CentreOfMassIsTheMassWeightedMean) {
+    TSimState s = SetUpState(1, 0, 5, 3, 0);
+    EXPECT_DOUBLE_EQ(CentreOfMass(s), (5 * 200.0 + 3 * 370.0) / 8.0); // 263.75
+    s.x1 = 100.5;
+    s.x2 = 101.5;
+    s.m2 = 5;
+    EXPECT_DOUBLE_EQ(CentreOfMass(s), 101.0);
+}
+
+TEST(MeasurementsTest, RecordCountsOnlyTicksThatMoveAndStartsAgainOnReset) {
+    TSimState s = SetUpState(4, -3, 1, 1, 4);
+    RunRecord record;
+    record.Reset(s);
+    StepEvents events;
+    for (int i = 0; i < 5; ++i) { // Set-up redraws, or Clear while the timer ticks
+        AdvanceFrame(s, &events);
+        record.AfterFrame(s, events);
+    }
+    EXPECT_EQ(record.Frame(), 0);
+    SetVelocity1(s, 6); // a parameter change before Start takes new scales
+    AdvanceFrame(s, &events);
+    record.AfterFrame(s, events);
+    EXPECT_DOUBLE_EQ(record.Scales().energy, (36.0 + 9.0) / 2.0);
+    StartMotion(s);
+    for (int i = 0; i < 100; ++i) {
+        AdvanceFrame(s, &events);
+        record.AfterFrame(s, events);
+    }
+    EXPECT_EQ(record.Frame(), 100);
+    EXPECT_FALSE(record.Rows().empty());
+    s = SetUpState(4, -3, 1, 1, 4);
+    record.Reset(s);
+    EXPECT_EQ(record.Frame(), 0);
+    EXPECT_TRUE(record.Rows().empty());
+}
+
+TEST(MeasurementsTest, CentreOfMassMarkComesAfterThePictureOnlyWhenAskedFor) {
+    const TSimState s = SetUpState(1, 0, 5, 3, 0); // centre of mass 263.75
+    const std::vector<DrawCall> plain = FrameCalls(s, ",");
+    EXPECT_EQ(FrameCalls(s, ",", FrameOptions{}), plain);
+    const std::vector<DrawCall> marked = FrameCalls(s, ",", FrameOptions{true});
+    ASSERT_GT(marked.size(), plain.size());
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), marked.begin()));
+    int lines = 0;
+    for (std::size_t i = plain.size(); i < marked.size(); ++i) {
+        const DrawCall& c = marked[i];
+        if (c.op == DrawOp::SetPenColor || c.op == DrawOp::SetBrushColor) {
+            EXPECT_EQ(c.color, clBlack);
+        }
+        if (c.op == DrawOp::MoveTo || c.op == DrawOp::LineTo) {
+            EXPECT_EQ(c.x1, 264);
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 2);
+    // Halves go to the even neighbour, as the balls' positions do.
+    TSimState half = s;
+    half.m1 = 1;
+    half.m2 = 1;
+    const struct {
+        double x1;
+        int mark;
+    } cases[] = {{159.0, 264}, {161.0, 266}, {160.0, 265}}; // with x2 = 370: 264.5, 265.5, 265
+    for (const auto& c : cases) {
+        half.x1 = c.x1;
+        std::vector<DrawCall> mark;
+        CentreOfMassMark(half, mark);
+        ASSERT_EQ(mark[2].op, DrawOp::MoveTo);
+        EXPECT_EQ(mark[2].x1, c.mark) << c.x1;
+    }
+}
+
+TEST(RunControlTest, TempoIntervalsAndWhatKrokDoes) {
+    EXPECT_EQ(TimerIntervalMs(Tempo::Full), 30);
+    EXPECT_EQ(TimerIntervalMs(Tempo::Half), 60);
+    EXPECT_EQ(TimerIntervalMs(Tempo::Quarter), 120);
+
+    TSimState setUp = SetUpState(4, -3, 1, 1, 4);
+    TSimState started = setUp;
+    StartMotion(started);
+    EXPECT_EQ(KrokFor(false, setUp), KrokAction::StartThenTick);
+    EXPECT_EQ(KrokFor(false, started), KrokAction::Tick); // paused
+    EXPECT_EQ(KrokFor(true, started), KrokAction::None);  // running
+    EXPECT_EQ(KrokFor(true, setUp), KrokAction::None);    // Clear while the timer runs
+}
+
+TEST(PlaceBesideTest, RightThenLeftThenBelowThenWhereItFits) {
+    const PixelRect screen{0, 0, 1920, 1080};
+    const struct {
+        PixelRect main;
+        int width, height;
+        PixelRect expected;
+    } cases[] = {
+        {{100, 100, 600, 460}, 640, 560, {700, 100, 640, 560}},   // room on the right
+        {{1200, 100, 600, 460}, 640, 560, {560, 100, 640, 560}},  // only on the left
+        {{500, 50, 900, 460}, 640, 560, {500, 510, 640, 560}},    // only below
+        {{500, 700, 900, 300}, 640, 560, {1280, 520, 640, 560}},  // nowhere: into the corner
+        {{100, 800, 600, 260}, 640, 560, {700, 520, 640, 560}},   // right, moved up into the screen
+    };
+    for (const auto& c : cases) {
+        const PixelRect p = PlaceBeside(c.main, c.width, c.height, screen);
+        EXPECT_EQ(p.x, c.expected.x) << c.main.x << "," << c.main.y;
+        EXPECT_EQ(p.y, c.expected.y) << c.main.x << "," << c.main.y;
+    }
+}
+
+} // namespace
+} // namespace kulomir
