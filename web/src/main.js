@@ -1,0 +1,42 @@
+// Start-up of the page: the fonts, the core, the main window, and the one
+// small hook through which the tests read the state and drive the ticks.
+import { LoadCore } from './core.js';
+import { BrowserDecimalSeparator } from './decimal.js';
+import { ParsePrepared } from './fragment.js';
+import { kCanvasFace } from './replay.js';
+import { TForm1 } from './unit1.js';
+
+async function Main() {
+  document.getElementById('KoniecRestart')?.addEventListener('click', () => location.reload());
+  // Text on a canvas uses a face only once it is loaded.
+  await document.fonts.load(`14px ${kCanvasFace}`).catch(() => undefined);
+  const core = await LoadCore();
+  const prepared = ParsePrepared(location.hash, {
+    velocity: [core.kVelocityMin, core.kVelocityMax],
+    mass: [core.kMassMin, core.kMassMax],
+  });
+  const form = new TForm1(core, BrowserDecimalSeparator(), prepared);
+  form.FormCreate();
+  const firstFrame = performance.now();
+
+  /** The tests' view of the program; nothing of the page uses it. */
+  /** @type {any} */ (window).kulomirTest = {
+    firstFrame,
+    decimalSeparator: form.decimalSeparator,
+    State: () => form.state.State(),
+    Texts: () => form.frameCalls.filter((c) => c.op === 'TextOut').map((c) => c.text),
+    Calls: () => form.frameCalls,
+    TimerEnabled: () => form.Timer1.Enabled,
+    /** @param {number} n ticks delivered through the tick handler */
+    Tick: (n) => {
+      for (let i = 0; i < n; ++i) form.Timer1Timer();
+    },
+    RecordTicks: () => {
+      form.tickTimes = [];
+    },
+    TickTimes: () => form.tickTimes,
+  };
+  document.documentElement.dataset.ready = 'true';
+}
+
+Main();
