@@ -32,6 +32,11 @@ export function ShowModal(dialog) {
     if (event.key === 'Enter' && !target.matches('a, button')) {
       event.preventDefault();
       okButton.click();
+    } else if (event.key === 'Escape') {
+      // Closed here rather than left to the browser, which lets a page
+      // refuse a second Escape without a click in between.
+      event.preventDefault();
+      dialog.close('cancel');
     }
   });
   document.body.append(dialog);

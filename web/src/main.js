@@ -27,6 +27,11 @@ async function Main() {
     Texts: () => form.frameCalls.filter((c) => c.op === 'TextOut').map((c) => c.text),
     Calls: () => form.frameCalls,
     TimerEnabled: () => form.Timer1.Enabled,
+    /** @param {'Start1Click' | 'Stop11Click' | 'Wyczysc1Click'} name a run command's handler */
+    Handle: (name) => {
+      if (!['Start1Click', 'Stop11Click', 'Wyczysc1Click'].includes(name)) throw new Error(name);
+      form[name]();
+    },
     /** @param {number} n ticks delivered through the tick handler */
     Tick: (n) => {
       for (let i = 0; i < n; ++i) form.Timer1Timer();

@@ -42,26 +42,40 @@ export function SetUpMenuBar(bar, commands) {
     const entries = entriesOf(menu);
     entries[last ? entries.length - 1 : 0].focus();
   };
+  /** @param {Element | null} target */
+  const canTakeFocus = (target) =>
+    target instanceof HTMLElement && target.isConnected && !target.matches(':disabled') && !target.closest('[hidden]');
+  // Escape: back to the control that had the keyboard before the bar.
   const leaveBar = () => {
     closeSubmenus();
-    const target = returnFocusTo;
-    returnFocusTo = null;
-    if (target instanceof HTMLElement && target.isConnected && !target.matches(':disabled')) target.focus();
+    if (canTakeFocus(returnFocusTo)) /** @type {HTMLElement} */ (returnFocusTo).focus();
     else /** @type {HTMLElement} */ (document.activeElement)?.blur?.();
   };
-  /** @param {string} id */
-  const choose = (id) => {
-    const insideBar = bar.contains(document.activeElement);
+  /**
+   * A command chosen from the keyboard gives the keyboard back to the
+   * controls first, so a dialog it opens returns it there too; when the
+   * control cannot take it (Start disables the parameter controls), the
+   * keyboard stays on the bar.
+   * @param {string} id
+   * @param {HTMLElement} topItem the item on the bar the command is under
+   */
+  const choose = (id, topItem) => {
+    const fromKeyboard = bar.contains(document.activeElement);
+    if (fromKeyboard) {
+      if (canTakeFocus(returnFocusTo)) /** @type {HTMLElement} */ (returnFocusTo).focus();
+      else focusItem(topItem);
+    }
     closeSubmenus();
-    // A command chosen from the keyboard gives the keyboard back first, so
-    // a dialog it opens returns the focus to the controls when it closes.
-    if (insideBar) leaveBar();
     commands[id]?.();
+    const focused = document.activeElement;
+    if (fromKeyboard && (focused === null || focused === document.body || !canTakeFocus(focused))) focusItem(topItem);
   };
 
+  // Remember the control the keyboard came from; a dialog that gives the
+  // keyboard back to the bar is not one.
   bar.addEventListener('focusin', (event) => {
-    if (!bar.contains(/** @type {Node | null} */ (event.relatedTarget)) && event.relatedTarget)
-      returnFocusTo = /** @type {Element} */ (event.relatedTarget);
+    const from = /** @type {Element | null} */ (event.relatedTarget);
+    if (from && !bar.contains(from) && !from.closest('dialog')) returnFocusTo = from;
   });
   bar.addEventListener('focusout', (event) => {
     if (!bar.contains(/** @type {Node | null} */ (event.relatedTarget))) closeSubmenus();
@@ -73,7 +87,7 @@ export function SetUpMenuBar(bar, commands) {
         if (item.getAttribute('aria-expanded') === 'true') closeSubmenus();
         else openSubmenu(item);
       } else {
-        choose(item.id);
+        choose(item.id, item);
       }
     });
     item.addEventListener('keydown', (event) => {
@@ -97,7 +111,7 @@ export function SetUpMenuBar(bar, commands) {
     if (!menu) continue;
     const entries = entriesOf(menu);
     for (const [n, entry] of entries.entries()) {
-      entry.addEventListener('click', () => choose(entry.id));
+      entry.addEventListener('click', () => choose(entry.id, item));
       entry.addEventListener('keydown', (event) => {
         switch (event.key) {
           case 'ArrowDown': entries[(n + 1) % entries.length].focus(); break;
