@@ -10,7 +10,11 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   dpkg-dev desktop-file-utils appstream man-db
+  emscripten chromium firefox-esr
 )
+# The web page's tests install puppeteer-core with npm. Debian's own nodejs
+# comes without it; a Node from elsewhere usually bundles its own npm.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
+# The browser tests' driver, as pinned in package-lock.json.
+[ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund
 
 build=build
 flags=()
@@ -15,5 +17,7 @@ fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${flags[@]}" >/dev/null
 cmake --build "$build" --parallel
+# The web page the browser tests open (build-web/kulomir.html).
+bash scripts/web.sh >/dev/null
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

@@ -9,6 +9,8 @@ import puppeteer from 'puppeteer-core';
 export const kPagePath = process.env.KULOMIR_HTML ?? '';
 export const kRenderPath = process.env.KULOMIR_RENDER ?? '';
 export const kBrowser = process.env.KULOMIR_BROWSER ?? 'chromium';
+/** The one language of a Firefox run; Chromium sets it page by page. */
+export const kFirefoxLanguage = 'pl-PL';
 
 const kChromiumFlags = [
   '--headless=new',
@@ -28,6 +30,8 @@ export async function LaunchBrowser(userDataDir) {
       executablePath: process.env.KULOMIR_FIREFOX ?? '/usr/bin/firefox-esr',
       headless: true,
       userDataDir,
+      // Firefox takes the page's language from its settings, once per browser.
+      extraPrefsFirefox: { 'intl.accept_languages': kFirefoxLanguage },
     });
   }
   return puppeteer.launch({

@@ -3,13 +3,19 @@
 // window's states and dialogs, the address's prepared case, and offline use.
 // One browser for the whole run (KULOMIR_BROWSER chooses it).
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, LaunchBrowser, Near, OpenPage, PixelsAt, RenderTrace,
+  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderTrace,
 } from './harness.mjs';
+
+if (!existsSync(kPagePath)) {
+  // A desktop-only build: the page is built by scripts/web.sh.
+  console.error(`kulomir.html not built (KULOMIR_HTML=${kPagePath}); skipped`);
+  process.exit(77);
+}
 
 /** @type {import('puppeteer-core').Browser} */
 let browser;
@@ -64,7 +70,8 @@ describe('the same run as the desktop core, bit for bit', () => {
     { language: 'pl-PL', locale: 'pl_PL.UTF-8', separator: ',' },
     { language: 'en-US', locale: 'en_US.UTF-8', separator: '.' },
   ];
-  for (const { language, locale, separator } of kLanguages) {
+  const languages = kBrowser === 'firefox' ? kLanguages.filter((l) => l.language === kFirefoxLanguage) : kLanguages;
+  for (const { language, locale, separator } of languages) {
     for (const set of kSets) {
       const name = `v1=${set.v1} v2=${set.v2} m1=${set.m1} m2=${set.m2} e=${set.e}, ${language}`;
       test(name, async () => {
@@ -433,9 +440,12 @@ describe('the window through real input', () => {
         picture: ['img', 'Animacja zderzenia'],
         status: ['status', 'Stan programu'],
       });
+      // Chromium's accessibility tree; Firefox is driven without one, so
+      // there the description is read where the picture points to it.
       const described = async () => {
-        const node = await page.$('#wykres1');
-        const snapshot = await page.accessibility.snapshot({ root: node });
+        if (kBrowser === 'firefox')
+          return page.$eval('#wykres1', (c) => document.getElementById(c.getAttribute('aria-describedby')).textContent);
+        const snapshot = await page.accessibility.snapshot({ root: await page.$('#wykres1') });
         return snapshot?.description;
       };
       assert.equal(await described(), 'Kula 1: v = 4,00; kula 2: v = -3,00');
