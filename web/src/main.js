@@ -8,15 +8,23 @@ import { TForm1 } from './unit1.js';
 
 async function Main() {
   document.getElementById('KoniecRestart')?.addEventListener('click', () => location.reload());
-  // Text on a canvas uses a face only once it is loaded.
+  // The wasm compiles on the browser's own threads while this one makes the
+  // picture's drawing context and loads the canvas's face (text on a canvas
+  // uses a face only once it is loaded).
+  const loading = LoadCore();
+  /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1')).getContext('2d', { alpha: false });
   await document.fonts.load(`14px ${kCanvasFace}`).catch(() => undefined);
-  const core = await LoadCore();
+  const decimalSeparator = BrowserDecimalSeparator(); // the first use of Intl loads its data
+  const core = await loading;
+  performance.mark('kulomir-core-loaded');
   const prepared = ParsePrepared(location.hash, {
     velocity: [core.kVelocityMin, core.kVelocityMax],
     mass: [core.kMassMin, core.kMassMax],
   });
-  const form = new TForm1(core, BrowserDecimalSeparator(), prepared);
+  const form = new TForm1(core, decimalSeparator, prepared);
+  performance.mark('kulomir-window-built');
   form.FormCreate();
+  performance.mark('kulomir-first-frame');
   const firstFrame = performance.now();
 
   /** The tests' view of the program; nothing of the page uses it. */
