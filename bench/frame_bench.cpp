@@ -68,6 +68,7 @@ void BM_PaintFrame(benchmark::State& state) {
     const QString separator = QStringLiteral(",");
     const qreal dpr = static_cast<qreal>(state.range(0)) / 100.0;
     TimeFrames(state, [&](TSimState& s) {
+        AdvanceFrame(s);
         const QImage image = PaintFrame(s, separator, dpr);
         benchmark::DoNotOptimize(image.constBits());
     });
@@ -78,6 +79,7 @@ BENCHMARK(BM_PaintFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 void BM_PaintFrameToPixmap(benchmark::State& state) {
     const QString separator = QStringLiteral(",");
     TimeFrames(state, [&](TSimState& s) {
+        AdvanceFrame(s);
         const QPixmap pixmap = QPixmap::fromImage(PaintFrame(s, separator));
         benchmark::DoNotOptimize(pixmap.cacheKey());
     });
@@ -90,6 +92,7 @@ void BM_PaintFrameOntoBacking(benchmark::State& state) {
     const QString separator = QStringLiteral(",");
     QImage backing(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     TimeFrames(state, [&](TSimState& s) {
+        AdvanceFrame(s);
         const QImage image = PaintFrame(s, separator);
         QPainter painter(&backing);
         painter.drawImage(0, 0, image);

@@ -53,8 +53,12 @@ int main(int argc, char** argv) {
     const QString separator = QStringLiteral(",");
     QImage backing(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
 
-    Count("PaintFrame", [&](TSimState& s) { (void)PaintFrame(s, separator).constBits(); });
+    Count("PaintFrame", [&](TSimState& s) {
+        AdvanceFrame(s);
+        (void)PaintFrame(s, separator).constBits();
+    });
     Count("PaintFrame drawn onto an RGB32 backing", [&](TSimState& s) {
+        AdvanceFrame(s);
         const QImage image = PaintFrame(s, separator);
         QPainter painter(&backing);
         painter.drawImage(0, 0, image);

@@ -85,8 +85,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     decimalSeparator_ = kulomir::SystemDecimalSeparator();
     ui.StaticText1->setAccessibleDescription(ui.StaticText1->text());
     ui.wykres1->setRedraw([this](qreal devicePixelRatio) {
-        kulomir::TSimState again = frameState_;
-        return kulomir::PaintFrame(again, decimalSeparator_, devicePixelRatio);
+        return kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatio);
     });
     CentreOnScreen();
     FormCreate();
@@ -139,15 +138,14 @@ void TForm1::FormCreate() {
     ui.Label6->setText(ToQString(ui.suwakm1->value()));
     ui.Label8->setText(ToQString(ui.suwakm2->value()));
     SetBorderIcons();
-    kulomir::ResetState(state_, ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value());
-    state_.r1 = kulomir::RadiusForMass(1);
-    state_.r2 = kulomir::RadiusForMass(1);
-    kulomir::SetRestitution(state_, kStartUpRestitutionEntry);
+    state_ = kulomir::SetUpState(ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value(),
+                                 kStartUpRestitutionEntry);
     rysunek();
 }
 
 void TForm1::rysunek() {
-    frameState_ = state_;
+    // One step, then the frame of the state it left.
+    kulomir::AdvanceFrame(state_);
     // At the screen's device pixel ratio, so that a high-density screen gets
     // a sharp picture rather than a stretched 570 x 250 bitmap.
     ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF()));
@@ -242,12 +240,13 @@ void TForm1::Stop11Click() { Timer1.stop(); }
 void TForm1::Wyczysc1Click() {
     SetParameterControlsEnabled(true);
     SetStatus(kStatusCleared);
-    state_.vscale = kulomir::kVelocityScale;
-    state_.r1 = kulomir::RadiusForMass(ui.suwakm1->value());
-    kulomir::ResetState(state_, ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value());
-    // The coefficient follows the entry the box shows, so a rerun after
-    // Clear keeps the coefficient the user chose.
-    kulomir::SetRestitution(state_, ui.cbox1->currentIndex());
+    // Clear sets ball 1's radius from its track bar, never ball 2's: r2 stays
+    // as the mass handler last left it. The coefficient follows the entry the
+    // box shows, so a rerun after Clear keeps the coefficient the user chose.
+    const std::int32_t r2 = state_.r2;
+    state_ = kulomir::SetUpState(ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value(),
+                                 ui.cbox1->currentIndex());
+    state_.r2 = r2;
     rysunek();
 }
 

@@ -53,11 +53,9 @@ private:
     void OpenMenuBarFromKeyboard();
     void DescribePicture();
 
+    // The shown frame is painted from it as it stands, so painting it again
+    // gives the same picture at another pixel ratio.
     kulomir::TSimState state_;
-    // The state the shown frame was painted from, before that frame's step:
-    // painting a copy of it again gives the same picture at another pixel
-    // ratio without moving the simulation on.
-    kulomir::TSimState frameState_;
     QString decimalSeparator_; // the user's locale's, read once at start-up
     // The velocities the picture's accessible description tells; it is
     // rebuilt only when one of them changes, not on every frame.

@@ -67,13 +67,12 @@ Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const Q
     for (long long frame = 0; frame <= options.frames; ++frame) {
         if (frame == 1)
             StartMotion(s);
+        // The same step whether or not a picture is wanted, so the trace
+        // cannot depend on the outputs chosen.
+        AdvanceFrame(s, events ? &met : nullptr);
         QImage image;
-        StepEvents* wanted = events ? &met : nullptr;
-        if (picture) {
-            image = PaintFrame(s, decimalSeparator, options.scale, wanted);
-        } else {
-            AdvanceFrame(s, wanted);
-        }
+        if (picture)
+            image = PaintFrame(s, decimalSeparator, options.scale);
         for (const auto& output : outputs)
             if (Error error = output->Write(frame, s, met, picture ? &image : nullptr))
                 return error;

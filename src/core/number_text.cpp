@@ -7,27 +7,25 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace kulomir {
 
-namespace {
-constexpr int kDecimalDigits = 18;
-} // namespace
-
 std::string IntToStr(int value) { return std::to_string(value); }
 
-std::string FloatToStrF(long double value, int precision, int digits, std::string_view decimalSeparator) {
-    const bool negative = std::signbit(value);
+std::string FloatToStrF(Extended value, int precision, int digits, std::string_view decimalSeparator) {
+    const bool negative = SignBit(value);
+    if (IsNaN(value)) {
+        return "NAN";
+    }
+    if (IsInf(value)) {
+        return negative ? "-INF" : "INF";
+    }
 
     // The number as 18 significant decimal digits, the most an extended
-    // value carries: d.ddddddddddddddddde+XX.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kDecimalDigits - 1, std::fabs(value));
-    const std::string text(buffer);
-    const std::string mantissa = text.substr(0, 1) + text.substr(2, kDecimalDigits - 1);
-    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+    // value carries: d.ddddddddddddddddd x 10^exponent.
+    const DecimalDigits decimal = Decimal18(value);
+    const std::string mantissa(decimal.digits.begin(), decimal.digits.end());
+    const int exponent = decimal.exponent;
 
     // Split into integer and fraction digits.
     std::string integerPart;

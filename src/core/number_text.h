@@ -2,6 +2,8 @@
 // and velocities in fixed notation with two decimals.
 #pragma once
 
+#include "extended.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,8 @@ std::string IntToStr(int value);
 // digits 2). Halves at the last kept digit go away from zero (0.625 gives
 // "0.63"); a value that is zero or rounds to zero is written without a minus
 // sign. `decimalSeparator` is the user's locale's ("," under Polish).
-// Meant for |value| < 10000, which the velocities never reach.
-std::string FloatToStrF(long double value, int precision, int digits, std::string_view decimalSeparator);
+// Meant for |value| < 10000, which the velocities never reach. Infinities
+// and NaN are written "INF", "-INF" and "NAN".
+std::string FloatToStrF(Extended value, int precision, int digits, std::string_view decimalSeparator);
 
 } // namespace kulomir

@@ -1,23 +1,23 @@
 // Reset, setters and the time step of the two-ball simulation.
 //
-// Every formula is evaluated in long double (x87 80-bit extended on x86-64)
-// and rounded to double only where a field is stored: the program's numbers
-// were defined with extended intermediates, and plain double arithmetic would
-// differ in the last bit often enough to change when a ball touches a wall.
+// Every formula is evaluated in 80-bit extended (Extended: the x87 on
+// x86-64, Float80 elsewhere) and rounded to double only where a field is
+// stored: the program's numbers were defined with extended intermediates, and
+// plain double arithmetic would differ in the last bit often enough to change
+// when a ball touches a wall.
 #include "sim_state.h"
 
-#include <cmath>
+#include "extended.h"
 
 namespace kulomir {
 
 namespace {
 
-using Ext = long double;
+using Ext = Extended;
 
 // Rounds to the nearest integer, halves to the even neighbour: the default
-// rounding mode, not std::round (which takes halves away from zero). lrintl
-// is one x87 instruction; nearbyintl saves and restores the FPU state.
-std::int32_t RoundEven(Ext value) { return static_cast<std::int32_t>(std::lrintl(value)); }
+// rounding mode, not std::round (which takes halves away from zero).
+std::int32_t RoundEven(Ext value) { return static_cast<std::int32_t>(RoundToInt64(value)); }
 
 // The sums are compared unrounded; a ball that reaches a wall exactly counts
 // as touching it. The direction of motion is not looked at.
@@ -57,7 +57,7 @@ void SetMass2(TSimState& s, int trackBarValue) {
     s.r2 = RadiusForMass(trackBarValue);
 }
 
-void SetRestitution(TSimState& s, int entryIndex) { s.e = static_cast<double>(static_cast<Ext>(entryIndex) * 0.25L); }
+void SetRestitution(TSimState& s, int entryIndex) { s.e = ToDouble(Ext(entryIndex) * Ext(0.25)); }
 
 void StartMotion(TSimState& s) { s.dt = kRunningDt; }
 
@@ -76,8 +76,8 @@ void Step(TSimState& s, StepEvents* events) {
     }
 
     // 1. Move, with the velocities from before this step.
-    s.x1 = static_cast<double>(static_cast<Ext>(s.x1) + static_cast<Ext>(s.v1) * static_cast<Ext>(s.dt));
-    s.x2 = static_cast<double>(static_cast<Ext>(s.x2) + static_cast<Ext>(s.v2) * static_cast<Ext>(s.dt));
+    s.x1 = ToDouble(static_cast<Ext>(s.x1) + static_cast<Ext>(s.v1) * static_cast<Ext>(s.dt));
+    s.x2 = ToDouble(static_cast<Ext>(s.x2) + static_cast<Ext>(s.v2) * static_cast<Ext>(s.dt));
 
     // 2. Positions do not change after this point, so these are final.
     s.px1 = RoundEven(s.x1);
@@ -103,23 +103,23 @@ void Step(TSimState& s, StepEvents* events) {
     // 5. Collision. Whether the balls approach is not looked at: the latch
     // alone keeps a collision from being applied twice. Positions are never
     // corrected, so overlapping balls stay overlapped.
-    if (std::fabs(static_cast<Ext>(s.x1) - static_cast<Ext>(s.x2)) <= s.r1 + s.r2 && s.collided == 0) {
+    if (Abs(static_cast<Ext>(s.x1) - static_cast<Ext>(s.x2)) <= s.r1 + s.r2 && s.collided == 0) {
         s.collided = 1;
         const double u = s.v1;
         const double v2Before = s.v2;
         const Ext m1 = s.m1;
         const Ext m2 = s.m2;
         const Ext e = s.e;
-        s.v1 = static_cast<double>(((m1 - e * m2) * static_cast<Ext>(s.v1) + m2 * static_cast<Ext>(s.v2) * (1.0L + e)) /
+        s.v1 = ToDouble(((m1 - e * m2) * static_cast<Ext>(s.v1) + m2 * static_cast<Ext>(s.v2) * (Ext(1.0) + e)) /
                                    (m1 + m2));
         // Separation speed is e times the approach speed; uses the new v1.
-        s.v2 = static_cast<double>((static_cast<Ext>(u) - static_cast<Ext>(s.v2)) * e + static_cast<Ext>(s.v1));
+        s.v2 = ToDouble((static_cast<Ext>(u) - static_cast<Ext>(s.v2)) * e + static_cast<Ext>(s.v1));
         Record(events, StepEventKind::Collision, u, v2Before, s);
     }
 }
 
 std::int32_t ArrowTip(double x, double v, std::int32_t vscale) {
-    return RoundEven(static_cast<Ext>(v) * 10.0L / static_cast<Ext>(vscale) + static_cast<Ext>(x));
+    return RoundEven(static_cast<Ext>(v) * Ext(10) / static_cast<Ext>(vscale) + static_cast<Ext>(x));
 }
 
 void AdvanceFrame(TSimState& s, StepEvents* events) {

@@ -11,7 +11,6 @@
 #include "fonts.h"
 
 #include <QFontMetrics>
-#include <QPolygon>
 #include <QtMath>
 
 #include <algorithm>
@@ -168,11 +167,10 @@ void TCanvas::LineTo(int x, int y) {
     penPos_ = QPoint(x, y);
 }
 
-void TCanvas::Polygon(std::initializer_list<QPoint> points) {
+void TCanvas::Polygon(const QPoint* points, int count) {
     painter_.setPen(Pen());
     painter_.setBrush(ToQColor(brushColor_));
-    const QPolygon polygon(QList<QPoint>(points.begin(), points.end()));
-    painter_.drawPolygon(polygon);
+    painter_.drawPolygon(points, count);
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {

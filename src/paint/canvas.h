@@ -9,17 +9,11 @@
 #include <QPoint>
 #include <QString>
 
+#include "colors.h"
+
 #include <initializer_list>
 
 namespace kulomir {
-
-// Colours are given as 0x00BBGGRR, blue in the high byte.
-using TColor = unsigned int;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clBlue = 0xFF0000;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clWhite = 0xFFFFFF;
 
 QColor ToQColor(TColor color);
 
@@ -50,7 +44,8 @@ public:
     void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     void LineTo(int x, int y);
     // Closed polygon through the points, filled and outlined.
-    void Polygon(std::initializer_list<QPoint> points);
+    void Polygon(std::initializer_list<QPoint> points) { Polygon(points.begin(), static_cast<int>(points.size())); }
+    void Polygon(const QPoint* points, int count);
     // Text with its top-left corner at (X, Y) on a box filled with the brush.
     void TextOut(int x, int y, const QString& text);
 

@@ -1,82 +1,73 @@
-// One frame of the animation, in the order the program has always drawn it.
+// One frame of the animation: the core's drawing calls replayed on a canvas.
 #include "frame.h"
 
 #include "canvas.h"
-#include "number_text.h"
 
 #include <QLocale>
 
 namespace kulomir {
 
-namespace {
-
-constexpr int kTrackPenWidth = 2;
-constexpr int kTextHeight = -14;
-constexpr int kText1X = 175;
-constexpr int kText2X = 320;
-constexpr int kTextY = 30;
-constexpr int kArrowHeadLength = 7;
-constexpr int kArrowHeadHalfHeight = 4;
-
-void DrawBall(TCanvas& canvas, TColor color, std::int32_t px, std::int32_t r) {
-    canvas.SetPenColor(color);
-    canvas.Ellipse(px - r, kTrackY - r, px + r, kTrackY + r);
-}
-
-void DrawArrow(TCanvas& canvas, std::int32_t px, std::int32_t tip, double v) {
-    canvas.MoveTo(px, kTrackY);
-    canvas.LineTo(tip, kTrackY);
-    if (v != 0.0) {
-        const int sign = v > 0.0 ? 1 : -1;
-        canvas.LineTo(tip, kTrackY - kArrowHeadHalfHeight);
-        canvas.Polygon({QPoint(tip + kArrowHeadLength * sign, kTrackY), QPoint(tip, kTrackY + kArrowHeadHalfHeight),
-                        QPoint(tip, kTrackY - kArrowHeadHalfHeight)});
-    }
-}
-
-} // namespace
-
 QString VelocityText(int ball, double velocity, std::int32_t vscale, const QString& decimalSeparator) {
-    // The division stays in extended precision, as the value handed to the
-    // fixed format always was.
-    const long double value = static_cast<long double>(velocity) / static_cast<long double>(vscale);
-    return QStringLiteral(" v%1 = ").arg(ball) +
-           QString::fromStdString(FloatToStrF(value, 4, 2, decimalSeparator.toStdString()));
+    return QString::fromStdString(VelocityText(ball, velocity, vscale, decimalSeparator.toStdString()));
 }
 
 QString SystemDecimalSeparator() { return QLocale::system().decimalPoint(); }
 
-QImage PaintFrame(TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio, StepEvents* events) {
+void PaintCalls(const std::vector<DrawCall>& calls, TCanvas& canvas) {
+    for (const DrawCall& c : calls) {
+        switch (c.op) {
+        case DrawOp::SetPenColor:
+            canvas.SetPenColor(c.color);
+            break;
+        case DrawOp::SetPenWidth:
+            canvas.SetPenWidth(c.x1);
+            break;
+        case DrawOp::SetBrushColor:
+            canvas.SetBrushColor(c.color);
+            break;
+        case DrawOp::Rectangle:
+            canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
+            break;
+        case DrawOp::Ellipse:
+            canvas.Ellipse(c.x1, c.y1, c.x2, c.y2);
+            break;
+        case DrawOp::MoveTo:
+            canvas.MoveTo(c.x1, c.y1);
+            break;
+        case DrawOp::LineTo:
+            canvas.LineTo(c.x1, c.y1);
+            break;
+        case DrawOp::Polygon: {
+            QPoint points[std::tuple_size_v<decltype(c.points)>];
+            for (int i = 0; i < c.pointCount; ++i)
+                points[i] = QPoint(c.points[static_cast<std::size_t>(i)].x, c.points[static_cast<std::size_t>(i)].y);
+            canvas.Polygon(points, c.pointCount);
+            break;
+        }
+        case DrawOp::SetFontHeight:
+            canvas.SetFontHeight(c.x1);
+            break;
+        case DrawOp::SetFontColor:
+            canvas.SetFontColor(c.color);
+            break;
+        case DrawOp::TextOut:
+            canvas.TextOut(c.x1, c.y1, QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size())));
+            break;
+        }
+    }
+}
+
+QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio) {
     // RGB32 rather than ARGB: the frame has no transparency, and widgets and
     // the PNG writer take it as it is, without a converted copy.
     QImage image(qRound(kPictureWidth * devicePixelRatio), qRound(kPictureHeight * devicePixelRatio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     TCanvas canvas(image);
-
-    canvas.SetPenColor(clGray);
-    canvas.SetBrushColor(clGray);
-    canvas.Rectangle(0, 0, kPictureWidth, kPictureHeight);
-
-    // The pen width and the white brush stay for the rest of the frame, so
-    // the balls and arrowheads are white inside.
-    canvas.SetPenWidth(kTrackPenWidth);
-    canvas.SetPenColor(clWhite);
-    canvas.SetBrushColor(clWhite);
-    canvas.Rectangle(kWallLeft, 0, kWallRight, kPictureHeight);
-
-    AdvanceFrame(s, events);
-
-    DrawBall(canvas, clRed, s.px1, s.r1);
-    DrawArrow(canvas, s.px1, s.tip1, s.v1);
-    DrawBall(canvas, clBlue, s.px2, s.r2);
-    DrawArrow(canvas, s.px2, s.tip2, s.v2);
-
-    canvas.SetFontHeight(kTextHeight);
-    canvas.SetFontColor(clRed);
-    canvas.TextOut(kText1X, kTextY, VelocityText(1, s.v1, s.vscale, decimalSeparator));
-    canvas.SetFontColor(clBlue);
-    canvas.TextOut(kText2X, kTextY, VelocityText(2, s.v2, s.vscale, decimalSeparator));
+    // Kept from frame to frame: the list's storage is reused, not allocated anew.
+    thread_local std::vector<DrawCall> calls;
+    FrameCalls(s, decimalSeparator.toStdString(), calls);
+    PaintCalls(calls, canvas);
     return image;
 }
 

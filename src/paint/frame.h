@@ -1,13 +1,19 @@
-// The frame painter shared by the window and the command-line renderer: one
-// call advances the simulation by one step and paints the 570 x 250 picture.
+// The frame painter shared by the window and the command-line renderer: it
+// replays the frame's drawing calls on a QPainter. Painting moves nothing;
+// the caller advances the state first (AdvanceFrame), then paints it.
 #pragma once
 
+#include "frame_calls.h"
 #include "sim_state.h"
 
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 namespace kulomir {
+
+class TCanvas;
 
 // The velocity text of ball 1 or 2 exactly as the picture writes it,
 // " v1 = 4,00": track-bar units, two decimals, the locale's separator.
@@ -16,12 +22,13 @@ QString VelocityText(int ball, double velocity, std::int32_t vscale, const QStri
 // The user's locale's decimal separator ("," under Polish, "." under C).
 QString SystemDecimalSeparator();
 
-// A fresh frame: gray background, white track, AdvanceFrame(s), then both
+// Makes the calls on the canvas, in order.
+void PaintCalls(const std::vector<DrawCall>& calls, TCanvas& canvas);
+
+// A fresh frame showing `s` as it stands: gray background, white track, both
 // balls with their velocity arrows and the two velocity texts. The image is
 // devicePixelRatio times the picture's size in device pixels and shows the
-// same picture in logical pixels. `events`, when given, receives what the
-// step met.
-QImage PaintFrame(TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio = 1.0,
-                  StepEvents* events = nullptr);
+// same picture in logical pixels.
+QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio = 1.0);
 
 } // namespace kulomir

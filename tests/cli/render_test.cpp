@@ -160,6 +160,7 @@ TEST_F(RenderTest, PngFramesArePaintFrameOfTheSameStateAndPaintingLeavesTheTrace
     for (int frame = 0; frame <= 70; ++frame) {
         if (frame == 1)
             StartMotion(s);
+        AdvanceFrame(s);
         const QImage painted = PaintFrame(s, comma);
         if (frame == 0 || frame == 65 || frame == 70) {
             SCOPED_TRACE(frame);

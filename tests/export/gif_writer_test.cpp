@@ -88,6 +88,7 @@ Encoded EncodeRun(const test::RunParameters& p, int frames) {
     TSimState s = test::InitialState(p);
     for (int frame = 0; frame <= frames; ++frame) {
         test::BeforeFrame(s, frame);
+        AdvanceFrame(s);
         out.painted.push_back(PaintFrame(s, QStringLiteral(".")));
         EXPECT_EQ(writer.AddFrame(out.painted.back()), std::nullopt);
     }
@@ -181,8 +182,10 @@ TEST(GifWriterTest, FramesWithoutChangeKeepTheirPlaceInTime) {
     buffer.open(QIODevice::WriteOnly);
     GifWriter writer(buffer);
     TSimState s = test::InitialState({});
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        AdvanceFrame(s);
         ASSERT_EQ(writer.AddFrame(PaintFrame(s, QStringLiteral("."))), std::nullopt);
+    }
     ASSERT_EQ(writer.Finish(), std::nullopt);
     Reader reader;
     const GifPtr gif = Slurp(bytes, reader);

@@ -42,6 +42,7 @@ int CountTinted(const QImage& image, const QRect& area, Tint tint) {
 
 TEST(FrameTest, FirstFrameOfTheDefaults) {
     TSimState s = SetUpState(4, -3, 1, 1);
+    AdvanceFrame(s);
     const QImage frame = PaintFrame(s, QStringLiteral(","));
     ASSERT_EQ(frame.size(), QSize(570, 250));
     EXPECT_EQ(s.px1, 200);
@@ -94,6 +95,7 @@ TEST(FrameTest, ArrowheadsPointTheWayOfMotionAndVanishAtRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sv1);
         TSimState s = SetUpState(c.sv1, 0, 1, 1);
+        AdvanceFrame(s);
         const QImage frame = PaintFrame(s, QStringLiteral("."));
         EXPECT_EQ(s.tip1, c.tip);
         EXPECT_EQ(At(frame, c.pointX, 125), clRed);
@@ -105,6 +107,7 @@ TEST(FrameTest, ArrowheadsPointTheWayOfMotionAndVanishAtRest) {
     // Velocity 0: the tip is the centre and no head is drawn, so nothing red
     // stands outside the ball.
     TSimState s = SetUpState(0, 0, 1, 1);
+    AdvanceFrame(s);
     const QImage frame = PaintFrame(s, QStringLiteral("."));
     EXPECT_EQ(s.tip1, 200);
     EXPECT_EQ(Count(frame, QRect(211, 110, 60, 30), clRed), 0);
@@ -114,6 +117,7 @@ TEST(FrameTest, ArrowheadsPointTheWayOfMotionAndVanishAtRest) {
 
 TEST(FrameTest, HeavyBallIsLargerAndTextsTakeTheirColours) {
     TSimState s = SetUpState(4, -3, 5, 1);
+    AdvanceFrame(s);
     const QImage frame = PaintFrame(s, QStringLiteral(","));
     EXPECT_EQ(At(frame, 182, 125), clRed);   // radius 18: left edge at 200 - 18
     EXPECT_EQ(At(frame, 181, 125), clWhite);
@@ -140,7 +144,9 @@ TEST(VelocityTextTest, WritesTrackBarUnitsWithTheLocalesSeparator) {
 TEST(FrameTest, DoubleDevicePixelRatioPaintsTheSamePictureAtTwiceTheSize) {
     TSimState a = SetUpState(4, -3, 1, 1);
     TSimState b = a;
+    AdvanceFrame(a);
     const QImage one = PaintFrame(a, QStringLiteral(","));
+    AdvanceFrame(b);
     const QImage two = PaintFrame(b, QStringLiteral(","), 2.0);
     ASSERT_EQ(two.size(), QSize(1140, 500));
     const QPoint points[] = {{5, 5}, {79, 60}, {80, 60}, {490, 60}, {200, 115}, {225, 125}, {355, 125}, {195, 120}};

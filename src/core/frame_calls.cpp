@@ -1,0 +1,111 @@
+// The frame's drawing calls, in the order the program has always drawn them.
+#include "frame_calls.h"
+
+#include "extended.h"
+#include "number_text.h"
+
+namespace kulomir {
+
+namespace {
+
+constexpr std::int32_t kTrackPenWidth = 2;
+constexpr std::int32_t kTextHeight = -14;
+constexpr std::int32_t kText1X = 175;
+constexpr std::int32_t kText2X = 320;
+constexpr std::int32_t kTextY = 30;
+constexpr std::int32_t kArrowHeadLength = 7;
+constexpr std::int32_t kArrowHeadHalfHeight = 4;
+
+DrawCall Call(DrawOp op, std::int32_t x1 = 0, std::int32_t y1 = 0, std::int32_t x2 = 0, std::int32_t y2 = 0) {
+    DrawCall call;
+    call.op = op;
+    call.x1 = x1;
+    call.y1 = y1;
+    call.x2 = x2;
+    call.y2 = y2;
+    return call;
+}
+
+DrawCall ColorCall(DrawOp op, TColor color) {
+    DrawCall call;
+    call.op = op;
+    call.color = color;
+    return call;
+}
+
+void AddBall(std::vector<DrawCall>& out, TColor color, std::int32_t px, std::int32_t r) {
+    out.push_back(ColorCall(DrawOp::SetPenColor, color));
+    out.push_back(Call(DrawOp::Ellipse, px - r, kTrackY - r, px + r, kTrackY + r));
+}
+
+// The arrow from the rounded centre to the tip; a head only for a moving
+// ball, its point showing the direction of motion.
+void AddArrow(std::vector<DrawCall>& out, std::int32_t px, std::int32_t tip, double v) {
+    out.push_back(Call(DrawOp::MoveTo, px, kTrackY));
+    out.push_back(Call(DrawOp::LineTo, tip, kTrackY));
+    if (v != 0.0) {
+        const std::int32_t sign = v > 0.0 ? 1 : -1;
+        out.push_back(Call(DrawOp::LineTo, tip, kTrackY - kArrowHeadHalfHeight));
+        DrawCall head;
+        head.op = DrawOp::Polygon;
+        head.points = {DrawPoint{tip + kArrowHeadLength * sign, kTrackY}, DrawPoint{tip, kTrackY + kArrowHeadHalfHeight},
+                       DrawPoint{tip, kTrackY - kArrowHeadHalfHeight}};
+        head.pointCount = 3;
+        out.push_back(std::move(head));
+    }
+}
+
+void AddText(std::vector<DrawCall>& out, std::int32_t x, std::string text) {
+    DrawCall call = Call(DrawOp::TextOut, x, kTextY);
+    call.text = std::move(text);
+    out.push_back(std::move(call));
+}
+
+} // namespace
+
+std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::string_view decimalSeparator) {
+    // The division stays in extended precision, as the value handed to the
+    // fixed format always was.
+    const Extended value = Extended(velocity) / Extended(vscale);
+    std::string text = " v";
+    text += std::to_string(ball);
+    text += " = ";
+    text += FloatToStrF(value, 4, 2, decimalSeparator);
+    return text;
+}
+
+void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vector<DrawCall>& out) {
+    out.clear();
+
+    // Background, with the canvas's pen width of 1.
+    out.push_back(ColorCall(DrawOp::SetPenColor, clGray));
+    out.push_back(ColorCall(DrawOp::SetBrushColor, clGray));
+    out.push_back(Call(DrawOp::Rectangle, 0, 0, kPictureWidth, kPictureHeight));
+
+    // The pen width and the white brush stay for the rest of the frame, so
+    // the balls and arrowheads are white inside.
+    out.push_back(Call(DrawOp::SetPenWidth, kTrackPenWidth));
+    out.push_back(ColorCall(DrawOp::SetPenColor, clWhite));
+    out.push_back(ColorCall(DrawOp::SetBrushColor, clWhite));
+    out.push_back(Call(DrawOp::Rectangle, kWallLeft, 0, kWallRight, kPictureHeight));
+
+    AddBall(out, clRed, s.px1, s.r1);
+    AddArrow(out, s.px1, s.tip1, s.v1);
+    AddBall(out, clBlue, s.px2, s.r2);
+    AddArrow(out, s.px2, s.tip2, s.v2);
+
+    out.push_back(Call(DrawOp::SetFontHeight, kTextHeight));
+    out.push_back(ColorCall(DrawOp::SetFontColor, clRed));
+    AddText(out, kText1X, VelocityText(1, s.v1, s.vscale, decimalSeparator));
+    out.push_back(ColorCall(DrawOp::SetFontColor, clBlue));
+    AddText(out, kText2X, VelocityText(2, s.v2, s.vscale, decimalSeparator));
+}
+
+std::vector<DrawCall> FrameCalls(const TSimState& s, std::string_view decimalSeparator) {
+    std::vector<DrawCall> out;
+    out.reserve(24);
+    FrameCalls(s, decimalSeparator, out);
+    return out;
+}
+
+} // namespace kulomir
