@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   dpkg-dev desktop-file-utils appstream man-db
+  g++-aarch64-linux-gnu qemu-user
   emscripten chromium firefox-esr
 )
 # The web page's tests install puppeteer-core with npm. Debian's own nodejs

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Kulomir and runs the whole test suite. With --sanitize the build and
-# the run use the address and undefined-behaviour sanitizers.
+# the run use the address and undefined-behaviour sanitizers; with --portable
+# the core uses its portable 80-bit arithmetic instead of the x87.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,10 +11,16 @@ bash scripts/deps.sh
 
 build=build
 flags=()
-if [ "${1:-}" = "--sanitize" ]; then
-  build=build-asan
-  flags=(-DKULOMIR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
-fi
+case "${1:-}" in
+  --sanitize)
+    build=build-asan
+    flags=(-DKULOMIR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+    ;;
+  --portable)
+    build=build-portable
+    flags=(-DKULOMIR_PORTABLE_EXTENDED=ON)
+    ;;
+esac
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${flags[@]}" >/dev/null
 cmake --build "$build" --parallel

@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace kulomir {
@@ -21,6 +22,14 @@ constexpr std::uint64_t kIntegerBit = 1ULL << 63;
 constexpr std::uint64_t kQuietBit = 1ULL << 62;
 constexpr std::uint16_t kSignBit = 0x8000;
 constexpr Float80 kIndefinite = Float80::FromBits(0xFFFF, 0xC000000000000000ULL);
+
+// std::bit_cast, which the WebAssembly build's C++ library lacks.
+template <typename To, typename From> To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 enum class Kind { Zero, Finite, Infinity, NaN, Unsupported };
 
@@ -353,7 +362,7 @@ Float80::Float80(int value) {
 }
 
 Float80::Float80(double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
@@ -381,13 +390,13 @@ Float80::operator double() const {
     const std::uint64_t sign = p.negative ? 1ULL << 63 : 0;
     switch (p.kind) {
     case Kind::Zero:
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     case Kind::Infinity:
-        return std::bit_cast<double>(sign | (0x7FFULL << 52));
+        return BitCast<double>(sign | (0x7FFULL << 52));
     case Kind::NaN:
-        return std::bit_cast<double>(sign | (0x7FFULL << 52) | (1ULL << 51) | ((m_ >> 11) & ((1ULL << 52) - 1)));
+        return BitCast<double>(sign | (0x7FFULL << 52) | (1ULL << 51) | ((m_ >> 11) & ((1ULL << 52) - 1)));
     case Kind::Unsupported:
-        return std::bit_cast<double>(0xFFF8000000000000ULL);
+        return BitCast<double>(0xFFF8000000000000ULL);
     case Kind::Finite:
         break;
     }
@@ -414,14 +423,14 @@ Float80::operator double() const {
     if (guard && (rest || (kept & 1) != 0))
         ++kept;
     if (e < -1022) // subnormal, or the smallest normal reached by rounding up
-        return std::bit_cast<double>(sign | kept);
+        return BitCast<double>(sign | kept);
     if (kept == (1ULL << 53)) {
         kept >>= 1;
         ++e;
     }
     if (e > 1023)
-        return std::bit_cast<double>(sign | (0x7FFULL << 52));
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) | (kept & ((1ULL << 52) - 1)));
+        return BitCast<double>(sign | (0x7FFULL << 52));
+    return BitCast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) | (kept & ((1ULL << 52) - 1)));
 }
 
 Float80 operator+(Float80 a, Float80 b) { return Add(a, b, false); }

@@ -11,6 +11,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 
 namespace kulomir {
 
@@ -26,6 +27,20 @@ public:
     constexpr Float80() = default;
     Float80(int value);    // exact
     Float80(double value); // exact
+#if defined(__x86_64__) && __LDBL_MANT_DIG__ == 64
+    // From the x87's own type, which has the same format: exact.
+    Float80(long double value) {
+        static_assert(sizeof(long double) >= 10);
+        std::memcpy(&m_, &value, sizeof m_);
+        std::memcpy(&se_, reinterpret_cast<const unsigned char*>(&value) + sizeof m_, sizeof se_);
+    }
+    explicit operator long double() const {
+        long double value = 0.0L;
+        std::memcpy(&value, &m_, sizeof m_);
+        std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof m_, &se_, sizeof se_);
+        return value;
+    }
+#endif
 
     // From the stored form: sign and exponent, and the significand.
     static constexpr Float80 FromBits(std::uint16_t signExponent, std::uint64_t significand) {

@@ -1,0 +1,55 @@
+// The step and the arrow tips alone, built once with each arithmetic
+// (step_bench_x87, step_bench_portable), and the portable type's operations.
+#include "extended.h"
+#include "sim_state.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kulomir;
+
+TSimState RunningDefaults() {
+    TSimState s = SetUpState(4, -3, 1, 1, 4);
+    StartMotion(s);
+    return s;
+}
+
+void BM_Step(benchmark::State& state) {
+    TSimState s = RunningDefaults();
+    for (auto _ : state) {
+        Step(s);
+        benchmark::DoNotOptimize(s);
+    }
+    state.SetLabel(KULOMIR_PORTABLE_EXTENDED ? "portable" : "x87");
+}
+BENCHMARK(BM_Step);
+
+void BM_AdvanceFrame(benchmark::State& state) {
+    TSimState s = RunningDefaults();
+    for (auto _ : state) {
+        AdvanceFrame(s);
+        benchmark::DoNotOptimize(s);
+    }
+    state.SetLabel(KULOMIR_PORTABLE_EXTENDED ? "portable" : "x87");
+}
+BENCHMARK(BM_AdvanceFrame);
+
+// One operation of Extended on values like the step's.
+template <typename Op> void Operation(benchmark::State& state, Op op) {
+    Extended a = Extended(200.123456789), b = Extended(-0.033334);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        Extended r = op(a, b);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK_CAPTURE(Operation, add, [](Extended a, Extended b) { return a + b; });
+BENCHMARK_CAPTURE(Operation, multiply, [](Extended a, Extended b) { return a * b; });
+BENCHMARK_CAPTURE(Operation, divide, [](Extended a, Extended b) { return a / b; });
+BENCHMARK_CAPTURE(Operation, to_double, [](Extended a, Extended) { return Extended(ToDouble(a)); });
+
+} // namespace
+
+BENCHMARK_MAIN();
