@@ -1,18 +1,14 @@
 // The simulation core as the web page sees it: one state with the setters
 // the window's handlers use, the step of a frame, and the frame's drawing
 // calls as plain JavaScript objects (embind).
-#include "sim_state.h"
-
-#if __has_include("frame_calls.h")
 #include "frame_calls.h"
-#else
-#include "frame_calls_fallback.h"
-#endif
+#include "sim_state.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,9 +72,10 @@ public:
     void AdvanceFrame() { kulomir::AdvanceFrame(s_); }
 
     // The drawing calls of the picture of the current state.
-    val FrameCalls(const std::string& decimalSeparator) const {
+    val FrameCalls(const std::string& decimalSeparator) {
+        kulomir::FrameCalls(s_, decimalSeparator, calls_);
         val calls = val::array();
-        for (const DrawCall& call : kulomir::FrameCalls(s_, decimalSeparator))
+        for (const DrawCall& call : calls_)
             calls.call<void>("push", ToJs(call));
         return calls;
     }
@@ -106,6 +103,7 @@ public:
 
 private:
     kulomir::TSimState s_;
+    std::vector<DrawCall> calls_; // kept between frames: no allocation per frame
 };
 
 } // namespace
