@@ -52,20 +52,24 @@ const DialogGone = (page) => page.waitForFunction(() => !document.querySelector(
 const FocusedId = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
 describe('the same run as the desktop core, bit for bit', () => {
-  // Parameter sets: the defaults, the collision that writes 0,63 only with
-  // extended intermediates, heavy and light balls, walls and every
-  // restitution entry.
+  // Parameter sets: the defaults, the collision that writes 0,63, heavy and
+  // light balls, walls and every restitution entry, and runs whose texts
+  // need the 80-bit intermediates: with plain doubles ball 1 of the first
+  // would read -0,91 at frame 558 where the program writes -0,90, the second
+  // -4,62 for -4,61 at frame 670, the third 0,25 for 0,26 at frame 763 and
+  // the fourth -0,87 for -0,88 at frame 955.
   const kSets = [
     { v1: 4, v2: -3, m1: 1, m2: 1, e: '1' },
     { v1: 1, v2: 0, m1: 5, m2: 3, e: '0' },
     { v1: 6, v2: -6, m1: 5, m2: 1, e: '0.75' },
     { v1: -6, v2: 6, m1: 1, m2: 5, e: '0.25' },
     { v1: 3, v2: -2, m1: 2, m2: 4, e: '0.5' },
-    { v1: 5, v2: 1, m1: 3, m2: 2, e: '0.25' },
-    { v1: -1, v2: -5, m1: 4, m2: 5, e: '0.75' },
-    { v1: 2, v2: -4, m1: 3, m2: 3, e: '0' },
+    { v1: 5, v2: 1, m1: 3, m2: 2, e: '0.75' },
+    { v1: -2, v2: 6, m1: 2, m2: 3, e: '0.75' },
+    { v1: 0, v2: -4, m1: 2, m2: 3, e: '0.75' },
+    { v1: -4, v2: -6, m1: 4, m2: 2, e: '0.25' },
   ];
-  const kTicks = 600;
+  const kTicks = 1000;
   const kLanguages = [
     { language: 'pl-PL', locale: 'pl_PL.UTF-8', separator: ',' },
     { language: 'en-US', locale: 'en_US.UTF-8', separator: '.' },
