@@ -46,6 +46,12 @@ const ParameterControlsDisabled = (page) =>
   page.evaluate(() => ['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1'].map((id) => document.getElementById(id).disabled));
 /** @param {number} ms */
 const Sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+/**
+ * Waits (at most 5 s, for a busy machine) until ball 1 has moved past x.
+ * @param {import('puppeteer-core').Page} page @param {number} x
+ */
+const MovesPast = (page, x) =>
+  page.waitForFunction((from) => kulomirTest.State().x1 !== from, { timeout: 5000, polling: 10 }, x);
 /** @param {import('puppeteer-core').Page} page */
 const DialogGone = (page) => page.waitForFunction(() => !document.querySelector('dialog'), { timeout: 2000 });
 /** @param {import('puppeteer-core').Page} page */
@@ -205,7 +211,7 @@ describe('the window through real input', () => {
       assert.equal(await TextOf(page, 'StaticText1'), kStatusStartUp);
       assert.deepEqual(await ParameterControlsDisabled(page), [false, false, false, false, false]);
       await page.click('#Start1');
-      await Sleep(300);
+      await MovesPast(page, 200);
       const running = await State(page);
       assert.ok(running.x1 > 200 && running.x2 < 370, `the balls move: ${running.x1}, ${running.x2}`);
       assert.equal(running.dt, 0.033334);
@@ -220,7 +226,7 @@ describe('the window through real input', () => {
       assert.equal(await TextOf(page, 'StaticText1'), kStatusRunning, 'Stop keeps the status line');
 
       await page.click('#Start1');
-      await Sleep(150);
+      await MovesPast(page, stopped.x1);
       assert.ok((await State(page)).x1 > stopped.x1, 'Start after Stop resumes');
 
       await page.click('#Wyczysc1');
@@ -292,9 +298,8 @@ describe('the window through real input', () => {
           modal: d.matches(':modal'),
         }));
         assert.deepEqual(open, { caption, modal: true });
-        const x1 = (await State(page)).x1;
-        await Sleep(150);
-        assert.notEqual((await State(page)).x1, x1, 'the animation goes on behind the dialog');
+        // The animation goes on behind the dialog (or this times out).
+        await MovesPast(page, (await State(page)).x1);
         if (close === 'OK') await page.click('dialog [data-name="OKButton"]');
         else await page.keyboard.press(close);
         await DialogGone(page); // fails the test if the dialog stays
