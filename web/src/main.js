@@ -12,8 +12,14 @@ async function Main() {
   // picture's drawing context and loads the canvas's face (text on a canvas
   // uses a face only once it is loaded).
   const loading = LoadCore();
-  /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1')).getContext('2d', { alpha: false });
+  const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
+  const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
   await document.fonts.load(`14px ${kCanvasFace}`).catch(() => undefined);
+  // Meanwhile too: shape the picture's glyphs once and lay out the window,
+  // which stays invisible until FormCreate shows it.
+  context.font = `14px ${kCanvasFace}`;
+  context.measureText(' v1 = -0,123456789');
+  void canvas.getBoundingClientRect();
   const decimalSeparator = BrowserDecimalSeparator(); // the first use of Intl loads its data
   const core = await loading;
   performance.mark('kulomir-core-loaded');

@@ -85,7 +85,7 @@ export class TForm1 {
   }
 
   FormCreate() {
-    this.Form1.hidden = false;
+    this.Form1.style.visibility = 'visible';
     this.Shape1.style.background = this.Shape1.style.borderColor = 'rgb(255, 0, 0)';
     this.Shape2.style.background = this.Shape2.style.borderColor = 'rgb(0, 0, 255)';
     const p = TForm1.Position;
