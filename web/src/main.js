@@ -7,6 +7,7 @@ import { kCanvasFace } from './replay.js';
 import { TForm1 } from './unit1.js';
 
 async function Main() {
+  performance.mark('kulomir-start');
   document.getElementById('KoniecRestart')?.addEventListener('click', () => location.reload());
   // The wasm compiles on the browser's own threads while this one makes the
   // picture's drawing context and loads the canvas's face (text on a canvas
