@@ -36,23 +36,40 @@ try {
   // navigation; the page notes the time when its first frame is drawn.
   const firstFrames = [];
   const wallTimes = [];
+  /** @type {Record<string, number[]>} */
+  const stages = {};
   for (let i = 0; i < kOpenings + 1; ++i) {
     const page = await browser.newPage();
     const start = performance.now();
     await page.goto(url);
     await page.waitForSelector('html[data-ready]');
     const wall = performance.now() - start;
-    const firstFrame = await page.evaluate(() => kulomirTest.firstFrame);
+    const { firstFrame, marks } = await page.evaluate(() => ({
+      firstFrame: kulomirTest.firstFrame,
+      marks: [
+        ['document parsed', performance.getEntriesByType('navigation')[0].domInteractive],
+        ...performance.getEntriesByType('mark').map((m) => [m.name.replace('kulomir-', ''), m.startTime]),
+      ],
+    }));
     await page.close();
     if (i === 0) continue; // the first opening warms the browser's caches
     firstFrames.push(firstFrame);
     wallTimes.push(wall);
+    for (const [name, at] of marks) (stages[name] ??= []).push(at);
   }
   console.log(
     `open to first frame (page clock): median ${Quantile(firstFrames, 0.5).toFixed(1)} ms, ` +
       `min ${Math.min(...firstFrames).toFixed(1)}, max ${Math.max(...firstFrames).toFixed(1)} over ${kOpenings} (goal at most 150 ms)`,
   );
+  console.log(
+    '  medians: ' +
+      Object.entries(stages)
+        .map(([name, times]) => `${name} ${Quantile(times, 0.5).toFixed(0)} ms`)
+        .join(', '),
+  );
   console.log(`open to ready as the driver sees it: median ${Quantile(wallTimes, 0.5).toFixed(1)} ms`);
+  const load = (await import('node:os')).loadavg()[0];
+  console.log(`machine load average (1 min) at the end: ${load.toFixed(2)}`);
 
   // Tick cadence: Start from the menu, 10 s of animation.
   const page = await browser.newPage();
