@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-# The browser tests' driver, as pinned in package-lock.json.
-[ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund
+# The browser tests' driver and the type checker of the page, as pinned in
+# package-lock.json.
+[ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] || npm ci --no-audit --no-fund
 
 build=build
 flags=()
