@@ -1,6 +1,7 @@
 // Rows of the event log, numbers in their shortest exact form.
 #include "event_log.h"
 
+#include "extended.h"
 #include "totals.h"
 
 #include <charconv>
@@ -45,7 +46,7 @@ void AppendShortest(std::string& out, double value) {
 void AppendEventRows(std::string& out, long long frame, const TSimState& s, const StepEvents& events) {
     if (events.count == 0)
         return;
-    const double t = static_cast<double>(static_cast<long double>(frame) * static_cast<long double>(s.dt));
+    const double t = ToDouble(Extended(static_cast<double>(frame)) * Extended(s.dt));
     for (int i = 0; i < events.count; ++i) {
         const StepEvent& event = events.items[i];
         const Totals before = TotalsOf(s.m1, event.v1Before, s.m2, event.v2Before);
@@ -63,9 +64,9 @@ void AppendEventRows(std::string& out, long long frame, const TSimState& s, cons
         Field(out, before.ke);
         Field(out, after.ke);
         out += ',';
-        const long double approach = static_cast<long double>(event.v1Before) - event.v2Before;
-        if (event.kind == StepEventKind::Collision && approach != 0.0L)
-            AppendShortest(out, static_cast<double>((static_cast<long double>(event.v2After) - event.v1After) / approach));
+        const Extended approach = Extended(event.v1Before) - Extended(event.v2Before);
+        if (event.kind == StepEventKind::Collision && approach != Extended(0))
+            AppendShortest(out, ToDouble((Extended(event.v2After) - Extended(event.v1After)) / approach));
         out += '\n';
     }
 }

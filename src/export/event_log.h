@@ -22,7 +22,7 @@ void AppendShortest(std::string& out, double value);
 
 // Appends one row per event of the frame call that made `frame`. `s` is the
 // state after that frame (masses and dt are read from it). t is the time
-// since Start, frame x dt, computed in long double and rounded once to a
+// since Start, frame x dt, computed in 80-bit extended and rounded once to a
 // double. e_measured, for a collision, is the separation speed over the
 // approach speed, (v2_after - v1_after) / (v1_before - v2_before); it is
 // blank when the approach speed is 0 and for wall bounces.

@@ -11,7 +11,7 @@ struct Totals {
     double ke; // (m1 v1^2 + m2 v2^2) / 2
 };
 
-// Evaluated in long double and rounded once, like the step's own formulas.
+// Evaluated in 80-bit extended and rounded once, like the step's own formulas.
 Totals TotalsOf(int m1, double v1, int m2, double v2);
 inline Totals TotalsOf(const TSimState& s) { return TotalsOf(s.m1, s.v1, s.m2, s.v2); }
 
