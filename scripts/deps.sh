@@ -15,7 +15,11 @@ packages=(
   dpkg-dev desktop-file-utils appstream man-db
   file bsdextrautils xauth
   g++-aarch64-linux-gnu qemu-user
+  emscripten chromium firefox-esr
 )
+# The web page's tests install puppeteer-core with npm. Debian's own nodejs
+# comes without it; a Node from elsewhere usually bundles its own npm.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

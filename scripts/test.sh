@@ -32,6 +32,9 @@ done
 build=${KULOMIR_BUILD_DIR:-$build}
 
 bash scripts/deps.sh
+# The browser tests' driver and the type checker of the page, as pinned in
+# package-lock.json.
+[ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] || npm ci --no-audit --no-fund
 
 # A folder configured before keeps its generator (CMake refuses to change
 # it); a new one gets Ninja.
@@ -48,5 +51,10 @@ if ! cmake -S . -B "$build" "${generator[@]}" \
   exit 1
 fi
 cmake --build "$build" --parallel
+# The web page the browser tests open (build-web/kulomir.html); they run in
+# the plain build only.
+if [ "$sanitize" = OFF ] && [ "$portable" = OFF ]; then
+  bash scripts/web.sh >/dev/null
+fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"

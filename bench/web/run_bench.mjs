@@ -1,0 +1,92 @@
+// Benchmark of the web page in headless Chromium: the size of kulomir.html,
+// the time from opening the file to the first frame drawn (median of 10
+// openings), and the cadence of the timer's ticks over 10 s of animation.
+//
+// node bench/web/run_bench.mjs [build-web/kulomir.html]
+import { mkdtempSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const pagePath = resolve(process.argv[2] ?? 'build-web/kulomir.html');
+const url = pathToFileURL(pagePath).href;
+const kOpenings = 10;
+const kAnimationMs = 10_000;
+
+/** @param {number[]} values @param {number} q 0..1 */
+const Quantile = (values, q) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil(q * sorted.length) - 1)];
+};
+const Mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
+
+const profile = mkdtempSync(join(tmpdir(), 'kulomir-bench-'));
+const browser = await puppeteer.launch({
+  executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args: ['--headless=new', '--no-sandbox', '--disable-background-networking', '--disable-component-update',
+    '--no-first-run', '--disable-sync', `--user-data-dir=${profile}`],
+});
+try {
+  const bytes = statSync(pagePath).size;
+  console.log(`kulomir.html: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB; goal at most 400 KB)`);
+
+  // Open to first frame: the page's clock runs from the start of the
+  // navigation; the page notes the time when its first frame is drawn.
+  const firstFrames = [];
+  const wallTimes = [];
+  /** @type {Record<string, number[]>} */
+  const stages = {};
+  for (let i = 0; i < kOpenings + 1; ++i) {
+    const page = await browser.newPage();
+    const start = performance.now();
+    await page.goto(url);
+    await page.waitForSelector('html[data-ready]');
+    const wall = performance.now() - start;
+    const { firstFrame, marks } = await page.evaluate(() => ({
+      firstFrame: kulomirTest.firstFrame,
+      marks: [
+        ['document parsed', performance.getEntriesByType('navigation')[0].domInteractive],
+        ...performance.getEntriesByType('mark').map((m) => [m.name.replace('kulomir-', ''), m.startTime]),
+      ],
+    }));
+    await page.close();
+    if (i === 0) continue; // the first opening warms the browser's caches
+    firstFrames.push(firstFrame);
+    wallTimes.push(wall);
+    for (const [name, at] of marks) (stages[name] ??= []).push(at);
+  }
+  console.log(
+    `open to first frame (page clock): median ${Quantile(firstFrames, 0.5).toFixed(1)} ms, ` +
+      `min ${Math.min(...firstFrames).toFixed(1)}, max ${Math.max(...firstFrames).toFixed(1)} over ${kOpenings} (goal at most 150 ms)`,
+  );
+  console.log(
+    '  medians: ' +
+      Object.entries(stages)
+        .map(([name, times]) => `${name} ${Quantile(times, 0.5).toFixed(0)} ms`)
+        .join(', '),
+  );
+  console.log(`open to ready as the driver sees it: median ${Quantile(wallTimes, 0.5).toFixed(1)} ms`);
+  const load = (await import('node:os')).loadavg()[0];
+  console.log(`machine load average (1 min) at the end: ${load.toFixed(2)}`);
+
+  // Tick cadence: Start from the menu, 10 s of animation.
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  await page.evaluate(() => kulomirTest.RecordTicks());
+  await page.click('#Start1');
+  await new Promise((done) => setTimeout(done, kAnimationMs));
+  await page.click('#Stop11');
+  const ticks = await page.evaluate(() => kulomirTest.TickTimes());
+  const gaps = ticks.slice(1).map((t, i) => t - ticks[i]);
+  console.log(
+    `tick cadence over ${(kAnimationMs / 1000).toFixed(0)} s: ${ticks.length} ticks, mean ${Mean(gaps).toFixed(3)} ms, ` +
+      `p50 ${Quantile(gaps, 0.5).toFixed(2)}, p99 ${Quantile(gaps, 0.99).toFixed(2)}, max ${Math.max(...gaps).toFixed(2)} ms ` +
+      '(goal mean 30.0 +- 0.3, p99 at most 34)',
+  );
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}

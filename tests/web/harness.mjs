@@ -1,0 +1,184 @@
+// Shared set-up of the browser tests: one browser per run, pages opened
+// from file:// with every request outside the file refused and recorded,
+// the browser's language set per page, and small readers of the picture.
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const kPagePath = process.env.KULOMIR_HTML ?? '';
+export const kRenderPath = process.env.KULOMIR_RENDER ?? '';
+export const kBrowser = process.env.KULOMIR_BROWSER ?? 'chromium';
+/** The one language of a Firefox run; Chromium sets it page by page. */
+export const kFirefoxLanguage = 'pl-PL';
+
+const kChromiumFlags = [
+  '--headless=new',
+  '--no-sandbox',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--no-first-run',
+  '--disable-sync',
+];
+
+/** @returns {Promise<import('puppeteer-core').Browser>} */
+export async function LaunchBrowser(userDataDir) {
+  if (!existsSync(kPagePath)) throw new Error(`no page at KULOMIR_HTML=${kPagePath}: run scripts/web.sh`);
+  if (kBrowser === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: process.env.KULOMIR_FIREFOX ?? '/usr/bin/firefox-esr',
+      headless: true,
+      userDataDir,
+      // Firefox takes the page's language from its settings, once per browser.
+      extraPrefsFirefox: { 'intl.accept_languages': kFirefoxLanguage },
+    });
+  }
+  return puppeteer.launch({
+    executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: [...kChromiumFlags, `--user-data-dir=${userDataDir}`],
+  });
+}
+
+/**
+ * Opens the page. Every request other than the page's own file is refused
+ * and recorded in `page.outsideRequests`.
+ * @param {import('puppeteer-core').Browser} browser
+ * @param {{ fragment?: string, language?: string, scale?: number }} options
+ */
+export async function OpenPage(browser, { fragment = '', language = 'pl-PL', scale = 1 } = {}) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  const url = pathToFileURL(kPagePath).href;
+  const outside = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const requested = request.url();
+    if (requested.split('#')[0] === url || requested.startsWith('data:')) {
+      request.continue();
+    } else {
+      outside.push(requested);
+      request.abort();
+    }
+  });
+  await page.setViewport({ width: 800, height: 620, deviceScaleFactor: scale });
+  await SetLanguage(page, language);
+  await page.goto(url + fragment);
+  await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+  return Object.assign(page, { outsideRequests: outside, pageErrors: errors });
+}
+
+/**
+ * The browser's language as the page sees it in navigator.language.
+ * @param {import('puppeteer-core').Page} page
+ * @param {string} language
+ */
+async function SetLanguage(page, language) {
+  if (kBrowser === 'firefox') return; // set for the whole browser at launch
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setUserAgentOverride', {
+    userAgent: await page.browser().userAgent(),
+    acceptLanguage: language,
+  });
+}
+
+/**
+ * The picture's pixels at picture coordinates, [r, g, b] each.
+ * @param {import('puppeteer-core').Page} page
+ * @param {number[][]} points [x, y] in the picture's pixels
+ * @returns {Promise<number[][]>}
+ */
+export function PixelsAt(page, points) {
+  return page.evaluate((pts) => {
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
+    const ratio = canvas.width / 570;
+    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
+    return pts.map(([x, y]) => {
+      // The middle of the picture pixel in device pixels.
+      const d = ctx.getImageData(Math.floor((x + 0.5) * ratio), Math.floor((y + 0.5) * ratio), 1, 1).data;
+      return [d[0], d[1], d[2]];
+    });
+  }, points);
+}
+
+/**
+ * Pixels of a box of the picture, counted by the colour they lean to.
+ * @param {import('puppeteer-core').Page} page
+ * @param {{ x: number, y: number, w: number, h: number }} box
+ */
+export function CountTints(page, box) {
+  return page.evaluate(({ x, y, w, h }) => {
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
+    const ratio = canvas.width / 570;
+    const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
+    const d = ctx.getImageData(Math.round(x * ratio), Math.round(y * ratio), Math.round(w * ratio), Math.round(h * ratio)).data;
+    const counts = { red: 0, blue: 0, white: 0, other: 0 };
+    for (let i = 0; i < d.length; i += 4) {
+      const [r, g, b] = [d[i], d[i + 1], d[i + 2]];
+      if (r > 200 && g > 200 && b > 200) counts.white++;
+      else if (r > b + 60 && r > g + 60) counts.red++;
+      else if (b > r + 60 && b > g + 60) counts.blue++;
+      else counts.other++;
+    }
+    return counts;
+  }, box);
+}
+
+/** Colours as the desktop names them, 0x00BBGGRR. */
+export const clRed = 0x0000ff;
+export const clBlue = 0xff0000;
+export const clGray = 0x808080;
+export const clWhite = 0xffffff;
+
+/**
+ * Whether a pixel is the colour, within the canvas's smoothing.
+ * @param {number[]} rgb
+ * @param {number} color 0x00BBGGRR
+ * @param {number} tolerance largest difference of a channel
+ */
+export function Near(rgb, color, tolerance = 48) {
+  const want = [color & 0xff, (color >>> 8) & 0xff, (color >>> 16) & 0xff];
+  return rgb.every((v, i) => Math.abs(v - want[i]) <= tolerance);
+}
+
+/**
+ * The trace of kulomir-render for a parameter set: one object per frame.
+ * @param {{ v1: number, v2: number, m1: number, m2: number, e: string }} set
+ * @param {number} frames
+ * @param {string} locale e.g. pl_PL.UTF-8
+ */
+export function RenderTrace(set, frames, locale) {
+  const result = spawnSync(
+    kRenderPath,
+    ['--trace', '-', '--frames', String(frames), '--v1', String(set.v1), '--v2', String(set.v2),
+      '--m1', String(set.m1), '--m2', String(set.m2), '--e', set.e],
+    { encoding: 'utf8', env: { ...process.env, LC_ALL: locale, LANG: locale, QT_QPA_PLATFORM: 'offscreen' } },
+  );
+  if (result.status !== 0) throw new Error(`kulomir-render failed: ${result.stderr}`);
+  const [header, ...rows] = result.stdout.trim().split('\n').map(SplitCsv);
+  return rows.map((row) => Object.fromEntries(header.map((name, i) => [name, row[i]])));
+}
+
+/** @param {string} line one CSV row, fields quoted where they hold a comma */
+function SplitCsv(line) {
+  const fields = [];
+  let field = '';
+  let quoted = false;
+  for (let i = 0; i < line.length; ++i) {
+    const c = line[i];
+    if (quoted) {
+      if (c === '"' && line[i + 1] === '"') (field += '"'), ++i;
+      else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') fields.push(field), (field = '');
+    else field += c;
+  }
+  fields.push(field);
+  return fields;
+}

@@ -1,0 +1,527 @@
+// The web page in a real browser, driven through its menu, keyboard and
+// controls: the same run as the desktop core bit for bit, the picture, the
+// window's states and dialogs, the address's prepared case, and offline use.
+// One browser for the whole run (KULOMIR_BROWSER chooses it).
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import {
+  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderTrace,
+} from './harness.mjs';
+
+if (!existsSync(kPagePath)) {
+  // A desktop-only build: the page is built by scripts/web.sh.
+  console.error(`kulomir.html not built (KULOMIR_HTML=${kPagePath}); skipped`);
+  process.exit(77);
+}
+
+/** @type {import('puppeteer-core').Browser} */
+let browser;
+let profile = '';
+
+before(async () => {
+  profile = mkdtempSync(join(tmpdir(), 'kulomir-browser-'));
+  browser = await LaunchBrowser(profile);
+});
+
+after(async () => {
+  await browser?.close();
+  rmSync(profile, { recursive: true, force: true });
+});
+
+const kStatusStartUp = 'Ustaw parametry i nasiśnij Start';
+const kStatusRunning = 'Aby zmienić parametry najpierw "Wyczyść" wykres';
+const kStatusCleared = 'Ustaw parametry i nasiśnij "Start"';
+
+/** @param {import('puppeteer-core').Page} page */
+const State = (page) => page.evaluate(() => kulomirTest.State());
+/** @param {import('puppeteer-core').Page} page */
+const Texts = (page) => page.evaluate(() => kulomirTest.Texts());
+/** @param {import('puppeteer-core').Page} page @param {string} id */
+const TextOf = (page, id) => page.$eval(`#${id}`, (el) => (el instanceof HTMLOutputElement ? el.value : el.textContent));
+/** @param {import('puppeteer-core').Page} page */
+const ParameterControlsDisabled = (page) =>
+  page.evaluate(() => ['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1'].map((id) => document.getElementById(id).disabled));
+/** @param {number} ms */
+const Sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+/**
+ * Waits (at most 5 s, for a busy machine) until ball 1 has moved past x.
+ * @param {import('puppeteer-core').Page} page @param {number} x
+ */
+const MovesPast = (page, x) =>
+  page.waitForFunction((from) => kulomirTest.State().x1 !== from, { timeout: 5000, polling: 10 }, x);
+/** @param {import('puppeteer-core').Page} page */
+const DialogGone = (page) => page.waitForFunction(() => !document.querySelector('dialog'), { timeout: 2000 });
+/** @param {import('puppeteer-core').Page} page */
+const FocusedId = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+describe('the same run as the desktop core, bit for bit', () => {
+  // Parameter sets: the defaults, the collision that writes 0,63, heavy and
+  // light balls, walls and every restitution entry, and runs whose texts
+  // need the 80-bit intermediates: with plain doubles ball 1 of the first
+  // would read -0,91 at frame 558 where the program writes -0,90, the second
+  // -4,62 for -4,61 at frame 670, the third 0,25 for 0,26 at frame 763 and
+  // the fourth -0,87 for -0,88 at frame 955.
+  const kSets = [
+    { v1: 4, v2: -3, m1: 1, m2: 1, e: '1' },
+    { v1: 1, v2: 0, m1: 5, m2: 3, e: '0' },
+    { v1: 6, v2: -6, m1: 5, m2: 1, e: '0.75' },
+    { v1: -6, v2: 6, m1: 1, m2: 5, e: '0.25' },
+    { v1: 3, v2: -2, m1: 2, m2: 4, e: '0.5' },
+    { v1: 5, v2: 1, m1: 3, m2: 2, e: '0.75' },
+    { v1: -2, v2: 6, m1: 2, m2: 3, e: '0.75' },
+    { v1: 0, v2: -4, m1: 2, m2: 3, e: '0.75' },
+    { v1: -4, v2: -6, m1: 4, m2: 2, e: '0.25' },
+  ];
+  const kTicks = 1000;
+  const kLanguages = [
+    { language: 'pl-PL', locale: 'pl_PL.UTF-8', separator: ',' },
+    { language: 'en-US', locale: 'en_US.UTF-8', separator: '.' },
+  ];
+  const languages = kBrowser === 'firefox' ? kLanguages.filter((l) => l.language === kFirefoxLanguage) : kLanguages;
+  for (const { language, locale, separator } of languages) {
+    for (const set of kSets) {
+      const name = `v1=${set.v1} v2=${set.v2} m1=${set.m1} m2=${set.m2} e=${set.e}, ${language}`;
+      test(name, async () => {
+        const trace = RenderTrace(set, kTicks, locale);
+        const page = await OpenPage(browser, {
+          language,
+          fragment: `#v1=${set.v1}&v2=${set.v2}&m1=${set.m1}&m2=${set.m2}&e=${set.e}`,
+        });
+        try {
+          assert.equal(await page.evaluate(() => kulomirTest.decimalSeparator), separator);
+          // Frame 0 is the start-up picture; then Start and one tick per frame.
+          const rows = await page.evaluate((ticks) => {
+            const out = [{ ...kulomirTest.State(), texts: kulomirTest.Texts() }];
+            kulomirTest.Handle('Start1Click');
+            kulomirTest.Handle('Stop11Click'); // the ticks come from here, not from the clock
+            for (let i = 0; i < ticks; ++i) {
+              kulomirTest.Tick(1);
+              out.push({ ...kulomirTest.State(), texts: kulomirTest.Texts() });
+            }
+            return out;
+          }, kTicks);
+          assert.equal(rows.length, trace.length);
+          for (const [frame, want] of trace.entries()) {
+            const got = rows[frame];
+            const mismatch = ['x1', 'v1', 'x2', 'v2', 'px1', 'px2', 'tip1', 'tip2', 'collided'].filter(
+              (field) => !Object.is(got[field], Number(want[field])),
+            );
+            if (got.texts[0] !== want.text1) mismatch.push('text1');
+            if (got.texts[1] !== want.text2) mismatch.push('text2');
+            assert.deepEqual(mismatch, [], `frame ${frame}: page ${JSON.stringify(got)} trace ${JSON.stringify(want)}`);
+          }
+        } finally {
+          await page.close();
+        }
+      });
+    }
+  }
+});
+
+describe('the picture', () => {
+  test('start-up picture at the points the desktop checks, at device pixel ratios 1 and 2', async () => {
+    const probes = [
+      ['gray corner', 0, 0, clGray],
+      ['gray left of the left wall', 79, 60, clGray],
+      ['track at the left wall', 80, 60, clWhite],
+      ['track at the right wall', 489, 60, clWhite],
+      ['gray right of the right wall', 490, 60, clGray],
+      ['gray bottom right', 569, 249, clGray],
+      ['ball 1 outline, left', 190, 125, clRed],
+      ['ball 1 outline, right', 209, 125, clRed],
+      ['ball 1 outline, top', 200, 115, clRed],
+      ['outside ball 1, left', 188, 125, clWhite],
+      ['ball 1 white inside', 195, 120, clWhite],
+      ['arrow 1 shaft', 225, 125, clRed],
+      ['arrow 1 tip, 40 right', 240, 122, clRed],
+      ['arrowhead 1 point, 7 px right of the tip', 245, 125, clRed],
+      ['beyond arrowhead 1', 249, 125, clWhite],
+      ['ball 2 outline, right', 379, 125, clBlue],
+      ['outside ball 2, right', 381, 125, clWhite],
+      ['arrow 2 shaft', 355, 125, clBlue],
+      ['arrow 2 tip, 30 left', 340, 122, clBlue],
+      ['arrowhead 2 point, 7 px left of the tip', 334, 125, clBlue],
+      ['beyond arrowhead 2', 330, 125, clWhite],
+    ];
+    for (const scale of [1, 2]) {
+      const page = await OpenPage(browser, { scale });
+      try {
+        assert.equal(await page.$eval('#wykres1', (c) => c.width), 570 * scale, 'the bitmap follows the ratio');
+        const pixels = await PixelsAt(page, probes.map(([, x, y]) => [x, y]));
+        const wrong = probes.filter(([, , , color], i) => !Near(pixels[i], color)).map(([what], i) => what);
+        assert.deepEqual(wrong, [], `scale ${scale}: ${JSON.stringify(pixels)}`);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+
+  test('arrowheads point the way of motion and vanish at rest', async () => {
+    // v1 = 6: tip 260, head to 267; v1 = -2: tip 180, head to 173.
+    for (const { v1, tip, inside, beyond } of [
+      { v1: 6, tip: 260, inside: 266, beyond: 269 },
+      { v1: -2, tip: 180, inside: 174, beyond: 170 },
+    ]) {
+      const page = await OpenPage(browser, { fragment: `#v1=${v1}&v2=0` });
+      try {
+        assert.equal((await State(page)).tip1, tip);
+        const [point, past, base] = await PixelsAt(page, [[inside, 125], [beyond, 125], [tip, 127]]);
+        assert.ok(Near(point, clRed), `head near its point at v1 ${v1}: ${point}`);
+        assert.ok(Near(past, clWhite), `white past the point at v1 ${v1}: ${past}`);
+        assert.ok(Near(base, clRed), `the head's base at v1 ${v1}: ${base}`);
+      } finally {
+        await page.close();
+      }
+    }
+    const page = await OpenPage(browser, { fragment: '#v1=0&v2=0' });
+    try {
+      assert.equal((await State(page)).tip1, 200);
+      const right = await CountTints(page, { x: 212, y: 110, w: 60, h: 30 });
+      const left = await CountTints(page, { x: 140, y: 110, w: 48, h: 30 });
+      assert.equal(right.red + left.red, 0, 'nothing red outside a ball at rest');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('texts take their balls\' colours on white, and a heavier ball is larger', async () => {
+    const page = await OpenPage(browser, { fragment: '#m1=5' });
+    try {
+      const [edge, outside] = await PixelsAt(page, [[182, 125], [180, 125]]);
+      assert.ok(Near(edge, clRed) && Near(outside, clWhite), 'radius 18 for mass 5');
+      const text1 = await CountTints(page, { x: 175, y: 30, w: 120, h: 18 });
+      const text2 = await CountTints(page, { x: 320, y: 30, w: 120, h: 18 });
+      assert.ok(text1.red > 20 && text1.blue === 0, JSON.stringify(text1));
+      assert.ok(text2.blue > 20 && text2.red === 0, JSON.stringify(text2));
+      const above = await CountTints(page, { x: 175, y: 0, w: 300, h: 28 });
+      assert.equal(above.white, 300 * 28, 'nothing of the texts above their line');
+    } finally {
+      await page.close();
+    }
+  });
+});
+
+describe('the window through real input', () => {
+  test('Start from the menu animates, Stop holds, Wyczyść resets and re-enables the controls', async () => {
+    const page = await OpenPage(browser);
+    try {
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusStartUp);
+      assert.deepEqual(await ParameterControlsDisabled(page), [false, false, false, false, false]);
+      await page.click('#Start1');
+      await MovesPast(page, 200);
+      const running = await State(page);
+      assert.ok(running.x1 > 200 && running.x2 < 370, `the balls move: ${running.x1}, ${running.x2}`);
+      assert.equal(running.dt, 0.033334);
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusRunning);
+      assert.deepEqual(await ParameterControlsDisabled(page), [true, true, true, true, true]);
+
+      await page.click('#Stop11');
+      const stopped = await State(page);
+      await Sleep(200);
+      assert.deepEqual(await State(page), stopped, 'Stop holds the picture');
+      assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), false);
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusRunning, 'Stop keeps the status line');
+
+      await page.click('#Start1');
+      await MovesPast(page, stopped.x1);
+      assert.ok((await State(page)).x1 > stopped.x1, 'Start after Stop resumes');
+
+      await page.click('#Wyczysc1');
+      const cleared = await State(page);
+      assert.deepEqual([cleared.x1, cleared.x2, cleared.dt, cleared.collided], [200, 370, 0, 0]);
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusCleared);
+      assert.deepEqual(await ParameterControlsDisabled(page), [false, false, false, false, false]);
+      // Clear leaves the timer running: its ticks redraw the reset picture.
+      await Sleep(150);
+      assert.equal((await State(page)).x1, 200);
+      assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), true);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('track bars and the restitution box set the state, the labels and the picture', async () => {
+    const page = await OpenPage(browser);
+    try {
+      assert.deepEqual(
+        await Promise.all(['Label2', 'Label4', 'Label6', 'Label8'].map((id) => TextOf(page, id))),
+        ['4', '-3', '1', '1'],
+      );
+      await page.focus('#suwakv1');
+      await page.keyboard.press('ArrowLeft');
+      await page.focus('#suwakv2');
+      await page.keyboard.press('Home');
+      await page.focus('#suwakm1');
+      await page.keyboard.press('ArrowRight');
+      await page.focus('#suwakm2');
+      await page.keyboard.press('End');
+      const s = await State(page);
+      assert.deepEqual([s.v1, s.v2, s.m1, s.r1, s.m2, s.r2, s.x1, s.x2], [30, -60, 2, 12, 5, 18, 200, 370]);
+      assert.deepEqual(
+        await Promise.all(['Label2', 'Label4', 'Label6', 'Label8'].map((id) => TextOf(page, id))),
+        ['3', '-6', '2', '5'],
+      );
+      assert.deepEqual(await Texts(page), [' v1 = 3,00', ' v2 = -6,00']);
+      const [edge] = await PixelsAt(page, [[188, 125]]);
+      assert.ok(Near(edge, clRed), 'ball 1 redrawn with radius 12');
+
+      const before = JSON.stringify(await page.evaluate(() => kulomirTest.Calls()));
+      await page.select('#cbox1', '0.5');
+      assert.equal((await State(page)).e, 0.5);
+      assert.equal(JSON.stringify(await page.evaluate(() => kulomirTest.Calls())), before, 'e is not drawn');
+
+      // Clear keeps the coefficient of the entry shown.
+      await page.click('#Wyczysc1');
+      assert.equal((await State(page)).e, 0.5);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the dialogs open from Pomoc and close with Enter, Escape and OK while the animation runs', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await page.click('#Start1');
+      for (const [item, caption, close] of [
+        ['Opisprogramu1', 'Opis programu', 'Enter'],
+        ['Oprogramie1', 'O programie', 'Escape'],
+        ['Opisprogramu1', 'Opis programu', 'OK'],
+      ]) {
+        await page.click('#Pomoc1');
+        await page.click(`#${item}`);
+        const open = await page.$eval('dialog[open]', (d) => ({
+          caption: d.querySelector('.caption span').textContent,
+          modal: d.matches(':modal'),
+        }));
+        assert.deepEqual(open, { caption, modal: true });
+        // The animation goes on behind the dialog (or this times out).
+        await MovesPast(page, (await State(page)).x1);
+        if (close === 'OK') await page.click('dialog [data-name="OKButton"]');
+        else await page.keyboard.press(close);
+        await DialogGone(page); // fails the test if the dialog stays
+      }
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the description window has the formatted runs and the web address, once per opening', async () => {
+    const page = await OpenPage(browser);
+    try {
+      for (let opening = 0; opening < 2; ++opening) {
+        await page.click('#Pomoc1');
+        await page.click('#Opisprogramu1');
+        const doc = await page.$eval('dialog [data-name="RichEdit1"]', (edit) => ({
+          paragraphs: edit.querySelectorAll('p').length,
+          runs: [...edit.querySelectorAll('span')].slice(0, 2).map((s) => [
+            s.textContent, getComputedStyle(s).color, getComputedStyle(s).fontStyle, s.style.color,
+          ]),
+          address: [...edit.querySelectorAll('span')].find((s) => s.style.textDecoration === 'underline')?.textContent,
+          family: getComputedStyle(edit.querySelector('span')).fontFamily,
+        }));
+        const link = await page.$eval('dialog [data-name="Label2"]', (a) => [a.textContent, a.target, a.title]);
+        assert.equal(doc.paragraphs, 5);
+        assert.deepEqual(doc.runs, [
+          ['Termin ', 'rgb(0, 0, 0)', 'normal', ''],
+          ['zderzenia ', 'rgb(0, 0, 255)', 'italic', 'rgb(0, 0, 255)'],
+        ]);
+        assert.match(doc.family, /^"Times New Roman", "Liberation Serif"/);
+        assert.equal(doc.address, link[0]);
+        assert.match(link[0], /^https?:\/\//);
+        assert.deepEqual(link.slice(1), ['_blank', 'Połącz się ze stroną internetową']);
+        await page.keyboard.press('Enter');
+        await DialogGone(page);
+      }
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the whole program works with the keyboard only', async () => {
+    const page = await OpenPage(browser);
+    try {
+      assert.equal(await FocusedId(page), 'cbox1', 'the restitution box has the focus at start-up');
+      // Tab order: the box, then the four track bars.
+      const order = [];
+      for (let i = 0; i < 4; ++i) {
+        await page.keyboard.press('Tab');
+        order.push(await FocusedId(page));
+      }
+      assert.deepEqual(order, ['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2']);
+      await page.keyboard.press('ArrowLeft'); // m2 stays 1 at its minimum
+      await page.keyboard.press('ArrowRight');
+      assert.equal((await State(page)).m2, 2);
+
+      await page.keyboard.press('F10');
+      assert.equal(await FocusedId(page), 'Start1');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), true);
+      // The track bar it came from is disabled now: the keyboard stays on the bar.
+      assert.equal(await FocusedId(page), 'Start1');
+
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await FocusedId(page), 'Stop11');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), false);
+
+      await page.keyboard.press('Home');
+      await page.keyboard.press('ArrowLeft'); // wraps round to Pomoc
+      assert.equal(await FocusedId(page), 'Pomoc1');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await FocusedId(page), 'Opisprogramu1');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await FocusedId(page), 'Oprogramie1');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.$eval('dialog[open] .caption span', (s) => s.textContent), 'O programie');
+      await page.keyboard.press('Enter');
+      await DialogGone(page);
+      assert.equal(await FocusedId(page), 'Pomoc1', 'the keyboard comes back from the dialog');
+
+      await page.keyboard.press('Home');
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await FocusedId(page), 'Wyczysc1');
+      await page.keyboard.press(' ');
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusCleared);
+      await page.keyboard.press('Escape');
+      assert.equal(await FocusedId(page), 'suwakm2', 'Escape gives the keyboard back to the track bar');
+      await page.keyboard.press('ArrowRight');
+      assert.equal((await State(page)).m2, 3, 'usable again after Clear');
+
+      await page.keyboard.press('F10');
+      await page.keyboard.press('End');
+      await page.keyboard.press('ArrowLeft');
+      assert.equal(await FocusedId(page), 'Koniec1');
+      await page.keyboard.press('Enter');
+      assert.equal(await FocusedId(page), 'KoniecRestart');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Koniec stops the timer and shows the ended screen; its button starts afresh', async () => {
+    const page = await OpenPage(browser, { fragment: '#v1=2' });
+    try {
+      await page.click('#Start1');
+      await page.click('#Koniec1');
+      const ended = await page.evaluate(() => ({
+        window: document.getElementById('Form1').hidden,
+        ended: document.getElementById('Koniec').hidden,
+        text: document.getElementById('KoniecText').textContent,
+        timer: kulomirTest.TimerEnabled(),
+      }));
+      assert.deepEqual(ended, { window: true, ended: false, text: 'Program Kulomir 1D został zakończony.', timer: false });
+      const x1 = (await State(page)).x1;
+      await Sleep(100);
+      assert.equal((await State(page)).x1, x1);
+      await Promise.all([page.waitForNavigation(), page.click('#KoniecRestart')]);
+      await page.waitForSelector('html[data-ready]');
+      const s = await State(page);
+      assert.deepEqual([s.x1, s.v1, s.dt], [200, 20, 0], 'afresh, with the prepared case of the address');
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusStartUp);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('screen readers: Polish names, menu roles and the picture described by its velocities', async () => {
+    const page = await OpenPage(browser, { language: 'pl-PL' });
+    try {
+      const a11y = await page.evaluate(() => {
+        const byId = (id) => document.getElementById(id);
+        return {
+          bar: byId('MainMenu1').getAttribute('role'),
+          items: [...document.querySelectorAll('#MainMenu1 [role="menuitem"]')].map((b) => b.textContent),
+          sliders: ['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1'].map((id) => byId(id).getAttribute('aria-label')),
+          picture: [byId('wykres1').getAttribute('role'), byId('wykres1').getAttribute('aria-label')],
+          status: [byId('StaticText1').getAttribute('role'), byId('StaticText1').getAttribute('aria-label')],
+        };
+      });
+      assert.deepEqual(a11y, {
+        bar: 'menubar',
+        items: ['Start', 'Stop', 'Wyczyść', 'Koniec', 'Pomoc', 'Opis programu', 'O programie'],
+        sliders: ['Prędkość początkowa kuli 1', 'Prędkość początkowa kuli 2', 'Masa kuli 1', 'Masa kuli 2',
+          'Współczynnik restytucji'],
+        picture: ['img', 'Animacja zderzenia'],
+        status: ['status', 'Stan programu'],
+      });
+      // Chromium's accessibility tree; Firefox is driven without one, so
+      // there the description is read where the picture points to it.
+      const described = async () => {
+        if (kBrowser === 'firefox')
+          return page.$eval('#wykres1', (c) => document.getElementById(c.getAttribute('aria-describedby')).textContent);
+        const snapshot = await page.accessibility.snapshot({ root: await page.$('#wykres1') });
+        return snapshot?.description;
+      };
+      assert.equal(await described(), 'Kula 1: v = 4,00; kula 2: v = -3,00');
+      await page.focus('#suwakv2');
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await described(), 'Kula 1: v = 4,00; kula 2: v = -2,00');
+    } finally {
+      await page.close();
+    }
+  });
+});
+
+describe('a prepared case in the address', () => {
+  const kCases = [
+    { fragment: '#v1=-2&v2=5&m1=2&m2=4&e=0.5', want: { v1: -2, v2: 5, m1: 2, m2: 4, e: '0.5' } },
+    { fragment: '#e=0,25&m2=5', want: { v1: 4, v2: -3, m1: 1, m2: 5, e: '0.25' } },
+    // Out of range, malformed or unknown: that control keeps its default.
+    { fragment: '#v1=7&v2=abc&m1=0&m2=2.5&e=0.3&x=1', want: { v1: 4, v2: -3, m1: 1, m2: 1, e: '1' } },
+    { fragment: '#v1=&v2=-6&m1=%zz&e=', want: { v1: 4, v2: -6, m1: 1, m2: 1, e: '1' } },
+    { fragment: '#v1=1e0&v2=-06&m1=5&m2=1&e=1.0', want: { v1: 4, v2: -6, m1: 5, m2: 1, e: '1' } },
+  ];
+  for (const { fragment, want } of kCases) {
+    test(fragment, async () => {
+      const page = await OpenPage(browser, { fragment });
+      try {
+        const controls = await page.evaluate(() => ({
+          v1: Number(suwakv1.value), v2: Number(suwakv2.value), m1: Number(suwakm1.value), m2: Number(suwakm2.value),
+          e: cbox1.value,
+        }));
+        assert.deepEqual(controls, want);
+        const s = await State(page);
+        assert.deepEqual(
+          [s.v1, s.v2, s.m1, s.m2, s.r1, s.r2, s.e, s.x1, s.x2],
+          [want.v1 * 10, want.v2 * 10, want.m1, want.m2, 8 + 2 * want.m1, 8 + 2 * want.m2, Number(want.e), 200, 370],
+        );
+        assert.equal(await TextOf(page, 'Label6'), String(want.m1));
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+});
+
+describe('offline', () => {
+  test('opened from file:// with every request outside it refused, it loads, draws and asks for nothing', async () => {
+    const page = await OpenPage(browser);
+    try {
+      const [gray, red] = await PixelsAt(page, [[40, 125], [190, 125]]);
+      assert.ok(Near(gray, clGray) && Near(red, clRed), 'drawn');
+      await page.click('#Pomoc1');
+      await page.click('#Opisprogramu1');
+      assert.ok(await page.$eval('dialog [data-name="Image1"]', (img) => img.complete && img.naturalWidth === 54));
+      await page.keyboard.press('Enter');
+      await DialogGone(page);
+      assert.deepEqual(page.outsideRequests, []);
+      assert.deepEqual(page.pageErrors, []);
+      const external = await page.evaluate(() =>
+        [...document.querySelectorAll('[src], link[href]')]
+          .map((el) => el.getAttribute('src') ?? el.getAttribute('href'))
+          .filter((address) => !address.startsWith('data:')),
+      );
+      assert.deepEqual(external, []);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
+test(`browser: ${kBrowser}`, () => {});

@@ -1,0 +1,62 @@
+// Start-up of the page: the fonts, the core, the main window, and the one
+// small hook through which the tests read the state and drive the ticks.
+import { LoadCore } from './core.js';
+import { BrowserDecimalSeparator } from './decimal.js';
+import { ParsePrepared } from './fragment.js';
+import { kCanvasFace } from './replay.js';
+import { TForm1 } from './unit1.js';
+
+async function Main() {
+  performance.mark('kulomir-start');
+  document.getElementById('KoniecRestart')?.addEventListener('click', () => location.reload());
+  // The wasm compiles on the browser's own threads while this one makes the
+  // picture's drawing context and loads the canvas's face (text on a canvas
+  // uses a face only once it is loaded).
+  const loading = LoadCore();
+  const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
+  const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
+  await document.fonts.load(`14px ${kCanvasFace}`).catch(() => undefined);
+  // Meanwhile too: shape the picture's glyphs once and lay out the window,
+  // which stays invisible until FormCreate shows it.
+  context.font = `14px ${kCanvasFace}`;
+  context.measureText(' v1 = -0,123456789');
+  void canvas.getBoundingClientRect();
+  const decimalSeparator = BrowserDecimalSeparator(); // the first use of Intl loads its data
+  const core = await loading;
+  performance.mark('kulomir-core-loaded');
+  const prepared = ParsePrepared(location.hash, {
+    velocity: [core.kVelocityMin, core.kVelocityMax],
+    mass: [core.kMassMin, core.kMassMax],
+  });
+  const form = new TForm1(core, decimalSeparator, prepared);
+  performance.mark('kulomir-window-built');
+  form.FormCreate();
+  performance.mark('kulomir-first-frame');
+  const firstFrame = performance.now();
+
+  /** The tests' view of the program; nothing of the page uses it. */
+  /** @type {any} */ (window).kulomirTest = {
+    firstFrame,
+    decimalSeparator: form.decimalSeparator,
+    State: () => form.state.State(),
+    Texts: () => form.frameCalls.filter((c) => c.op === 'TextOut').map((c) => c.text),
+    Calls: () => form.frameCalls,
+    TimerEnabled: () => form.Timer1.Enabled,
+    /** @param {'Start1Click' | 'Stop11Click' | 'Wyczysc1Click'} name a run command's handler */
+    Handle: (name) => {
+      if (!['Start1Click', 'Stop11Click', 'Wyczysc1Click'].includes(name)) throw new Error(name);
+      form[name]();
+    },
+    /** @param {number} n ticks delivered through the tick handler */
+    Tick: (n) => {
+      for (let i = 0; i < n; ++i) form.Timer1Timer();
+    },
+    RecordTicks: () => {
+      form.tickTimes = [];
+    },
+    TickTimes: () => form.tickTimes,
+  };
+  document.documentElement.dataset.ready = 'true';
+}
+
+Main();

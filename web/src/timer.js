@@ -1,0 +1,50 @@
+// The window's timer: calls its handler every `interval` ms while enabled.
+// Each tick is planned from the first one (start + k x interval), so the
+// late wake-ups of the browser's timers do not add up and the cadence keeps
+// its mean.
+
+export class TTimer {
+  /**
+   * @param {number} interval in ms
+   * @param {() => void} onTimer
+   */
+  constructor(interval, onTimer) {
+    this.interval = interval;
+    this.onTimer = onTimer;
+    /** @type {ReturnType<typeof setTimeout> | undefined} */
+    this.handle = undefined;
+    this.due = 0;
+  }
+
+  /** @returns {boolean} */
+  get Enabled() {
+    return this.handle !== undefined;
+  }
+
+  /** @param {boolean} enabled */
+  set Enabled(enabled) {
+    if (enabled === this.Enabled) return;
+    if (enabled) {
+      this.due = performance.now() + this.interval;
+      this.Plan();
+    } else {
+      clearTimeout(this.handle);
+      this.handle = undefined;
+    }
+  }
+
+  Plan() {
+    this.handle = setTimeout(() => this.Fire(), Math.max(0, this.due - performance.now()));
+  }
+
+  Fire() {
+    this.onTimer();
+    if (!this.Enabled) return; // the handler stopped the timer
+    this.due += this.interval;
+    // After a long stall (a hidden tab, a debugger) start counting afresh
+    // rather than firing the missed ticks in a burst.
+    const now = performance.now();
+    if (this.due < now - this.interval) this.due = now + this.interval;
+    this.Plan();
+  }
+}
