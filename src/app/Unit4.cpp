@@ -62,6 +62,12 @@ TForm4::~TForm4() = default;
 void TForm4::UpdateFrom(const kulomir::TSimState& s, const kulomir::RunRecord& record, bool timerActive,
                         const QString& decimalSeparator) {
     record_ = &record;
+    const Shown now{s.v1, s.v2, s.m1, s.m2, s.vscale, record.Scales().momentum, record.Scales().energy, timerActive,
+                    decimalSeparator};
+    if (shownValid_ && now == shown_ && record.Rows().size() == rowsShown_ && record.Resets() == runShown_)
+        return;
+    shown_ = now;
+    shownValid_ = true;
     vscale_ = s.vscale;
     decimalSeparator_ = decimalSeparator;
     const std::string separator = decimalSeparator.toStdString();
@@ -79,10 +85,11 @@ void TForm4::UpdateFrom(const kulomir::TSimState& s, const kulomir::RunRecord& r
     ui->Krok1->setEnabled(!timerActive);
 
     const std::vector<kulomir::EventRow>& rows = record.Rows();
-    if (rows.size() < rowsShown_) {
+    if (record.Resets() != runShown_) {
         // A new run since the rows were shown: start the table again.
         ui->tabela1->setRowCount(0);
         rowsShown_ = 0;
+        runShown_ = record.Resets();
     }
     if (rows.size() == rowsShown_)
         return;

@@ -57,4 +57,16 @@ private:
     std::int32_t vscale_ = kulomir::kVelocityScale;
     QString decimalSeparator_ = QStringLiteral(",");
     std::size_t rowsShown_ = 0;
+    long long runShown_ = -1; // RunRecord::Resets() of the rows shown
+    // What the bars show now: between events a tick changes none of it, and
+    // the window then does nothing at all.
+    struct Shown {
+        double v1 = 0.0, v2 = 0.0;
+        std::int32_t m1 = 0, m2 = 0, vscale = 0;
+        double momentumScale = 0.0, energyScale = 0.0;
+        bool timerActive = false;
+        QString decimalSeparator;
+        bool operator==(const Shown&) const = default;
+    } shown_;
+    bool shownValid_ = false;
 };

@@ -139,6 +139,7 @@ bool StopsAfterTick(bool stopAtCollision, const StepEvents& events) {
 }
 
 void RunRecord::Reset(const TSimState& s) {
+    ++resets_;
     frame_ = 0;
     rows_.clear();
     scales_ = BarScalesFor(s);

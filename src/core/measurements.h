@@ -88,8 +88,12 @@ public:
     long long Frame() const { return frame_; }
     const std::vector<EventRow>& Rows() const { return rows_; }
     BarScales Scales() const { return scales_; }
+    // Counts the resets, so a viewer can tell a new run from the old one
+    // even when both have as many rows.
+    long long Resets() const { return resets_; }
 
 private:
+    long long resets_ = 0;
     long long frame_ = 0;
     std::vector<EventRow> rows_;
     BarScales scales_;
