@@ -47,7 +47,12 @@ std::string Describe(const DrawCall& c) {
     case DrawOp::Polygon: {
         std::string text = "Polygon";
         for (int i = 0; i < c.pointCount; ++i)
-            text += " " + xy(c.points[static_cast<std::size_t>(i)].x, c.points[static_cast<std::size_t>(i)].y);
+        {
+            // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on
+            // a " " + std::string temporary here.
+            text += ' ';
+            text += xy(c.points[static_cast<std::size_t>(i)].x, c.points[static_cast<std::size_t>(i)].y);
+        }
         return text;
     }
     case DrawOp::SetFontHeight:
