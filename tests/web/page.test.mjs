@@ -704,6 +704,18 @@ describe('the Pomiary window', () => {
       await page.waitForFunction(() => kulomirTest.Frame() > 66, { timeout: 5000, polling: 10 });
       assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), true, 'no collision stops it at once again');
       await page.click('#Stop11');
+
+      // Closed, cleared and run again: opened anew it shows the new run's rows only.
+      await page.click('#Form4Close');
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.Tick(70);
+      });
+      await OpenPomiary(page);
+      const log = RenderLog({ v1: 4, v2: -3, m1: 1, m2: 1, e: '1' }, 70).trim().split('\n').slice(1);
+      assert.deepEqual((await TableRows(page)).map((r) => r[0]), log.map((l) => l.split(',')[0]));
     } finally {
       await page.close();
     }

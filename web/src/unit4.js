@@ -100,6 +100,9 @@ export class TForm4 {
   Show(owner) {
     if (!this.Visible) {
       this.returnFocusTo = document.activeElement;
+      // The rows are shown afresh: a closed window does not see a Clear.
+      this.wiersze1.replaceChildren();
+      this.rowsShown = 0;
       this.Form4.hidden = false;
       const main = owner.getBoundingClientRect();
       const page = document.documentElement;
@@ -172,7 +175,7 @@ export class TForm4 {
       for (const [c, text] of cells.entries()) {
         const cell = document.createElement('td');
         cell.textContent = text;
-        if (c === 2) cell.className = 'name'; // the event's name to the left, numbers to the right
+        if (c === 2) cell.className = 'event'; // the event's name to the left, numbers to the right
         row.append(cell);
       }
       this.wiersze1.append(row);
