@@ -556,6 +556,11 @@ describe('the Pomiary window', () => {
             'Energia kinetyczna kuli 2', 'Energia kinetyczna układu']);
           assert.equal(await page.$eval('#pasek2 .fill', (f) => f.classList.contains('down')), true, 'a negative momentum hangs down');
           assert.match(await page.$eval('#jednostki1', (p) => p.textContent), /^Jednostki jak na rysunku/);
+          if (kBrowser !== 'firefox') {
+            // What a screen reader gets: the bar's name, role and its value as written.
+            const snapshot = await page.accessibility.snapshot({ root: await page.$('#pasek2'), interestingOnly: false });
+            assert.deepEqual([snapshot?.role, snapshot?.name, snapshot?.value, snapshot?.description], ['meter', 'Pęd kuli 2', -3, '-3,00']);
+          }
         }
         await page.evaluate(() => {
           kulomirTest.Handle('Start1Click');
