@@ -21,6 +21,16 @@ const Quantile = (values, q) => {
 };
 const Mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 
+/**
+ * Seconds the page's main thread has spent on scripts, layout, style and
+ * tasks, as the browser counts them.
+ * @param {import('puppeteer-core').Page} page
+ */
+const CpuSeconds = async (page) => {
+  const metrics = await page.metrics();
+  return metrics.TaskDuration ?? 0;
+};
+
 const profile = mkdtempSync(join(tmpdir(), 'kulomir-bench-'));
 const browser = await puppeteer.launch({
   executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
@@ -71,21 +81,32 @@ try {
   const load = (await import('node:os')).loadavg()[0];
   console.log(`machine load average (1 min) at the end: ${load.toFixed(2)}`);
 
-  // Tick cadence: Start from the menu, 10 s of animation.
-  const page = await browser.newPage();
-  await page.goto(url);
-  await page.waitForSelector('html[data-ready]');
-  await page.evaluate(() => kulomirTest.RecordTicks());
-  await page.click('#Start1');
-  await new Promise((done) => setTimeout(done, kAnimationMs));
-  await page.click('#Stop11');
-  const ticks = await page.evaluate(() => kulomirTest.TickTimes());
-  const gaps = ticks.slice(1).map((t, i) => t - ticks[i]);
-  console.log(
-    `tick cadence over ${(kAnimationMs / 1000).toFixed(0)} s: ${ticks.length} ticks, mean ${Mean(gaps).toFixed(3)} ms, ` +
-      `p50 ${Quantile(gaps, 0.5).toFixed(2)}, p99 ${Quantile(gaps, 0.99).toFixed(2)}, max ${Math.max(...gaps).toFixed(2)} ms ` +
-      '(goal mean 30.0 +- 0.3, p99 at most 34)',
-  );
+  // Tick cadence: Start from the menu, 10 s of animation; then again with
+  // the "Pomiary" window open, its bars and table updated at every tick.
+  for (const pomiary of [false, true]) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForSelector('html[data-ready]');
+    if (pomiary) {
+      await page.click('#Pomiary1');
+      await page.waitForSelector('#Form4:not([hidden])');
+    }
+    await page.evaluate(() => kulomirTest.RecordTicks());
+    const cpuBefore = await CpuSeconds(page);
+    await page.click('#Start1');
+    await new Promise((done) => setTimeout(done, kAnimationMs));
+    await page.click('#Stop11');
+    const cpu = (await CpuSeconds(page)) - cpuBefore;
+    const ticks = await page.evaluate(() => kulomirTest.TickTimes());
+    const gaps = ticks.slice(1).map((t, i) => t - ticks[i]);
+    console.log(
+      `tick cadence over ${(kAnimationMs / 1000).toFixed(0)} s${pomiary ? ' with Pomiary open' : ''}: ${ticks.length} ticks, ` +
+        `mean ${Mean(gaps).toFixed(3)} ms, p50 ${Quantile(gaps, 0.5).toFixed(2)}, p99 ${Quantile(gaps, 0.99).toFixed(2)}, ` +
+        `max ${Math.max(...gaps).toFixed(2)} ms (goal mean 30.0 +- 0.3, p99 at most 34); ` +
+        `page's main thread busy ${((cpu / (kAnimationMs / 1000)) * 100).toFixed(2)} % of a core`,
+    );
+    await page.close();
+  }
 } finally {
   await browser.close();
   rmSync(profile, { recursive: true, force: true });

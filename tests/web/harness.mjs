@@ -164,6 +164,22 @@ export function RenderTrace(set, frames, locale) {
   return rows.map((row) => Object.fromEntries(header.map((name, i) => [name, row[i]])));
 }
 
+/**
+ * The event log of kulomir-render for a parameter set, as it writes it.
+ * @param {{ v1: number, v2: number, m1: number, m2: number, e: string }} set
+ * @param {number} frames
+ */
+export function RenderLog(set, frames) {
+  const result = spawnSync(
+    kRenderPath,
+    ['--log', '-', '--frames', String(frames), '--v1', String(set.v1), '--v2', String(set.v2),
+      '--m1', String(set.m1), '--m2', String(set.m2), '--e', set.e],
+    { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } },
+  );
+  if (result.status !== 0) throw new Error(`kulomir-render failed: ${result.stderr}`);
+  return result.stdout;
+}
+
 /** @param {string} line one CSV row, fields quoted where they hold a comma */
 function SplitCsv(line) {
   const fields = [];

@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderTrace,
+  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
+  RenderTrace,
 } from './harness.mjs';
 
 if (!existsSync(kPagePath)) {
@@ -395,6 +396,8 @@ describe('the window through real input', () => {
       await page.keyboard.press('F10');
       await page.keyboard.press('End');
       await page.keyboard.press('ArrowLeft');
+      assert.equal(await FocusedId(page), 'Pomiary1', 'Pomiary sits between Koniec and Pomoc');
+      await page.keyboard.press('ArrowLeft');
       assert.equal(await FocusedId(page), 'Koniec1');
       await page.keyboard.press('Enter');
       assert.equal(await FocusedId(page), 'KoniecRestart');
@@ -443,7 +446,7 @@ describe('the window through real input', () => {
       });
       assert.deepEqual(a11y, {
         bar: 'menubar',
-        items: ['Start', 'Stop', 'Wyczyść', 'Koniec', 'Pomoc', 'Opis programu', 'O programie'],
+        items: ['Start', 'Stop', 'Wyczyść', 'Koniec', 'Pomiary', 'Pomoc', 'Opis programu', 'O programie'],
         sliders: ['Prędkość początkowa kuli 1', 'Prędkość początkowa kuli 2', 'Masa kuli 1', 'Masa kuli 2',
           'Współczynnik restytucji'],
         picture: ['img', 'Animacja zderzenia'],
@@ -461,6 +464,300 @@ describe('the window through real input', () => {
       await page.focus('#suwakv2');
       await page.keyboard.press('ArrowRight');
       assert.equal(await described(), 'Kula 1: v = 4,00; kula 2: v = -2,00');
+    } finally {
+      await page.close();
+    }
+  });
+});
+
+describe('the Pomiary window', () => {
+  const kEventNames = {
+    collision: 'zderzenie',
+    wall1_left: 'odbicie kuli 1 od lewej ściany',
+    wall1_right: 'odbicie kuli 1 od prawej ściany',
+    wall2_left: 'odbicie kuli 2 od lewej ściany',
+    wall2_right: 'odbicie kuli 2 od prawej ściany',
+  };
+  /** @param {import('puppeteer-core').Page} page */
+  const OpenPomiary = async (page) => {
+    await page.click('#Pomiary1');
+    await page.waitForSelector('#Form4:not([hidden])');
+  };
+  /** The bars as screen readers get them. @param {import('puppeteer-core').Page} page */
+  const Bars = (page) =>
+    page.evaluate(() =>
+      [1, 2, 3, 4, 5, 6].map((i) => {
+        const bar = document.getElementById(`pasek${i}`);
+        return {
+          role: bar.getAttribute('role'),
+          name: bar.getAttribute('aria-label'),
+          now: Number(bar.getAttribute('aria-valuenow')),
+          text: bar.getAttribute('aria-valuetext'),
+          shown: bar.querySelector('.value').textContent,
+        };
+      }),
+    );
+  /** @param {import('puppeteer-core').Page} page */
+  const TableRows = (page) =>
+    page.$$eval('#wiersze1 tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+
+  test('opened from the menu with the keyboard, beside the window or below it, closed with Escape', async () => {
+    for (const { width, where } of [{ width: 800, where: 'below' }, { width: 1400, where: 'beside' }]) {
+      const page = await OpenPage(browser);
+      try {
+        await page.setViewport({ width, height: 620 });
+        await page.keyboard.press('F10');
+        await page.keyboard.press('End');
+        await page.keyboard.press('ArrowLeft');
+        assert.equal(await FocusedId(page), 'Pomiary1');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#Form4:not([hidden])');
+        assert.equal(await FocusedId(page), 'tempo1', 'the keyboard goes to the new window');
+        const boxes = await page.evaluate(() => {
+          const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+          return { main: box('Form1'), panel: box('Form4'), picture: box('wykres1') };
+        });
+        if (where === 'beside') {
+          assert.ok(boxes.panel.left >= boxes.main.right, JSON.stringify(boxes));
+          assert.ok(boxes.panel.right <= width);
+        } else {
+          assert.ok(boxes.panel.top >= boxes.main.bottom, JSON.stringify(boxes));
+        }
+        // Non-modal: the animation runs with it open.
+        assert.equal(await page.$eval('#Form4', (f) => [f.getAttribute('role'), f.getAttribute('aria-modal')].join()), 'dialog,false');
+        await page.keyboard.press('Tab');
+        assert.equal(await FocusedId(page), 'Krok1');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.$eval('#Form4', (f) => f.hidden), true);
+        assert.equal(await FocusedId(page), 'cbox1', 'the keyboard goes back to where it came from');
+      } finally {
+        await page.close();
+      }
+    }
+  });
+
+  test('the bars show m v and m v²/2 of the state in the painted units, with the picture\'s numbers', async () => {
+    const kSets = [
+      { fragment: '', language: 'pl-PL' },
+      { fragment: '#v1=6&v2=-6&m1=5&m2=1&e=0.75', language: 'pl-PL' },
+      { fragment: '#v1=3&v2=-2&m1=2&m2=4&e=0.5', language: 'en-US' },
+    ];
+    for (const { fragment, language } of kSets.filter((c) => kBrowser !== 'firefox' || c.language === kFirefoxLanguage)) {
+      const page = await OpenPage(browser, { fragment, language });
+      try {
+        await OpenPomiary(page);
+        if (fragment === '') {
+          // Worked by hand: v 4 and -3, m 1 and 1.
+          const bars = await Bars(page);
+          assert.deepEqual(bars.map((b) => b.text), ['4,00', '-3,00', '1,00', '8,00', '4,50', '12,50']);
+          assert.deepEqual(bars.map((b) => b.shown), bars.map((b) => b.text));
+          assert.deepEqual(bars.map((b) => b.role), Array(6).fill('meter'));
+          assert.deepEqual(bars.map((b) => b.name), ['Pęd kuli 1', 'Pęd kuli 2', 'Pęd układu', 'Energia kinetyczna kuli 1',
+            'Energia kinetyczna kuli 2', 'Energia kinetyczna układu']);
+          assert.equal(await page.$eval('#pasek2 .fill', (f) => f.classList.contains('down')), true, 'a negative momentum hangs down');
+          assert.match(await page.$eval('#jednostki1', (p) => p.textContent), /^Jednostki jak na rysunku/);
+          if (kBrowser !== 'firefox') {
+            // What a screen reader gets: the bar's name, role and its value as written.
+            const snapshot = await page.accessibility.snapshot({ root: await page.$('#pasek2'), interestingOnly: false });
+            assert.deepEqual([snapshot?.role, snapshot?.name, snapshot?.value, snapshot?.description], ['meter', 'Pęd kuli 2', -3, '-3,00']);
+          }
+        }
+        await page.evaluate(() => {
+          kulomirTest.Handle('Start1Click');
+          kulomirTest.Handle('Stop11Click');
+        });
+        for (let round = 0; round < 12; ++round) {
+          await page.evaluate(() => kulomirTest.Tick(37));
+          const [s, bars] = await Promise.all([State(page), Bars(page)]);
+          const w1 = s.v1 / s.vscale;
+          const w2 = s.v2 / s.vscale;
+          const want = [s.m1 * w1, s.m2 * w2, s.m1 * w1 + s.m2 * w2, (s.m1 * w1 * w1) / 2, (s.m2 * w2 * w2) / 2,
+            (s.m1 * w1 * w1 + s.m2 * w2 * w2) / 2];
+          for (const [i, bar] of bars.entries())
+            assert.ok(Math.abs(bar.now - want[i]) <= 1e-12 * Math.max(1, Math.abs(want[i])),
+              `bar ${i + 1} at round ${round}: ${bar.now}, m v gives ${want[i]}`);
+          // The texts as the picture writes its velocities: two decimals, the language's separator.
+          const separator = language === 'pl-PL' ? ',' : '.';
+          for (const bar of bars) assert.match(bar.text, separator === ',' ? /^-?\d+(,\d+)?$/ : /^-?\d+(\.\d+)?$/);
+        }
+      } finally {
+        await page.close();
+      }
+    }
+  });
+
+  test('the events table is kulomir-render\'s --log of the same run; Kopiuj and Zapisz CSV give it whole', async () => {
+    const kSets = [
+      { v1: 4, v2: -3, m1: 1, m2: 1, e: '1' },
+      { v1: 3, v2: -2, m1: 2, m2: 4, e: '0.5' },
+    ];
+    const kTicks = 1000;
+    for (const set of kSets) {
+      const log = RenderLog(set, kTicks);
+      const page = await OpenPage(browser, { fragment: `#v1=${set.v1}&v2=${set.v2}&m1=${set.m1}&m2=${set.m2}&e=${set.e}` });
+      try {
+        await OpenPomiary(page);
+        await page.evaluate((ticks) => {
+          kulomirTest.Handle('Start1Click');
+          kulomirTest.Handle('Stop11Click');
+          kulomirTest.Tick(ticks);
+        }, kTicks);
+        // The download: caught where the page clicks its link.
+        const saved = await page.evaluate(() => {
+          /** @type {{ href: string, download: string }[]} */
+          const links = [];
+          HTMLAnchorElement.prototype.click = function () {
+            links.push({ href: this.href, download: this.download });
+          };
+          document.getElementById('ZapiszCSV1').click();
+          return links;
+        });
+        assert.equal(saved.length, 1);
+        assert.equal(saved[0].download, 'zdarzenia.csv');
+        const prefix = 'data:text/csv;charset=utf-8,';
+        assert.ok(saved[0].href.startsWith(prefix));
+        assert.equal(decodeURIComponent(saved[0].href.slice(prefix.length)), log);
+
+        const [, ...lines] = log.trim().split('\n').map((l) => l.split(','));
+        const rows = await TableRows(page);
+        assert.ok(lines.length > 3, 'the run meets walls and the other ball');
+        assert.deepEqual(rows.map((r) => [r[0], r[2]]), lines.map((l) => [l[0], kEventNames[l[2]]]));
+        for (const row of rows.filter((r) => r[2] === 'zderzenie')) {
+          assert.equal(row[7], row[8], `momentum kept in ${row}`);
+          if (set.e !== '1') assert.ok(Number(row[10].replace(',', '.')) < Number(row[9].replace(',', '.')), `energy lost in ${row}`);
+        }
+        const headings = await page.$$eval('#naglowki1 th', (cells) => cells.map((c) => c.textContent));
+        assert.deepEqual(headings, ['Takt', 'Czas', 'Zdarzenie', 'v1 przed', 'v2 przed', 'v1 po', 'v2 po', 'p przed', 'p po',
+          'E przed', 'E po', 'e zmierzone']);
+        const inView = await page.$eval('#przewijanie1', (box) => box.scrollTop + box.clientHeight >= box.scrollHeight - 1);
+        assert.equal(inView, true, 'the newest row stays in view');
+
+        const copied = await page.evaluate(async () => {
+          /** @type {string[]} */
+          const texts = [];
+          Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (t) => void texts.push(t) }, configurable: true });
+          document.getElementById('Kopiuj1').click();
+          await new Promise((r) => setTimeout(r, 50));
+          return texts;
+        });
+        assert.deepEqual(copied, [[headings, ...rows].map((r) => `${r.join('\t')}\n`).join('')]);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+
+  test('Tempo changes the timer\'s interval and not the states; Krok is one tick, from Set-up as Start does', async () => {
+    const trace = RenderTrace({ v1: 4, v2: -3, m1: 1, m2: 1, e: '1' }, 300, 'pl_PL.UTF-8');
+    const page = await OpenPage(browser);
+    /** @param {any} s @param {number} frame */
+    const Matches = (s, frame) =>
+      ['x1', 'v1', 'x2', 'v2'].every((f) => Object.is(s[f], Number(trace[frame][f])));
+    try {
+      await OpenPomiary(page);
+      const intervals = [];
+      for (const tempo of ['½x', '¼x', '1x']) {
+        await page.select('#tempo1', tempo);
+        intervals.push(await page.evaluate(() => kulomirTest.TimerInterval()));
+      }
+      assert.deepEqual(intervals, [60, 120, 30]);
+
+      // Krok from Set-up: Start's state and status, the timer stays off.
+      for (let i = 0; i < 3; ++i) await page.click('#Krok1');
+      assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), false);
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusRunning);
+      assert.deepEqual(await ParameterControlsDisabled(page), [true, true, true, true, true]);
+      assert.equal(await page.evaluate(() => kulomirTest.Frame()), 3);
+      assert.ok(Matches(await State(page), 3), 'three Krok are three ticks');
+
+      // Half speed on the real timer: twice the interval, the same states.
+      await page.select('#tempo1', '½x');
+      await page.evaluate(() => kulomirTest.RecordTicks());
+      await page.click('#Start1');
+      assert.equal(await page.$eval('#Krok1', (b) => b.disabled), true, 'no Krok while the timer runs');
+      await Sleep(1500);
+      await page.click('#Stop11');
+      assert.equal(await page.$eval('#Krok1', (b) => b.disabled), false);
+      const { frame, s, ticks } = await page.evaluate(() => ({
+        frame: kulomirTest.Frame(), s: kulomirTest.State(), ticks: kulomirTest.TickTimes(),
+      }));
+      const gaps = ticks.slice(1).map((t, i) => t - ticks[i]);
+      const mean = gaps.reduce((a, b) => a + b, 0) / gaps.length;
+      assert.ok(mean > 55 && mean < 70, `mean interval at ½x ${mean} ms`);
+      assert.equal(frame, 3 + ticks.length);
+      assert.ok(Matches(s, frame), `frame ${frame} as the renderer's`);
+      await page.click('#Krok1');
+      assert.ok(Matches(await State(page), frame + 1), 'Krok after Stop is the next tick');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Zatrzymaj przy zderzeniu stops the default run at frame 65 with -3,00 and 4,00; Start goes on', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await OpenPomiary(page);
+      await page.click('#zatrzymaj1');
+      await page.click('#Start1');
+      await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: 10000, polling: 10 });
+      assert.equal(await page.evaluate(() => kulomirTest.Frame()), 65);
+      assert.deepEqual(await Texts(page), [' v1 = -3,00', ' v2 = 4,00']);
+      const rows = await TableRows(page);
+      assert.deepEqual(rows.at(-1).slice(0, 3), ['65', rows.at(-1)[1], 'zderzenie']);
+      assert.deepEqual((await Bars(page)).slice(0, 2).map((b) => b.text), ['-3,00', '4,00']);
+      await page.click('#Start1');
+      await page.waitForFunction(() => kulomirTest.Frame() > 66, { timeout: 5000, polling: 10 });
+      assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), true, 'no collision stops it at once again');
+      await page.click('#Stop11');
+
+      // Closed, cleared and run again: opened anew it shows the new run's rows only.
+      await page.click('#Form4Close');
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.Tick(70);
+      });
+      await OpenPomiary(page);
+      const log = RenderLog({ v1: 4, v2: -3, m1: 1, m2: 1, e: '1' }, 70).trim().split('\n').slice(1);
+      assert.deepEqual((await TableRows(page)).map((r) => r[0]), log.map((l) => l.split(',')[0]));
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Środek masy: off the picture is as before; on a mark sits at (m1 x1 + m2 x2) / (m1 + m2)', async () => {
+    const page = await OpenPage(browser, { fragment: '#m1=3&v1=2' });
+    const Picture = () => page.$eval('#wykres1', (c) => c.toDataURL());
+    try {
+      const before = { calls: await page.evaluate(() => kulomirTest.Calls()), picture: await Picture() };
+      await OpenPomiary(page);
+      assert.equal(await page.$eval('#srodek1', (c) => c.checked), false, 'off by default');
+      assert.deepEqual(await page.evaluate(() => kulomirTest.Calls()), before.calls);
+      assert.equal(await Picture(), before.picture);
+
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+      });
+      for (const ticks of [0, 25, 140]) {
+        await page.evaluate((n) => kulomirTest.Tick(n), ticks);
+        if (ticks === 0) await page.click('#srodek1');
+        const s = await State(page);
+        const calls = await page.evaluate(() => kulomirTest.Calls());
+        const centre = (s.m1 * s.x1 + s.m2 * s.x2) / (s.m1 + s.m2);
+        const x = Math.abs(centre - Math.trunc(centre)) === 0.5 ? 2 * Math.round(centre / 2) : Math.round(centre);
+        const marks = calls.filter((c) => c.op === 'MoveTo' || c.op === 'LineTo').slice(-2);
+        assert.deepEqual(marks.map((c) => c.x1), [x, x], `after ${ticks} more ticks: centre ${centre}`);
+        const y = Math.round((marks[0].y1 + marks[1].y1) / 2);
+        const [pixel] = await PixelsAt(page, [[x, y]]);
+        assert.ok(Near(pixel, 0x000000, 60), `black mark at ${x},${y}: ${pixel}`);
+      }
+      const s = await State(page);
+      await page.click('#srodek1');
+      assert.deepEqual(await State(page), s, 'the mark moves nothing on');
+      const off = await page.evaluate(() => kulomirTest.Calls());
+      assert.equal(off.length, before.calls.length, 'off: the calls of the picture without the mark');
     } finally {
       await page.close();
     }

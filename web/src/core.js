@@ -11,11 +11,20 @@
  *   SetMass1(m: number): void, SetMass2(m: number): void,
  *   SetRestitution(entry: number): void, StartMotion(): void,
  *   SetRadius1(mass: number): void, SetRadius2(mass: number): void, ResetVelocityScale(): void,
- *   AdvanceFrame(): void,
- *   FrameCalls(decimalSeparator: string): import('./replay.js').DrawCall[],
- *   State(): SimState }} Simulation
+ *   AdvanceFrame(): void, ResetRecord(): void,
+ *   FrameCalls(decimalSeparator: string, centreOfMass: boolean): import('./replay.js').DrawCall[],
+ *   State(): SimState,
+ *   Measurements(decimalSeparator: string): import('./unit4.js').Measurements,
+ *   EventCount(): number, Frame(): number,
+ *   EventRowsFrom(from: number, decimalSeparator: string): string[][],
+ *   EventTableText(decimalSeparator: string): string, EventLogText(): string,
+ *   KrokFor(timerActive: boolean): 'None' | 'Tick' | 'StartThenTick',
+ *   StopsAfterTick(stopAtCollision: boolean): boolean }} Simulation
+ * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
  * @typedef {{ Simulation: new () => Simulation, kVelocityMin: number, kVelocityMax: number,
- *             kMassMin: number, kMassMax: number }} CoreModule
+ *             kMassMin: number, kMassMax: number,
+ *             UnitsNote(): string, EventTableHeadings(): string[], TimerIntervalMs(tempoIndex: number): number,
+ *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect }} CoreModule
  */
 
 /**

@@ -55,6 +55,10 @@ async function Main() {
       form.tickTimes = [];
     },
     TickTimes: () => form.tickTimes,
+    // The "Pomiary" window: the core's record of the run and the timer's pace.
+    Frame: () => form.state.Frame(),
+    EventLogText: () => form.state.EventLogText(),
+    TimerInterval: () => form.Timer1.Interval,
   };
   document.documentElement.dataset.ready = 'true';
 }

@@ -33,6 +33,23 @@ export class TTimer {
     }
   }
 
+  /** @returns {number} the interval in ms */
+  get Interval() {
+    return this.interval;
+  }
+
+  /**
+   * A new interval; a running timer starts counting it from now.
+   * @param {number} interval in ms
+   */
+  set Interval(interval) {
+    this.interval = interval;
+    if (!this.Enabled) return;
+    clearTimeout(this.handle);
+    this.due = performance.now() + this.interval;
+    this.Plan();
+  }
+
   Plan() {
     this.handle = setTimeout(() => this.Fire(), Math.max(0, this.due - performance.now()));
   }

@@ -1,11 +1,14 @@
 // The main window "Kulomir 1D": its start-up, the handlers of the track
-// bars, the restitution box, the menu and the timer, and the frame routine
-// `rysunek`, which asks the core for a step and for the frame's drawing calls.
+// bars, the restitution box, the menu and the timer, the frame routine
+// `rysunek`, which asks the core for a step and for the frame's drawing calls,
+// and the run options the "Pomiary" window sets (tempo, a single step, the
+// stop at a collision, the centre-of-mass mark).
 import { SetUpMenuBar } from './menu.js';
 import { ReplayFrame, SizeCanvas } from './replay.js';
 import { TTimer } from './timer.js';
 import { Opisprogramu } from './unit3.js';
 import { Oprogramie } from './unit2.js';
+import { TForm4 } from './unit4.js';
 
 const kTimerInterval = 30; // ms
 const kStartUpRestitutionEntry = 4; // "1"
@@ -32,6 +35,7 @@ export class TForm1 {
    * @param {import('./fragment.js').Prepared} prepared start-up values from the address
    */
   constructor(core, decimalSeparator, prepared) {
+    this.core = core;
     this.state = new core.Simulation();
     this.decimalSeparator = decimalSeparator;
     /** @type {HTMLElement} */ this.Form1 = Control('Form1');
@@ -55,6 +59,12 @@ export class TForm1 {
     this.frameCalls = [];
     /** @type {number[] | null} times of the ticks, kept only while someone measures */
     this.tickTimes = null;
+    // The run options of the "Pomiary" window, held here as on the desktop.
+    this.tempo = 0; // 1x
+    this.stopAtCollision = false;
+    this.centreOfMass = false;
+    /** @type {TForm4 | null} made on its first opening */
+    this.Form4 = null;
 
     // A prepared case sets the controls as if the form had them as defaults.
     if (prepared.v1 !== undefined) this.suwakv1.value = String(prepared.v1);
@@ -73,6 +83,7 @@ export class TForm1 {
       Stop11: () => this.Stop11Click(),
       Wyczysc1: () => this.Wyczysc1Click(),
       Koniec1: () => this.Koniec1Click(),
+      Pomiary1: () => this.Pomiary1Click(),
       Opisprogramu1: () => this.Opisprogramu1Click(),
       Oprogramie1: () => this.Oprogramie1Click(),
     });
@@ -99,6 +110,7 @@ export class TForm1 {
     this.state.SetRadius1(p(this.suwakm1));
     this.state.SetRadius2(p(this.suwakm2));
     this.state.SetRestitution(this.cbox1.selectedIndex);
+    this.state.ResetRecord();
     // The restitution box has the focus when the window opens.
     this.cbox1.focus();
     this.rysunek();
@@ -107,9 +119,15 @@ export class TForm1 {
   /** One step of the simulation and its frame, drawn into `wykres1`. */
   rysunek() {
     this.state.AdvanceFrame();
-    this.frameCalls = this.state.FrameCalls(this.decimalSeparator);
+    this.frameCalls = this.state.FrameCalls(this.decimalSeparator, this.centreOfMass);
     this.Paint();
     this.DescribePicture();
+    this.ShowMeasurements();
+  }
+
+  /** The "Pomiary" window, while it is open, shows the state and the run's record. */
+  ShowMeasurements() {
+    if (this.Form4?.Visible) this.Form4.UpdateFrom(this.state, this.Timer1.Enabled, this.decimalSeparator);
   }
 
   Paint() {
@@ -186,6 +204,11 @@ export class TForm1 {
   Timer1Timer() {
     this.tickTimes?.push(performance.now());
     this.rysunek();
+    // The picture shows the moment of the collision; Start goes on from it.
+    if (this.state.StopsAfterTick(this.stopAtCollision)) {
+      this.Timer1.Enabled = false;
+      this.ShowMeasurements();
+    }
   }
 
   Start1Click() {
@@ -193,10 +216,12 @@ export class TForm1 {
     this.state.StartMotion();
     this.SetParameterControlsEnabled(false);
     this.SetStatus(kStatusRunning);
+    this.ShowMeasurements();
   }
 
   Stop11Click() {
     this.Timer1.Enabled = false;
+    this.ShowMeasurements();
   }
 
   Wyczysc1Click() {
@@ -209,6 +234,7 @@ export class TForm1 {
     // The coefficient follows the entry the box shows, so a rerun after
     // Clear keeps the coefficient the user chose.
     this.state.SetRestitution(this.cbox1.selectedIndex);
+    this.state.ResetRecord();
     this.rysunek();
   }
 
@@ -218,6 +244,7 @@ export class TForm1 {
    */
   Koniec1Click() {
     this.Timer1.Enabled = false;
+    this.Form4?.Close();
     this.Form1.hidden = true;
     const ended = Control('Koniec');
     ended.hidden = false;
@@ -230,5 +257,66 @@ export class TForm1 {
 
   Oprogramie1Click() {
     return Oprogramie();
+  }
+
+  /** Opens the "Pomiary" window, or brings the keyboard to it. */
+  Pomiary1Click() {
+    if (!this.Form4) {
+      this.Form4 = new TForm4(this.core, {
+        tempoChanged: (index) => this.tempo1Change(index),
+        krokRequested: () => this.Krok1Click(),
+        stopAtCollisionToggled: (on) => this.zatrzymaj1Click(on),
+        centreOfMassToggled: (on) => this.srodek1Click(on),
+      });
+    }
+    if (!this.Form4.Visible) {
+      this.Form4.SetOptions(this.tempo, this.stopAtCollision, this.centreOfMass);
+      this.Form4.Show(this.Form1);
+      this.ShowMeasurements();
+    } else {
+      this.Form4.Show(this.Form1);
+    }
+  }
+
+  /**
+   * A running timer starts its new interval from now; every tick is still
+   * one step, so only the pace changes.
+   * @param {number} index 0, 1, 2: 1x, 1/2x, 1/4x
+   */
+  tempo1Change(index) {
+    this.tempo = index;
+    this.Timer1.Interval = this.core.TimerIntervalMs(index);
+  }
+
+  Krok1Click() {
+    switch (this.state.KrokFor(this.Timer1.Enabled)) {
+      case 'None':
+        return;
+      case 'StartThenTick':
+        // What Start does, but the timer stays off.
+        this.state.StartMotion();
+        this.SetParameterControlsEnabled(false);
+        this.SetStatus(kStatusRunning);
+        break;
+      default:
+        break;
+    }
+    this.Timer1Timer();
+  }
+
+  /** @param {boolean} on */
+  zatrzymaj1Click(on) {
+    this.stopAtCollision = on;
+  }
+
+  /**
+   * The picture is painted again as it is, with or without the mark,
+   * without moving the run on.
+   * @param {boolean} on
+   */
+  srodek1Click(on) {
+    this.centreOfMass = on;
+    this.frameCalls = this.state.FrameCalls(this.decimalSeparator, this.centreOfMass);
+    this.Paint();
   }
 }
