@@ -2,6 +2,7 @@
 // descriptions of its controls, the picture's description that follows the
 // velocities, and every menu command reached without a mouse.
 #include "Unit1.h"
+#include "form1_controls.h"
 #include "frame.h"
 
 #include <QAccessible>
@@ -34,7 +35,7 @@ bool SetAgainSince(const QWidget* picture, const QString& before) {
 class AccessibilityTest : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Ui::TForm1& ui = form->ui;
+    Form1Controls ui{form.get()};
 
     void Ticks(int n) {
         for (int i = 0; i < n; ++i)

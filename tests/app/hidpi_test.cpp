@@ -2,6 +2,7 @@
 // set before the application starts): the same layout in logical pixels,
 // and a frame painted at the device's resolution, not a stretched bitmap.
 #include "Unit1.h"
+#include "form1_controls.h"
 #include "canvas.h"
 #include "first_frame_probes.h"
 #include "fonts.h"
@@ -29,7 +30,7 @@ TColor At(const QImage& image, int x, int y) {
 class HighDpiTest : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Ui::TForm1& ui = form->ui;
+    Form1Controls ui{form.get()};
     const QImage& Frame() const { return ui.wykres1->frame(); }
 };
 

@@ -2,6 +2,7 @@
 // every handler, checked through the controls a user sees and the state
 // they drive.
 #include "Unit1.h"
+#include "form1_controls.h"
 #include "canvas.h"
 #include "first_frame_probes.h"
 
@@ -36,7 +37,7 @@ TColor At(const QImage& image, int x, int y) {
 class MainWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Ui::TForm1& ui = form->ui;
+    Form1Controls ui{form.get()};
 
     QList<QWidget*> ParameterControls() const { return {ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2, ui.cbox1}; }
     void ExpectParameterControlsEnabled(bool enabled) const {

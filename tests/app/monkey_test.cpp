@@ -4,6 +4,7 @@
 //
 // KULOMIR_MONKEY_SEED and KULOMIR_MONKEY_ACTIONS replay or lengthen a run.
 #include "Unit1.h"
+#include "form1_controls.h"
 #include "Unit4.h"
 #include "measure_bar.h"
 #include "number_text.h"
@@ -89,7 +90,7 @@ private:
     }
 
     std::string Act() {
-        Ui::TForm1& ui = form_.ui;
+        Form1Controls ui{&form_};
         QSlider* const bars[] = {ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2};
         const char* const barNames[] = {"v1", "v2", "m1", "m2"};
         const int kind = Uniform(0, 109);
@@ -233,7 +234,7 @@ private:
     }
 
     std::string Check() const {
-        const Ui::TForm1& ui = form_.ui;
+        const Form1Controls ui{&form_};
         const kulomir::TSimState& s = form_.state();
         std::ostringstream err;
         const bool timerOn = mode_ == Mode::Running || mode_ == Mode::Cleared;

@@ -3,6 +3,7 @@
 // against the renderer's --log, Kopiuj and "Zapisz CSV...", Tempo, Krok,
 // "Zatrzymaj przy zderzeniu", and its names for screen readers.
 #include "Unit1.h"
+#include "form1_controls.h"
 #include "Unit4.h"
 #include "frame.h"
 #include "measure_bar.h"
@@ -41,7 +42,7 @@ protected:
         pomiary = form->Form4();
     }
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Ui::TForm1& ui = form->ui;
+    Form1Controls ui{form.get()};
     TForm4* pomiary = nullptr;
 
     template <typename T> T* Child(const char* name) const {
