@@ -1,8 +1,8 @@
 // The simulation core as the web page sees it: one state with the setters
 // the window's handlers use, the step of a frame, and the frame's drawing
 // calls as plain JavaScript objects (embind).
-#include "frame_calls.h"
-#include "sim_state.h"
+#include "core/frame_calls.h"
+#include "core/sim_state.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

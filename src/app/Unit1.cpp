@@ -1,17 +1,17 @@
 // The main window's start-up and its handlers.
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "info/Unit2.h"
+#include "info/Unit3.h"
+#include "app/Unit4.h"
 #include "ui_Unit1.h"
 
-#include "app_icon.h"
-#include "canvas.h"
-#include "diagnostics.h"
-#include "frame.h"
-#include "number_text.h"
-#include "window_placement.h"
+#include "app/app_icon.h"
+#include "paint/canvas.h"
+#include "app/diagnostics.h"
+#include "paint/frame.h"
+#include "core/number_text.h"
+#include "app/window_placement.h"
 
 #include <QCoreApplication>
 #include <QFont>

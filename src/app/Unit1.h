@@ -3,9 +3,9 @@
 // parameters and run, pause, clear and end the animation.
 #pragma once
 
-#include "frame_calls.h"
-#include "measurements.h"
-#include "sim_state.h"
+#include "core/frame_calls.h"
+#include "core/measurements.h"
+#include "core/sim_state.h"
 
 #include <QMainWindow>
 #include <QString>

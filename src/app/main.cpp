@@ -1,7 +1,7 @@
 // Kulomir 1D: starts the application and its main window.
-#include "Unit1.h"
-#include "fonts.h"
-#include "start_up.h"
+#include "app/Unit1.h"
+#include "paint/fonts.h"
+#include "app/start_up.h"
 
 #include <QApplication>
 

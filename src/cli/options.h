@@ -2,7 +2,7 @@
 // reading of its arguments. No Qt in here, so every rule can be tested alone.
 #pragma once
 
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 #include <optional>
 #include <span>

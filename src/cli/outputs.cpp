@@ -1,10 +1,10 @@
 // The renderer's outputs: checked before anything is written, begun before
 // the first frame, and written whole.
-#include "outputs.h"
+#include "cli/outputs.h"
 
-#include "event_log.h"
-#include "frame.h"
-#include "trace.h"
+#include "core/event_log.h"
+#include "paint/frame.h"
+#include "cli/trace.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -5,9 +5,9 @@
 // stored: the program's numbers were defined with extended intermediates, and
 // plain double arithmetic would differ in the last bit often enough to change
 // when a ball touches a wall.
-#include "sim_state.h"
+#include "core/sim_state.h"
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace kulomir {
 

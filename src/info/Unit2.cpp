@@ -1,9 +1,9 @@
 // The about window.
-#include "Unit2.h"
+#include "info/Unit2.h"
 #include "ui_Unit2.h"
 
-#include "fonts.h"
-#include "info_window.h"
+#include "paint/fonts.h"
+#include "info/info_window.h"
 
 #include <QPointer>
 

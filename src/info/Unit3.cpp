@@ -1,11 +1,12 @@
 // The description window: its text, built run by run when the window is
 // created, and the link label to the author's web page.
-#include "Unit3.h"
+#include "info/Unit3.h"
 #include "ui_Unit3.h"
 
-#include "fonts.h"
-#include "homepage.h"
-#include "info_window.h"
+#include "paint/canvas.h"
+#include "paint/fonts.h"
+#include "info/homepage.h"
+#include "info/info_window.h"
 
 #include <QDesktopServices>
 #include <QPointer>

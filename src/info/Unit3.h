@@ -3,7 +3,7 @@
 // the author's web page in the user's browser.
 #pragma once
 
-#include "canvas.h"
+#include "core/colors.h"
 
 #include <QDialog>
 #include <QTextCharFormat>

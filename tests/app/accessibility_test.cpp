@@ -1,9 +1,9 @@
 // The main window for screen readers and the keyboard: the Polish names and
 // descriptions of its controls, the picture's description that follows the
 // velocities, and every menu command reached without a mouse.
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "form1_controls.h"
-#include "frame.h"
+#include "paint/frame.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

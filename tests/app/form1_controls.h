@@ -4,8 +4,8 @@
 // window; a control renamed or lost in the form fails here, by name.
 #pragma once
 
-#include "circle_shape.h"
-#include "picture_box.h"
+#include "app/circle_shape.h"
+#include "app/picture_box.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The main window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2,
 // set before the application starts): the same layout in logical pixels,
 // and a frame painted at the device's resolution, not a stretched bitmap.
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "form1_controls.h"
-#include "canvas.h"
+#include "paint/canvas.h"
 #include "first_frame_probes.h"
-#include "fonts.h"
+#include "paint/fonts.h"
 
 #include <QApplication>
 #include <QMenuBar>

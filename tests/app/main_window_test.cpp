@@ -1,9 +1,9 @@
 // The main window on the offscreen platform: its layout, its start-up and
 // every handler, checked through the controls a user sees and the state
 // they drive.
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "form1_controls.h"
-#include "canvas.h"
+#include "paint/canvas.h"
 #include "first_frame_probes.h"
 
 #include <QApplication>

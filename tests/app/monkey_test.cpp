@@ -3,11 +3,11 @@
 // against a model of the states kept by the test.
 //
 // KULOMIR_MONKEY_SEED and KULOMIR_MONKEY_ACTIONS replay or lengthen a run.
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "form1_controls.h"
-#include "Unit4.h"
-#include "measure_bar.h"
-#include "number_text.h"
+#include "app/Unit4.h"
+#include "app/measure_bar.h"
+#include "core/number_text.h"
 
 #include <QApplication>
 #include <QCheckBox>

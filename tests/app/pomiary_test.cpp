@@ -2,11 +2,11 @@
 // menu command that opens it, the bars after every tick, the events table
 // against the renderer's --log, Kopiuj and "Zapisz CSV...", Tempo, Krok,
 // "Zatrzymaj przy zderzeniu", and its names for screen readers.
-#include "Unit1.h"
+#include "app/Unit1.h"
 #include "form1_controls.h"
-#include "Unit4.h"
-#include "frame.h"
-#include "measure_bar.h"
+#include "app/Unit4.h"
+#include "paint/frame.h"
+#include "app/measure_bar.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -3,8 +3,8 @@
 // when it reaches 1 MB.
 //
 // Usage: app_soak [frames]   (100,000 by default)
-#include "Unit1.h"
-#include "fonts.h"
+#include "app/Unit1.h"
+#include "paint/fonts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Runs the window tests inside one application object on Qt's offscreen
 // platform, with the names and fonts the program itself sets up.
-#include "fonts.h"
+#include "paint/fonts.h"
 
 #include <QApplication>
 

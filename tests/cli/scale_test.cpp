@@ -1,6 +1,6 @@
 // kulomir-render --scale: pictures N times as large that show the same
 // frame, a trace that does not change, and the strict reading of N.
-#include "canvas.h"
+#include "paint/canvas.h"
 
 #include <QDir>
 #include <QFile>

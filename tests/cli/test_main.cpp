@@ -1,6 +1,6 @@
 // The renderer's tests paint frames, so they run inside a QGuiApplication on
 // the offscreen platform.
-#include "fonts.h"
+#include "paint/fonts.h"
 
 #include <QGuiApplication>
 

@@ -6,9 +6,9 @@
 //   core_trace sweep STEPS    every parameter set (13 x 13 velocities, 5 x 5
 //                             masses, 5 coefficients): one digest line each
 //   core_trace table STEPS    every frame of a table of sets, in full
-#include "extended.h"
-#include "frame_calls.h"
-#include "sim_state.h"
+#include "core/extended.h"
+#include "core/frame_calls.h"
+#include "core/sim_state.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The frame's drawing calls without any GUI: which calls, in which order,
 // at which coordinates, with which colours and texts.
-#include "frame_calls.h"
+#include "core/frame_calls.h"
 
 #include <gtest/gtest.h>
 

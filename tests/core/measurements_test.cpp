@@ -1,9 +1,9 @@
 // The "Pomiary" computations against values worked out by hand, the
 // definitions p = m v and E = m v^2 / 2 in the picture's units, and the
 // conservation of momentum in every collision.
-#include "measurements.h"
+#include "core/measurements.h"
 
-#include "frame_calls.h"
+#include "core/frame_calls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The time step against values worked out by hand and against the
 // conservation laws of the collision.
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The exporters paint with Qt: the tests run inside a QGuiApplication on the
 // offscreen platform.
-#include "fonts.h"
+#include "paint/fonts.h"
 
 #include <QGuiApplication>
 

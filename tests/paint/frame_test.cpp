@@ -1,7 +1,7 @@
 // Pixel probes of painted frames at the points that matter: walls, track,
 // ball outlines, arrow tips and heads, and the velocity texts.
-#include "canvas.h"
-#include "frame.h"
+#include "paint/canvas.h"
+#include "paint/frame.h"
 
 #include <QGuiApplication>
 
