@@ -178,7 +178,7 @@ private:
         std::string a;
         if (kind == 100) {
             a = "Pomiary";
-            form_.ui.Pomiary1->trigger();
+            Form1Controls(&form_).Pomiary1->trigger();
         } else if (kind <= 103) {
             a = "Krok";
             // With the timer off, Krok leaves the window paused (from

@@ -155,7 +155,7 @@ TEST_F(PomiaryTest, StopAtCollisionStopsTheDefaultRunAtFrame65ShowingItsVelociti
 
 TEST_F(PomiaryTest, KrokIsOneTickAndFromSetUpFirstDoesWhatStartDoes) {
     TForm1 reference;
-    reference.ui.Start1->trigger();
+    Form1Controls(&reference).Start1->trigger();
     reference.Timer1.stop();
     QPushButton* krok = Child<QPushButton>("Krok1");
     for (int i = 1; i <= 70; ++i) {
@@ -200,7 +200,7 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     // Real ticks at 1/4x give the same states as the 1x ticks of another
     // window.
     TForm1 reference;
-    reference.ui.Start1->trigger();
+    Form1Controls(&reference).Start1->trigger();
     reference.Timer1.stop();
     for (int i = 0; i < 10; ++i)
         reference.Timer1Timer();
