@@ -3,6 +3,7 @@
 // velocities, and every menu command reached without a mouse.
 #include "app/Unit1.h"
 #include "form1_controls.h"
+#include "run_frames.h"
 #include "paint/frame.h"
 
 #include <QAccessible>
@@ -37,10 +38,6 @@ protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
     Form1Controls ui{form.get()};
 
-    void Ticks(int n) {
-        for (int i = 0; i < n; ++i)
-            form->Timer1Timer();
-    }
     // "Kula 1: v = 4,00; kula 2: v = -3,00" with the locale's separator, as
     // the picture writes its numbers.
     static QString Velocities(const char* v1, const char* v2) {
@@ -141,10 +138,10 @@ TEST_F(AccessibilityTest, PictureDescriptionFollowsTheVelocitiesAndIsSetOnlyWhen
     // exchange the velocities at the first collision, frame 65.
     ui.Start1->trigger();
     before = ui.wykres1->accessibleDescription();
-    Ticks(60);
+    RunFrames(*form, 60);
     EXPECT_EQ(Description(ui.wykres1), Velocities("4.00", "-3.00"));
     EXPECT_FALSE(SetAgainSince(ui.wykres1, before));
-    Ticks(40);
+    RunFrames(*form, 40);
     EXPECT_EQ(Description(ui.wykres1), Velocities("-3.00", "4.00"));
     EXPECT_TRUE(SetAgainSince(ui.wykres1, before));
 

@@ -3,9 +3,11 @@
 // and a frame painted at the device's resolution, not a stretched bitmap.
 #include "app/Unit1.h"
 #include "form1_controls.h"
+#include "run_frames.h"
 #include "paint/canvas.h"
 #include "first_frame_probes.h"
 #include "paint/fonts.h"
+#include "support/pixels.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -20,12 +22,11 @@ namespace {
 
 using kulomir::TColor;
 
-constexpr int kRatio = 2;
+using kulomir::test::At;
 
-TColor At(const QImage& image, int x, int y) {
-    const QRgb rgb = image.pixel(x, y);
-    return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
-}
+// The screen's ratio, which the test program's main sets before the
+// application starts.
+constexpr int kRatio = KULOMIR_TEST_SCALE_FACTOR;
 
 class HighDpiTest : public ::testing::Test {
 protected:
@@ -82,8 +83,7 @@ TEST_F(HighDpiTest, WidgetShowsTheFramePixelForPixel) {
 
 TEST_F(HighDpiTest, FrameOfAnotherRatioIsPaintedAgainWithoutMovingTheAnimation) {
     ui.Start1->trigger();
-    for (int i = 0; i < 10; ++i)
-        form->Timer1Timer();
+    RunFrames(*form, 10);
     const QImage sharp = Frame();
     const kulomir::TSimState before = form->state();
 
@@ -103,14 +103,3 @@ TEST_F(HighDpiTest, FrameOfAnotherRatioIsPaintedAgainWithoutMovingTheAnimation) 
 }
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    // Both before the application exists: Qt reads them once, at start-up.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(kRatio));
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kulomir"));
-    kulomir::InstallFontSubstitutions();
-    return RUN_ALL_TESTS();
-}

@@ -4,6 +4,7 @@
 // "Zatrzymaj przy zderzeniu", and its names for screen readers.
 #include "app/Unit1.h"
 #include "form1_controls.h"
+#include "run_frames.h"
 #include "app/Unit4.h"
 #include "paint/frame.h"
 #include "app/measure_bar.h"
@@ -52,10 +53,6 @@ protected:
     }
     kulomir::TMeasureBar* Bar(int i) const {
         return Child<kulomir::TMeasureBar>(QStringLiteral("pasek%1").arg(i).toLatin1().constData());
-    }
-    void Ticks(int n) {
-        for (int i = 0; i < n; ++i)
-            form->Timer1Timer();
     }
     // Track bars and restitution entry, then Start.
     void SetUpAndStart(int v1, int v2, int m1, int m2, int entry) {
@@ -188,7 +185,7 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     EXPECT_EQ(tempo->itemText(1), QStringLiteral("½x"));
     EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼x"));
     ui.Start1->trigger();
-    Ticks(10);
+    RunFrames(*form, 10);
     const kulomir::TSimState before = form->state();
     const int intervals[] = {30, 60, 120};
     for (int entry : {2, 1, 0, 2}) {
@@ -202,8 +199,7 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     TForm1 reference;
     Form1Controls(&reference).Start1->trigger();
     reference.Timer1.stop();
-    for (int i = 0; i < 10; ++i)
-        reference.Timer1Timer();
+    RunFrames(reference, 10);
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(600); // about five ticks at 120 ms
@@ -245,7 +241,7 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
                                           << run.e);
         ui.Wyczysc1->trigger();
         SetUpAndStart(run.v1, run.v2, run.m1, run.m2, run.entry);
-        Ticks(run.frames);
+        RunFrames(*form, run.frames);
         const QString path = dir.filePath(QStringLiteral("window.csv"));
         ASSERT_EQ(pomiary->SaveEventLog(path), QString());
         QFile saved(path);
@@ -288,7 +284,7 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
 TEST_F(PomiaryTest, SavingIsWholeOrNothing) {
     QTemporaryDir dir;
     ui.Start1->trigger();
-    Ticks(300);
+    RunFrames(*form, 300);
     // Over an existing file: replaced whole.
     const QString path = dir.filePath(QStringLiteral("log.csv"));
     {
@@ -404,7 +400,7 @@ TEST_F(PomiaryTest, CentreOfMassMarkIsTheOnlyChangeAndOnlyWhileOn) {
     EXPECT_GT(changed, 10);
     // It follows the balls while they move, and goes with the box.
     ui.Start1->trigger();
-    Ticks(30);
+    RunFrames(*form, 30);
     const kulomir::TSimState& s = form->state();
     const int x = static_cast<int>(std::nearbyint((s.m1 * s.x1 + s.m2 * s.x2) / (s.m1 + s.m2)));
     EXPECT_TRUE(black(ui.wykres1->frame(), x, 125));

@@ -4,7 +4,7 @@
 //
 // Usage: app_soak [frames]   (100,000 by default)
 #include "app/Unit1.h"
-#include "paint/fonts.h"
+#include "app/app_setup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    kulomir::InstallFontSubstitutions();
+    kulomir::SetUpApplication();
     const long frames = argc > 1 ? std::stol(argv[1]) : 100000;
 
     TForm1 form;
