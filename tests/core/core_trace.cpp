@@ -120,7 +120,11 @@ void Table(int steps) {
         {6, -6, 1, 5, 0},  // pressed together against a wall: tiny velocities
         {-2, 3, 2, 4, 1},  {5, 5, 3, 3, 2}, {0, -4, 4, 1, 3}, {-1, -6, 2, 5, 4}, {3, 0, 1, 2, 0},
     };
-    for (int i = 0; i < 21125; i += 881) {
+    // Every 881st of the sets in the sweep's order (13 x 13 x 5 x 5 x 5 of them).
+    constexpr int kSets = (kVelocityMax - kVelocityMin + 1) * (kVelocityMax - kVelocityMin + 1) *
+                          (kMassMax - kMassMin + 1) * (kMassMax - kMassMin + 1) * kRestitutionEntries;
+    static_assert(kSets == 21125);
+    for (int i = 0; i < kSets; i += 881) {
         const int k = i % 5, sm2 = i / 5 % 5 + 1, sm1 = i / 25 % 5 + 1, sv2 = i / 125 % 13 - 6, sv1 = i / 1625 - 6;
         sets.push_back({sv1, sv2, sm1, sm2, k});
     }
