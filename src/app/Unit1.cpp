@@ -272,7 +272,8 @@ void TForm1::Stop11Click() {
 void TForm1::Wyczysc1Click() {
     SetParameterControlsEnabled(true);
     SetStatus(kStatusCleared);
-    // Clear sets ball 1's radius from its track bar, never ball 2's: r2 stays
+    // Kept on purpose: Clear sets ball 1's radius from its track bar, never
+    // ball 2's: r2 stays
     // as the mass handler last left it. The coefficient follows the entry the
     // box shows, so a rerun after Clear keeps the coefficient the user chose.
     const std::int32_t r2 = state_.r2;

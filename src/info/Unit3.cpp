@@ -32,6 +32,8 @@ Tform3::Tform3(QWidget* owner, UrlOpener openUrl)
     SetUpInfoWindow(*this, owner);
     ui->Label2->setText(HomepageUrl());
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // Kept on purpose: the handler named Label1Click answers Label2, the
+    // label that shows the address.
     connect(ui->Label2, &ClickLabel::clicked, this, &Tform3::Label1Click);
     FormCreate();
     // The filling pushed the view's own caret to the end of the text; the
