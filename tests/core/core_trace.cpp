@@ -63,11 +63,19 @@ std::string Line(const DrawCall& c) {
     char text[160];
     std::snprintf(text, sizeof text, "%d:%d,%d,%d,%d,%06x", static_cast<int>(c.op), c.x1, c.y1, c.x2, c.y2, c.color);
     std::string line = text;
-    for (int i = 0; i < c.pointCount; ++i)
-        line += "," + std::to_string(c.points[static_cast<std::size_t>(i)].x) + "," +
-                std::to_string(c.points[static_cast<std::size_t>(i)].y);
-    if (!c.text.empty())
-        line += "'" + c.text + "'";
+    // Appended piece by piece: GCC 12 at -O3 warns of an overlapping copy (a
+    // false -Wrestrict) in an inlined "," + std::string.
+    for (int i = 0; i < c.pointCount; ++i) {
+        line += ',';
+        line += std::to_string(c.points[static_cast<std::size_t>(i)].x);
+        line += ',';
+        line += std::to_string(c.points[static_cast<std::size_t>(i)].y);
+    }
+    if (!c.text.empty()) {
+        line += '\'';
+        line += c.text;
+        line += '\'';
+    }
     return line;
 }
 

@@ -46,8 +46,12 @@ std::string Describe(const DrawCall& c) {
         return "LineTo " + xy(c.x1, c.y1);
     case DrawOp::Polygon: {
         std::string text = "Polygon";
-        for (int i = 0; i < c.pointCount; ++i)
-            text += " " + xy(c.points[static_cast<std::size_t>(i)].x, c.points[static_cast<std::size_t>(i)].y);
+        // Appended piece by piece: GCC 12 at -O3 warns of an overlapping copy
+        // (a false -Wrestrict) in an inlined " " + std::string.
+        for (int i = 0; i < c.pointCount; ++i) {
+            text += ' ';
+            text += xy(c.points[static_cast<std::size_t>(i)].x, c.points[static_cast<std::size_t>(i)].y);
+        }
         return text;
     }
     case DrawOp::SetFontHeight:
