@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
@@ -120,6 +121,18 @@ TEST_F(MainWindowTest, WindowHasItsTitleAndFixedClientArea) {
     EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull());
     EXPECT_TRUE(form->windowIcon().availableSizes().contains(QSize(256, 256)));
+}
+
+// The test program's main runs SetUpApplication(), as the program's does.
+TEST_F(MainWindowTest, TheApplicationIsSetUpAsTheProgramSetsItUp) {
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Kulomir"));
+    // The name of the installed desktop entry, kulomir.desktop, which the
+    // desktop matches the window to.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("kulomir"));
+    // The icon of every window, the help windows too.
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+    // The classic faces resolve to their metric-compatible substitutes.
+    EXPECT_FALSE(QFont::substitutes(QStringLiteral("Arial")).isEmpty());
 }
 
 TEST_F(MainWindowTest, MenuHasFiveCommandsOnTheBarAndOneDropDown) {

@@ -39,8 +39,8 @@ for line in 'Type=Application' 'Name=Kulomir' 'Exec=kulomir' 'Icon=kulomir' 'Cat
 done
 grep -qE '^Comment=.+' "$desktop" || fail "desktop entry has no English Comment"
 grep -qE '^Comment\[pl\]=.+' "$desktop" || fail "desktop entry has no Polish Comment[pl]"
-grep -q 'setDesktopFileName(QStringLiteral("kulomir"))' "$(dirname "$0")/../../src/app/main.cpp" ||
-  fail "the program no longer calls itself kulomir.desktop"
+# That the program calls itself kulomir.desktop is checked where it is set,
+# in the window tests, which run the program's own SetUpApplication().
 
 # The icon at every size of the hicolor theme, each PNG as large as its
 # folder says, and the scalable one.
