@@ -1,9 +1,9 @@
 // Timings of the animation's hot path: one Step, one whole frame (fresh
 // bitmap and painting), and the frame plus what the window does to show it.
 // Every frame benchmark also reports its minor page faults per frame.
-#include "fonts.h"
-#include "frame.h"
-#include "sim_state.h"
+#include "paint/fonts.h"
+#include "paint/frame.h"
+#include "core/sim_state.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The step and the arrow tips alone, built once with each arithmetic
 // (step_bench_x87, step_bench_portable), and the portable type's operations.
-#include "extended.h"
-#include "sim_state.h"
+#include "core/extended.h"
+#include "core/sim_state.h"
 
 #include <benchmark/benchmark.h>
 

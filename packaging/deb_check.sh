@@ -72,13 +72,9 @@ source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb
 QT_QPA_PLATFORM=xcb "$exec_line" >"$work/app.log" 2>&1 &
 app_pid=$!
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Kulomir 1D$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
+wait_for_window 'Kulomir 1D' >/dev/null || {
   kill -0 "$app_pid" 2>/dev/null || fail "kulomir ended early: $(cat "$work/app.log")"
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "the installed kulomir opened no window titled 'Kulomir 1D'"
+  fail "the installed kulomir opened no window titled 'Kulomir 1D'"
+}
 echo "the desktop entry's Exec=$exec_line opened the window 'Kulomir 1D'"
 echo "PASS"

@@ -5,7 +5,9 @@
 #   bash scripts/test.sh --sanitize   Debug build in build-asan/ under the address and
 #                                     undefined-behaviour sanitizers
 #   bash scripts/test.sh --portable   Release build in build-portable/ with the core's
-#                                     portable 80-bit arithmetic instead of the x87
+#                                     portable 80-bit arithmetic instead of the x87,
+#                                     configured with the multi-config generator
+#                                     "Ninja Multi-Config"
 #
 # Its own settings are forced on every run, whatever the folder held before
 # (the README's "From source" build turns the tests off, for one): tests and
@@ -20,10 +22,11 @@ sanitize=OFF
 portable=OFF
 build_type=Release
 build=build
+new_generator=Ninja
 while [ $# -gt 0 ]; do
   case $1 in
     --sanitize) sanitize=ON; build_type=Debug; build=build-asan ;;
-    --portable) portable=ON; build=build-portable ;;
+    --portable) portable=ON; build=build-portable; new_generator="Ninja Multi-Config" ;;
     -h | --help) usage; exit 0 ;;
     *) printf 'scripts/test.sh: unknown argument %q\n' "$1" >&2; usage >&2; exit 2 ;;
   esac
@@ -37,8 +40,9 @@ bash scripts/deps.sh
 [ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] || npm ci --no-audit --no-fund
 
 # A folder configured before keeps its generator (CMake refuses to change
-# it); a new one gets Ninja.
-generator=(-G Ninja)
+# it); a new one gets Ninja, or Ninja Multi-Config for --portable, so that
+# one of the runs proves the build works with a multi-config generator too.
+generator=(-G "$new_generator")
 [ -f "$build/CMakeCache.txt" ] && generator=()
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -50,11 +54,13 @@ if ! cmake -S . -B "$build" "${generator[@]}" \
   echo "scripts/test.sh: configuring $build failed (the output is above)" >&2
   exit 1
 fi
-cmake --build "$build" --parallel
+# --config and -C pick the build type in a multi-config folder; a
+# single-config one ignores them.
+cmake --build "$build" --config "$build_type" --parallel
 # The web page the browser tests open (build-web/kulomir.html); they run in
 # the plain build only.
 if [ "$sanitize" = OFF ] && [ "$portable" = OFF ]; then
   bash scripts/web.sh >/dev/null
 fi
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"
+ctest --test-dir "$build" -C "$build_type" --output-on-failure --no-tests=error --parallel "$(nproc)"

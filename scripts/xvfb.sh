@@ -1,4 +1,6 @@
-# Sourced by the scripts that run the real program in a real X window.
+# Sourced by the scripts that run the real program in a real X window:
+# starting Xvfb, waiting for a window by its title, and finding the items
+# of a menu bar.
 #
 # start_xvfb: starts Xvfb on a display it picks itself (it tells the number
 # through a pipe), sets xvfb_pid for the caller's cleanup and exports DISPLAY.
@@ -10,4 +12,42 @@ start_xvfb() {
   local display
   read -r -t 20 display <&3 || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
   export DISPLAY=":$display"
+}
+
+# wait_for_window TITLE: waits up to 10 s for a visible window of exactly
+# that title and prints its id. Status 1 and nothing printed when there is
+# none by then, or as soon as the program $app_pid (when set) has ended.
+wait_for_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    [ -z "${app_pid:-}" ] || kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_until_closed TITLE: waits up to 5 s for the last visible window of
+# exactly that title to go; status 1 if one is still there.
+wait_until_closed() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# menu_bar_centres WINDOW WIDTH MENU_HEIGHT: the x of the centre of every
+# item of the window's menu bar, one a line. The items are found as runs of
+# dark text columns with wide gaps between them, so the callers follow the
+# fonts rather than fixed positions.
+menu_bar_centres() {
+  import -window "$1" miff:- | convert - -crop "${2}x${3}+0+0" +repage -colorspace gray \
+    -threshold 50% -negate -scale "${2}x1!" -depth 8 -compress none pgm:- |
+    tr -s ' \n' '\n\n' | tail -n +5 |
+    awk 'BEGIN { start = -1; last = -100 }
+         { x = NR - 1
+           if ($1 > 0) { if (x - last > 6) { if (start >= 0) print int((start + last) / 2); start = x } last = x } }
+         END { if (start >= 0) print int((start + last) / 2) }'
 }

@@ -3,9 +3,9 @@
 // as plain JavaScript objects, and what the "Pomiary" window shows and does:
 // the measurements, the record of the run's events and its texts, and the
 // decisions of Tempo, Krok and the stop at a collision (embind).
-#include "frame_calls.h"
-#include "measurements.h"
-#include "sim_state.h"
+#include "core/frame_calls.h"
+#include "core/measurements.h"
+#include "core/sim_state.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -43,14 +43,7 @@ os.execv(sys.argv[1], sys.argv[1:])' "$program" >"$1" 2>&1 &
 }
 
 find_window() {
-  wid=""
-  for _ in $(seq 200); do
-    wid=$(xdotool search --onlyvisible --name '^Kulomir 1D$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && return 0
-    sleep 0.05
-  done
-  echo "no window" >&2
-  exit 1
+  wid=$(wait_for_window 'Kulomir 1D') || { echo "no window" >&2; exit 1; }
 }
 
 stop_program() {
@@ -87,31 +80,16 @@ echo "start to first frame [ms], $start_runs runs: median $(percentile 0.5 "$wor
 # for a program that runs half a millisecond every 30 ms.
 cpu_ns() { cat /proc/"$app_pid"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
 
-# The x of the centre of every menu bar item, one a line.
-menu_centres() {
-  import -window "$wid" miff:- | convert - -crop "${WIDTH}x${menu_h}+0+0" +repage -colorspace gray \
-    -threshold 50% -negate -scale "${WIDTH}x1!" -depth 8 -compress none pgm:- |
-    tr -s ' \n' '\n\n' | tail -n +5 |
-    awk 'BEGIN { start = -1; last = -100 }
-         { x = NR - 1
-           if ($1 > 0) { if (x - last > 6) { if (start >= 0) print int((start + last) / 2); start = x } last = x } }
-         END { if (start >= 0) print int((start + last) / 2) }'
-}
-
 animate() { # $1: label, $2: "pomiary" to open Pomiary first
   launch "$work/run-$1.log"
   find_window
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   menu_h=$((HEIGHT - 426))
   sleep 0.5
-  mapfile -t centres < <(menu_centres)
+  mapfile -t centres < <(menu_bar_centres "$wid" "$WIDTH" "$menu_h")
   if [ "${2:-}" = pomiary ]; then
     xdotool mousemove --window "$wid" "${centres[4]}" $((menu_h / 2)) click 1
-    for _ in $(seq 100); do
-      xdotool search --onlyvisible --name '^Pomiary$' >/dev/null 2>&1 && break
-      sleep 0.05
-    done
-    xdotool search --onlyvisible --name '^Pomiary$' >/dev/null 2>&1 || { echo "Pomiary did not open" >&2; exit 1; }
+    wait_for_window Pomiary >/dev/null || { echo "Pomiary did not open" >&2; exit 1; }
     sleep 0.5
   fi
   xdotool mousemove --window "$wid" "${centres[0]}" $((menu_h / 2)) click 1

@@ -1,16 +1,17 @@
 // The main window's start-up and its handlers.
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "info/Unit2.h"
+#include "info/Unit3.h"
+#include "app/Unit4.h"
+#include "ui_Unit1.h"
 
-#include "app_icon.h"
-#include "canvas.h"
-#include "diagnostics.h"
-#include "frame.h"
-#include "number_text.h"
-#include "window_placement.h"
+#include "app/app_icon.h"
+#include "paint/canvas.h"
+#include "app/diagnostics.h"
+#include "paint/frame.h"
+#include "core/number_text.h"
+#include "app/window_placement.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -45,8 +46,8 @@ constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | 
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    ui.setupUi(this);
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
     ApplyFonts();
     setWindowFlags(kBorderIcons);
     setWindowIcon(kulomir::AppIcon());
@@ -56,19 +57,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Timer1.setTimerType(Qt::PreciseTimer); // 30 ms must mean 30 ms, not 30 to 37
     Timer1.setInterval(kTimerIntervalMs);
 
-    connect(ui.suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
-    connect(ui.suwakv2, &QSlider::valueChanged, this, &TForm1::suwakv2Change);
-    connect(ui.suwakm1, &QSlider::valueChanged, this, &TForm1::suwakm1Change);
-    connect(ui.suwakm2, &QSlider::valueChanged, this, &TForm1::suwakm2Change);
-    connect(ui.cbox1, &QComboBox::currentIndexChanged, this, &TForm1::cbox1Change);
+    connect(ui->suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
+    connect(ui->suwakv2, &QSlider::valueChanged, this, &TForm1::suwakv2Change);
+    connect(ui->suwakm1, &QSlider::valueChanged, this, &TForm1::suwakm1Change);
+    connect(ui->suwakm2, &QSlider::valueChanged, this, &TForm1::suwakm2Change);
+    connect(ui->cbox1, &QComboBox::currentIndexChanged, this, &TForm1::cbox1Change);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(ui.Start1, &QAction::triggered, this, &TForm1::Start1Click);
-    connect(ui.Stop11, &QAction::triggered, this, &TForm1::Stop11Click);
-    connect(ui.Wyczysc1, &QAction::triggered, this, &TForm1::Wyczysc1Click);
-    connect(ui.Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
-    connect(ui.Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
-    connect(ui.Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
-    connect(ui.Pomiary1, &QAction::triggered, this, &TForm1::Pomiary1Click);
+    connect(ui->Start1, &QAction::triggered, this, &TForm1::Start1Click);
+    connect(ui->Stop11, &QAction::triggered, this, &TForm1::Stop11Click);
+    connect(ui->Wyczysc1, &QAction::triggered, this, &TForm1::Wyczysc1Click);
+    connect(ui->Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
+    connect(ui->Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
+    connect(ui->Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
+    connect(ui->Pomiary1, &QAction::triggered, this, &TForm1::Pomiary1Click);
     // The menu is reached from the keyboard with Alt or F10 and the arrow
     // keys; its captions have no underlined letters.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -84,15 +85,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     // The restitution box is first in the tab order and has the focus when
     // the window opens.
-    ui.cbox1->setFocus();
+    ui->cbox1->setFocus();
     decimalSeparator_ = kulomir::SystemDecimalSeparator();
-    ui.StaticText1->setAccessibleDescription(ui.StaticText1->text());
-    ui.wykres1->setRedraw([this](qreal devicePixelRatio) {
+    ui->StaticText1->setAccessibleDescription(ui->StaticText1->text());
+    ui->wykres1->setRedraw([this](qreal devicePixelRatio) {
         return kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatio, PictureOptions());
     });
     CentreOnScreen();
     FormCreate();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::ApplyFonts() {
     // The form names the faces; the sizes are character heights in pixels,
@@ -100,7 +103,7 @@ void TForm1::ApplyFonts() {
     QFont windowFont = font();
     windowFont.setPixelSize(kWindowFontPixels);
     setFont(windowFont);
-    for (QLabel* label : {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7, ui.Label8}) {
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8}) {
         QFont labelFont = label->font();
         labelFont.setPixelSize(kLabelFontPixels);
         label->setFont(labelFont);
@@ -108,7 +111,7 @@ void TForm1::ApplyFonts() {
     // Labels without a fixed size grow to their text, as auto-sized labels
     // do: the free faces' smoothing can reach a pixel further than the
     // widths the layout was drawn with ("v2 =" needs 23 of its 22 pixels).
-    for (QLabel* label : {ui.opis1, ui.opis2, ui.opis3, ui.Label1, ui.Label3, ui.Label5, ui.Label7}) {
+    for (QLabel* label : {ui->opis1, ui->opis2, ui->opis3, ui->Label1, ui->Label3, ui->Label5, ui->Label7}) {
         const int inkRight = QFontMetrics(label->font()).tightBoundingRect(label->text()).right();
         if (inkRight >= label->width())
             label->resize(inkRight + 1, label->height());
@@ -135,16 +138,16 @@ void TForm1::CentreOnScreen() {
 
 void TForm1::FormCreate() {
     show();
-    ui.Shape1->setBrushColor(kulomir::ToQColor(kulomir::clRed));
-    ui.Shape1->setPenColor(kulomir::ToQColor(kulomir::clRed));
-    ui.Shape2->setBrushColor(kulomir::ToQColor(kulomir::clBlue));
-    ui.Shape2->setPenColor(kulomir::ToQColor(kulomir::clBlue));
-    ui.Label2->setText(ToQString(ui.suwakv1->value()));
-    ui.Label4->setText(ToQString(ui.suwakv2->value()));
-    ui.Label6->setText(ToQString(ui.suwakm1->value()));
-    ui.Label8->setText(ToQString(ui.suwakm2->value()));
+    ui->Shape1->setBrushColor(kulomir::ToQColor(kulomir::clRed));
+    ui->Shape1->setPenColor(kulomir::ToQColor(kulomir::clRed));
+    ui->Shape2->setBrushColor(kulomir::ToQColor(kulomir::clBlue));
+    ui->Shape2->setPenColor(kulomir::ToQColor(kulomir::clBlue));
+    ui->Label2->setText(ToQString(ui->suwakv1->value()));
+    ui->Label4->setText(ToQString(ui->suwakv2->value()));
+    ui->Label6->setText(ToQString(ui->suwakm1->value()));
+    ui->Label8->setText(ToQString(ui->suwakm2->value()));
     SetBorderIcons();
-    state_ = kulomir::SetUpState(ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value(),
+    state_ = kulomir::SetUpState(ui->suwakv1->value(), ui->suwakv2->value(), ui->suwakm1->value(), ui->suwakm2->value(),
                                  kStartUpRestitutionEntry);
     record_.Reset(state_);
     rysunek();
@@ -155,7 +158,7 @@ void TForm1::rysunek() {
     kulomir::AdvanceFrame(state_, &lastEvents_);
     // At the screen's device pixel ratio, so that a high-density screen gets
     // a sharp picture rather than a stretched 570 x 250 bitmap.
-    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
+    ui->wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
     record_.AfterFrame(state_, lastEvents_);
     DescribePicture();
     ShowMeasurements();
@@ -186,8 +189,8 @@ void TForm1::DescribePicture() {
         QStringLiteral("Kula 1: v = %1; kula 2: v = %2").arg(number(1, state_.v1), number(2, state_.v2));
     // Setting the description announces it to screen readers (Qt sends the
     // DescriptionChanged event itself), so it is set only when it changes.
-    if (description != ui.wykres1->accessibleDescription())
-        ui.wykres1->setAccessibleDescription(description);
+    if (description != ui->wykres1->accessibleDescription())
+        ui->wykres1->setAccessibleDescription(description);
 }
 
 void TForm1::OpenMenuBarFromKeyboard() {
@@ -202,38 +205,38 @@ void TForm1::OpenMenuBarFromKeyboard() {
 }
 
 void TForm1::SetStatus(const QString& text) {
-    ui.StaticText1->setText(text);
+    ui->StaticText1->setText(text);
     // Screen readers read the line's name, "Stan programu", and then this.
-    ui.StaticText1->setAccessibleDescription(text);
+    ui->StaticText1->setAccessibleDescription(text);
 }
 
 void TForm1::suwakv1Change() {
-    kulomir::SetVelocity1(state_, ui.suwakv1->value());
-    ui.Label2->setText(ToQString(ui.suwakv1->value()));
+    kulomir::SetVelocity1(state_, ui->suwakv1->value());
+    ui->Label2->setText(ToQString(ui->suwakv1->value()));
     rysunek();
 }
 
 void TForm1::suwakv2Change() {
-    kulomir::SetVelocity2(state_, ui.suwakv2->value());
-    ui.Label4->setText(ToQString(ui.suwakv2->value()));
+    kulomir::SetVelocity2(state_, ui->suwakv2->value());
+    ui->Label4->setText(ToQString(ui->suwakv2->value()));
     rysunek();
 }
 
 void TForm1::suwakm1Change() {
-    kulomir::SetMass1(state_, ui.suwakm1->value());
-    ui.Label6->setText(ToQString(ui.suwakm1->value()));
+    kulomir::SetMass1(state_, ui->suwakm1->value());
+    ui->Label6->setText(ToQString(ui->suwakm1->value()));
     rysunek();
 }
 
 void TForm1::suwakm2Change() {
-    kulomir::SetMass2(state_, ui.suwakm2->value());
-    ui.Label8->setText(ToQString(ui.suwakm2->value()));
+    kulomir::SetMass2(state_, ui->suwakm2->value());
+    ui->Label8->setText(ToQString(ui->suwakm2->value()));
     rysunek();
 }
 
 void TForm1::cbox1Change() {
     // e does not show in the picture: nothing to redraw.
-    kulomir::SetRestitution(state_, ui.cbox1->currentIndex());
+    kulomir::SetRestitution(state_, ui->cbox1->currentIndex());
 }
 
 void TForm1::Timer1Timer() {
@@ -247,7 +250,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::SetParameterControlsEnabled(bool enabled) {
-    for (QWidget* control : std::initializer_list<QWidget*>{ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2, ui.cbox1})
+    for (QWidget* control : std::initializer_list<QWidget*>{ui->suwakv1, ui->suwakv2, ui->suwakm1, ui->suwakm2, ui->cbox1})
         control->setEnabled(enabled);
 }
 
@@ -269,12 +272,13 @@ void TForm1::Stop11Click() {
 void TForm1::Wyczysc1Click() {
     SetParameterControlsEnabled(true);
     SetStatus(kStatusCleared);
-    // Clear sets ball 1's radius from its track bar, never ball 2's: r2 stays
+    // Kept on purpose: Clear sets ball 1's radius from its track bar, never
+    // ball 2's: r2 stays
     // as the mass handler last left it. The coefficient follows the entry the
     // box shows, so a rerun after Clear keeps the coefficient the user chose.
     const std::int32_t r2 = state_.r2;
-    state_ = kulomir::SetUpState(ui.suwakv1->value(), ui.suwakv2->value(), ui.suwakm1->value(), ui.suwakm2->value(),
-                                 ui.cbox1->currentIndex());
+    state_ = kulomir::SetUpState(ui->suwakv1->value(), ui->suwakv2->value(), ui->suwakm1->value(), ui->suwakm2->value(),
+                                 ui->cbox1->currentIndex());
     state_.r2 = r2;
     record_.Reset(state_);
     rysunek();
@@ -354,5 +358,5 @@ void TForm1::srodek1Click(bool on) {
     centreOfMass_ = on;
     // The picture is painted again as it is, with or without the mark,
     // without moving the run on.
-    ui.wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
+    ui->wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
 }

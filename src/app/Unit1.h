@@ -3,16 +3,20 @@
 // parameters and run, pause, clear and end the animation.
 #pragma once
 
-#include "frame_calls.h"
-#include "measurements.h"
-#include "sim_state.h"
-#include "ui_Unit1.h"
+#include "core/frame_calls.h"
+#include "core/measurements.h"
+#include "core/sim_state.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class TForm4;
+namespace Ui {
+class TForm1;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -20,10 +24,8 @@ public:
     // Builds the window from its form and runs FormCreate: the window shows
     // itself with the first frame.
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
-    // The window's controls under their own names (suwakv1, cbox1, wykres1,
-    // StaticText1, Start1, ...).
-    Ui::TForm1 ui;
     // Drives the animation: every 30 ms while enabled, off at start.
     QTimer Timer1;
 
@@ -75,6 +77,9 @@ private:
 
     // The shown frame is painted from it as it stands, so painting it again
     // gives the same picture at another pixel ratio.
+    // The window's controls under their own names (suwakv1, cbox1, wykres1,
+    // StaticText1, Start1, ...); others reach them by those object names.
+    std::unique_ptr<Ui::TForm1> ui;
     kulomir::TSimState state_;
     kulomir::RunRecord record_;
     kulomir::StepEvents lastEvents_; // what the step of the shown frame met

@@ -1,10 +1,10 @@
 // The "Pomiary" window's controls and what it shows.
-#include "Unit4.h"
+#include "app/Unit4.h"
 
 #include "ui_Unit4.h"
 
-#include "canvas.h"
-#include "measure_bar.h"
+#include "paint/canvas.h"
+#include "app/measure_bar.h"
 
 #include <QClipboard>
 #include <QFileDialog>

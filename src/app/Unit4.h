@@ -4,7 +4,7 @@
 // computes and hands the controls' changes to the main window.
 #pragma once
 
-#include "measurements.h"
+#include "core/measurements.h"
 
 #include <QString>
 #include <QWidget>

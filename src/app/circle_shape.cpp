@@ -1,5 +1,5 @@
 // Painting of the ball markers.
-#include "circle_shape.h"
+#include "app/circle_shape.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // The logging category of the animation's timing.
-#include "diagnostics.h"
+#include "app/diagnostics.h"
 
 #include <chrono>
 

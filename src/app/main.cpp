@@ -1,7 +1,7 @@
 // Kulomir 1D: starts the application and its main window.
-#include "Unit1.h"
-#include "fonts.h"
-#include "start_up.h"
+#include "app/Unit1.h"
+#include "app/app_setup.h"
+#include "app/start_up.h"
 
 #include <QApplication>
 
@@ -9,10 +9,7 @@ int main(int argc, char* argv[]) {
     kulomir::WatchPlatformStart();
     QApplication app(argc, argv);
     kulomir::PlatformStarted();
-    QApplication::setApplicationName(QStringLiteral("Kulomir")); // the task bar's text
-    QGuiApplication::setDesktopFileName(QStringLiteral("kulomir"));
-    kulomir::InstallFontSubstitutions();
+    kulomir::SetUpApplication();
     TForm1 Form1;
-    QApplication::setWindowIcon(Form1.windowIcon()); // for the help windows too
     return app.exec();
 }

@@ -1,5 +1,5 @@
 // Painting of a bar and its accessible interface.
-#include "measure_bar.h"
+#include "app/measure_bar.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -1,7 +1,7 @@
 // Showing the frames of the animation.
-#include "picture_box.h"
+#include "app/picture_box.h"
 
-#include "diagnostics.h"
+#include "app/diagnostics.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 // Qt's messages while the platform starts: held back, and replaced by one
 // line of the program's own if the platform cannot start.
-#include "start_up.h"
+#include "app/start_up.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 // The main window's place on its screen.
-#include "window_placement.h"
+#include "app/window_placement.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Checked writes through file descriptors, and files that appear whole.
-#include "file_sink.h"
+#include "cli/file_sink.h"
 
 #include <cerrno>
 #include <cstring>

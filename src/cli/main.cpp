@@ -1,4 +1,4 @@
 // kulomir-render: the animation's frames and trace, without a display.
-#include "render.h"
+#include "cli/render.h"
 
 int main(int argc, char* argv[]) { return kulomir::cli::RenderMain(argc, argv); }

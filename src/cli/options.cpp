@@ -1,8 +1,8 @@
 // Strict reading of kulomir-render's arguments, driven by one table of
 // options so that the help text and the parser cannot disagree.
-#include "options.h"
+#include "cli/options.h"
 
-#include "plot_format.h"
+#include "export/plot_format.h"
 
 #include <algorithm>
 #include <charconv>

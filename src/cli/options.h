@@ -2,7 +2,7 @@
 // reading of its arguments. No Qt in here, so every rule can be tested alone.
 #pragma once
 
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 #include <optional>
 #include <span>
@@ -17,9 +17,12 @@ inline constexpr int kMaxFrames = 1'000'000'000;
 inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 4;
 
-// Everything one run renders. Each output is optional; a new kind of output
-// is one more field here, one more row
-// in the option table of options.cpp and one more FrameOutput.
+// Everything one run renders. Each output is optional. A new kind of output
+// is: one more field here; one more row in the option table of options.cpp
+// and its name in the checks there for "nothing to write" and for two
+// outputs named as one file; a FrameOutput in outputs.h; and one line each in
+// MakeOutputs and CheckPlaces (render.cpp), which make it and keep it from
+// sharing a file with another.
 struct RenderOptions {
     int v1 = 4;  // track-bar units, kVelocityMin..kVelocityMax
     int v2 = -3;

@@ -1,10 +1,12 @@
-// The renderer's outputs: checked before anything is written, begun before
-// the first frame, and written whole.
-#include "outputs.h"
+// The renderer's outputs, one FrameOutput each (PNG frames, trace, GIF,
+// event log, plot), and what they share: the checks of the places they will
+// write, before anything is written, and OutputFile, the file that appears
+// whole or not at all.
+#include "cli/outputs.h"
 
-#include "event_log.h"
-#include "frame.h"
-#include "trace.h"
+#include "core/event_log.h"
+#include "paint/frame.h"
+#include "cli/trace.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -3,10 +3,10 @@
 // frame, and makes its files appear whole or not at all.
 #pragma once
 
-#include "file_sink.h"
-#include "gif_writer.h"
-#include "plot.h"
-#include "sim_state.h"
+#include "cli/file_sink.h"
+#include "export/gif_writer.h"
+#include "export/plot.h"
+#include "core/sim_state.h"
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,8 @@
 // The run loop of kulomir-render and its command-line front.
-#include "render.h"
+#include "cli/render.h"
 
-#include "fonts.h"
-#include "frame.h"
+#include "paint/fonts.h"
+#include "paint/frame.h"
 
 #include <QGuiApplication>
 

@@ -2,8 +2,8 @@
 // handed to every output the options ask for.
 #pragma once
 
-#include "options.h"
-#include "outputs.h"
+#include "cli/options.h"
+#include "cli/outputs.h"
 
 #include <QString>
 

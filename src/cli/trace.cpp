@@ -1,7 +1,7 @@
 // Formatting of the CSV trace rows.
-#include "trace.h"
+#include "cli/trace.h"
 
-#include "totals.h"
+#include "core/totals.h"
 
 #include <charconv>
 

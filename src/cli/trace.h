@@ -2,7 +2,7 @@
 // written so that they read back to the same double.
 #pragma once
 
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Rows of the event log, numbers in their shortest exact form.
-#include "event_log.h"
+#include "core/event_log.h"
 
-#include "extended.h"
-#include "totals.h"
+#include "core/extended.h"
+#include "core/totals.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 // (--log), the window shows it as its events table and saves the same CSV.
 #pragma once
 
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 #include <string>
 #include <string_view>

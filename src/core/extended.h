@@ -8,7 +8,7 @@
 // software. KULOMIR_PORTABLE_EXTENDED=1 forces Float80 on x86-64 too.
 #pragma once
 
-#include "float80.h"
+#include "core/float80.h"
 
 #include <cmath>
 #include <cstdint>

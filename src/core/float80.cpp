@@ -5,7 +5,7 @@
 // made quiet (of two NaNs, the one with the larger significand), and an
 // invalid operation (inf - inf, 0 x inf, 0 / 0, inf / inf, or an operand
 // the x87 does not support) returns the negative quiet "indefinite" NaN.
-#include "float80.h"
+#include "core/float80.h"
 
 #include <bit>
 #include <cmath>

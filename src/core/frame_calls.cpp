@@ -1,8 +1,8 @@
 // The frame's drawing calls, in the order the program has always drawn them.
-#include "frame_calls.h"
+#include "core/frame_calls.h"
 
-#include "extended.h"
-#include "number_text.h"
+#include "core/extended.h"
+#include "core/number_text.h"
 
 namespace kulomir {
 

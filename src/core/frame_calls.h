@@ -4,8 +4,8 @@
 // the list, so every front end shows the same picture.
 #pragma once
 
-#include "colors.h"
-#include "sim_state.h"
+#include "core/colors.h"
+#include "core/sim_state.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Momentum, energy, centre of mass, the events table's texts and the run
 // controls of the "Pomiary" window.
-#include "measurements.h"
+#include "core/measurements.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <cmath>

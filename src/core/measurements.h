@@ -5,9 +5,9 @@
 // structs, strings and vectors, so any front end can call it.
 #pragma once
 
-#include "event_log.h"
-#include "extended.h"
-#include "sim_state.h"
+#include "core/event_log.h"
+#include "core/extended.h"
+#include "core/sim_state.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // precision of an extended number), then rounds those digits at the last
 // kept one, halves away from zero. So 0.005L, which is a hair below 0.005 in
 // binary, is written 0.01 as a reader of the number expects.
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 

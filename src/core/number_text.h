@@ -2,7 +2,7 @@
 // and velocities in fixed notation with two decimals.
 #pragma once
 
-#include "extended.h"
+#include "core/extended.h"
 
 #include <string>
 #include <string_view>

@@ -5,9 +5,9 @@
 // stored: the program's numbers were defined with extended intermediates, and
 // plain double arithmetic would differ in the last bit often enough to change
 // when a ball touches a wall.
-#include "sim_state.h"
+#include "core/sim_state.h"
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace kulomir {
 
@@ -20,7 +20,7 @@ using Ext = Extended;
 std::int32_t RoundEven(Ext value) { return static_cast<std::int32_t>(RoundToInt64(value)); }
 
 // The sums are compared unrounded; a ball that reaches a wall exactly counts
-// as touching it. The direction of motion is not looked at.
+// as touching it. Kept on purpose: the direction of motion is not looked at.
 bool TouchesRightWall(double x, std::int32_t r) { return static_cast<Ext>(x) + r >= kWallRight; }
 bool TouchesLeftWall(double x, std::int32_t r) { return static_cast<Ext>(x) - r <= kWallLeft; }
 
@@ -100,9 +100,9 @@ void Step(TSimState& s, StepEvents* events) {
         Record(events, right2 ? StepEventKind::Wall2Right : StepEventKind::Wall2Left, s.v1, v2, s);
     }
 
-    // 5. Collision. Whether the balls approach is not looked at: the latch
-    // alone keeps a collision from being applied twice. Positions are never
-    // corrected, so overlapping balls stay overlapped.
+    // 5. Collision. Kept on purpose: whether the balls approach is not looked
+    // at, the latch alone keeps a collision from being applied twice, and
+    // positions are never corrected, so overlapping balls stay overlapped.
     if (Abs(static_cast<Ext>(s.x1) - static_cast<Ext>(s.x2)) <= s.r1 + s.r2 && s.collided == 0) {
         s.collided = 1;
         const double u = s.v1;

@@ -1,7 +1,7 @@
 // Momentum and kinetic energy of the two balls.
-#include "totals.h"
+#include "core/totals.h"
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace kulomir {
 

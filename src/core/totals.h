@@ -2,7 +2,7 @@
 // units (mass 1..5, velocity in pixels per time unit).
 #pragma once
 
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 namespace kulomir {
 

@@ -1,7 +1,7 @@
 // GIF encoding on giflib: a global table from the first frame, a rectangle
 // of the changed pixels per frame, and a transparent index for the pixels of
 // that rectangle that did not change when that makes the frame smaller.
-#include "gif_writer.h"
+#include "export/gif_writer.h"
 
 #include <gif_lib.h>
 

@@ -1,7 +1,7 @@
 // Drawing the teachers' plot with QPainter, onto an image or into SVG.
-#include "plot.h"
+#include "export/plot.h"
 
-#include "totals.h"
+#include "core/totals.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -5,9 +5,9 @@
 // takes the same memory and draws as fast, and no peak is lost.
 #pragma once
 
-#include "gif_writer.h"
-#include "plot_format.h"
-#include "sim_state.h"
+#include "export/gif_writer.h"
+#include "export/plot_format.h"
+#include "core/sim_state.h"
 
 #include <QString>
 

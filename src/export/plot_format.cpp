@@ -1,5 +1,5 @@
 // The plot's format from its file name.
-#include "plot_format.h"
+#include "export/plot_format.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,19 +1,22 @@
 // The about window.
-#include "Unit2.h"
+#include "info/Unit2.h"
+#include "ui_Unit2.h"
 
-#include "fonts.h"
-#include "info_window.h"
+#include "paint/fonts.h"
+#include "info/info_window.h"
 
 #include <QPointer>
 
 namespace kulomir {
 
-Tform2::Tform2(QWidget* owner) : QDialog(owner) {
+Tform2::Tform2(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::Tform2>()) {
     InstallFontSubstitutions();
-    ui.setupUi(this);
+    ui->setupUi(this);
     SetUpInfoWindow(*this, owner);
-    connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+Tform2::~Tform2() = default;
 
 void Oprogramie(QWidget* owner) {
     // QPointer: should the owner go away during the modal loop, it takes the

@@ -3,9 +3,14 @@
 // layout; it has no behaviour beyond closing.
 #pragma once
 
-#include "ui_Unit2.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Tform2;
+}
 
 namespace kulomir {
 
@@ -14,9 +19,10 @@ class Tform2 : public QDialog {
 
 public:
     explicit Tform2(QWidget* owner = nullptr);
+    ~Tform2() override;
 
 private:
-    Ui::Tform2 ui;
+    std::unique_ptr<Ui::Tform2> ui;
 };
 
 // The menu command "O programie": a fresh about window, owned by owner,

@@ -1,10 +1,12 @@
 // The description window: its text, built run by run when the window is
 // created, and the link label to the author's web page.
-#include "Unit3.h"
+#include "info/Unit3.h"
+#include "ui_Unit3.h"
 
-#include "fonts.h"
-#include "homepage.h"
-#include "info_window.h"
+#include "paint/canvas.h"
+#include "paint/fonts.h"
+#include "info/homepage.h"
+#include "info/info_window.h"
 
 #include <QDesktopServices>
 #include <QPointer>
@@ -24,21 +26,25 @@ void OpenInBrowser(const QUrl& url) {
 } // namespace
 
 Tform3::Tform3(QWidget* owner, UrlOpener openUrl)
-    : QDialog(owner), openUrl_(openUrl ? std::move(openUrl) : UrlOpener(OpenInBrowser)) {
+    : QDialog(owner), ui(std::make_unique<Ui::Tform3>()), openUrl_(openUrl ? std::move(openUrl) : UrlOpener(OpenInBrowser)) {
     InstallFontSubstitutions();
-    ui.setupUi(this);
+    ui->setupUi(this);
     SetUpInfoWindow(*this, owner);
-    ui.Label2->setText(HomepageUrl());
-    connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui.Label2, &ClickLabel::clicked, this, &Tform3::Label1Click);
+    ui->Label2->setText(HomepageUrl());
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    // Kept on purpose: the handler named Label1Click answers Label2, the
+    // label that shows the address.
+    connect(ui->Label2, &ClickLabel::clicked, this, &Tform3::Label1Click);
     FormCreate();
     // The filling pushed the view's own caret to the end of the text; the
     // reader starts at the top.
-    ui.RichEdit1->moveCursor(QTextCursor::Start);
+    ui->RichEdit1->moveCursor(QTextCursor::Start);
 }
 
+Tform3::~Tform3() = default;
+
 void Tform3::FormCreate() {
-    caret_ = QTextCursor(ui.RichEdit1->document());
+    caret_ = QTextCursor(ui->RichEdit1->document());
     selFormat_ = QTextCharFormat();
 
     SetSelFont(kCentralEuropeanCharset, QStringLiteral("Times New Roman"), kTextPointSize);
@@ -124,9 +130,9 @@ void Tform3::SetSelFormat(TColor color, TFontStyles style) {
 void Tform3::SetSelFont(int charset, const QString& fontName, int size) {
     static_cast<void>(charset);
     selFormat_.setFontFamilies(QStringList{fontName});
-    QFont viewFont = ui.RichEdit1->font();
+    QFont viewFont = ui->RichEdit1->font();
     viewFont.setPointSize(size);
-    ui.RichEdit1->setFont(viewFont);
+    ui->RichEdit1->setFont(viewFont);
     // The view's font size is the text's size: every run carries it.
     selFormat_.setFontPointSize(size);
 }

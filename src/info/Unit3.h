@@ -3,8 +3,7 @@
 // the author's web page in the user's browser.
 #pragma once
 
-#include "canvas.h"
-#include "ui_Unit3.h"
+#include "core/colors.h"
 
 #include <QDialog>
 #include <QTextCharFormat>
@@ -13,6 +12,12 @@
 #include <functional>
 
 class QUrl;
+
+#include <memory>
+
+namespace Ui {
+class Tform3;
+}
 
 namespace kulomir {
 
@@ -35,6 +40,7 @@ public:
     // Builds the window and its text. Without an opener the address goes to
     // the desktop's default browser (QDesktopServices::openUrl).
     explicit Tform3(QWidget* owner = nullptr, UrlOpener openUrl = {});
+    ~Tform3() override;
 
 private:
     void FormCreate();
@@ -53,7 +59,7 @@ private:
     // run, in the current format; the caret ends after it.
     void AddLine(const QString& text);
 
-    Ui::Tform3 ui;
+    std::unique_ptr<Ui::Tform3> ui;
     UrlOpener openUrl_;
     QTextCursor caret_;
     QTextCharFormat selFormat_; // the format at the caret

@@ -1,6 +1,6 @@
 // A click is a press and a release of the left button, both over the label,
 // as for a button: dragging off the label before releasing cancels it.
-#include "click_label.h"
+#include "info/click_label.h"
 
 #include <QMouseEvent>
 

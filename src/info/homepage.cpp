@@ -1,5 +1,5 @@
 // The author's web page, as the build was configured (KULOMIR_HOMEPAGE_URL).
-#include "homepage.h"
+#include "info/homepage.h"
 
 #ifndef KULOMIR_HOMEPAGE_URL
 #error "KULOMIR_HOMEPAGE_URL must be defined by the build"

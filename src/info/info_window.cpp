@@ -1,5 +1,5 @@
 // The frame and placement of the information windows.
-#include "info_window.h"
+#include "info/info_window.h"
 
 #include <QDialog>
 #include <QGuiApplication>

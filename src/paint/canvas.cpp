@@ -6,9 +6,9 @@
 // kept in a cache and then only copied. Shapes are aliased and the copies
 // sit at whole-pixel offsets, so the copied pixels are exactly those a
 // direct draw would give.
-#include "canvas.h"
+#include "paint/canvas.h"
 
-#include "fonts.h"
+#include "paint/fonts.h"
 
 #include <QFontMetrics>
 #include <QtMath>

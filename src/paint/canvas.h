@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "colors.h"
+#include "core/colors.h"
 
 #include <initializer_list>
 

@@ -1,5 +1,5 @@
 // Font substitutions for the Windows faces named by the program's layouts.
-#include "fonts.h"
+#include "paint/fonts.h"
 
 #include <QFont>
 

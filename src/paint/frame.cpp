@@ -1,7 +1,7 @@
 // One frame of the animation: the core's drawing calls replayed on a canvas.
-#include "frame.h"
+#include "paint/frame.h"
 
-#include "canvas.h"
+#include "paint/canvas.h"
 
 #include <QLocale>
 

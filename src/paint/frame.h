@@ -3,8 +3,8 @@
 // the caller advances the state first (AdvanceFrame), then paints it.
 #pragma once
 
-#include "frame_calls.h"
-#include "sim_state.h"
+#include "core/frame_calls.h"
+#include "core/sim_state.h"
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,10 @@
 // The main window for screen readers and the keyboard: the Polish names and
 // descriptions of its controls, the picture's description that follows the
 // velocities, and every menu command reached without a mouse.
-#include "Unit1.h"
-#include "frame.h"
+#include "app/Unit1.h"
+#include "form1_controls.h"
+#include "run_frames.h"
+#include "paint/frame.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -34,12 +36,8 @@ bool SetAgainSince(const QWidget* picture, const QString& before) {
 class AccessibilityTest : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Ui::TForm1& ui = form->ui;
+    Form1Controls ui{form.get()};
 
-    void Ticks(int n) {
-        for (int i = 0; i < n; ++i)
-            form->Timer1Timer();
-    }
     // "Kula 1: v = 4,00; kula 2: v = -3,00" with the locale's separator, as
     // the picture writes its numbers.
     static QString Velocities(const char* v1, const char* v2) {
@@ -140,10 +138,10 @@ TEST_F(AccessibilityTest, PictureDescriptionFollowsTheVelocitiesAndIsSetOnlyWhen
     // exchange the velocities at the first collision, frame 65.
     ui.Start1->trigger();
     before = ui.wykres1->accessibleDescription();
-    Ticks(60);
+    RunFrames(*form, 60);
     EXPECT_EQ(Description(ui.wykres1), Velocities("4.00", "-3.00"));
     EXPECT_FALSE(SetAgainSince(ui.wykres1, before));
-    Ticks(40);
+    RunFrames(*form, 40);
     EXPECT_EQ(Description(ui.wykres1), Velocities("-3.00", "4.00"));
     EXPECT_TRUE(SetAgainSince(ui.wykres1, before));
 

@@ -3,7 +3,7 @@
 // left, both of radius 10, the gray outside the walls.
 #pragma once
 
-#include "canvas.h"
+#include "paint/canvas.h"
 
 namespace kulomir::test {
 

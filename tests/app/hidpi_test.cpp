@@ -1,10 +1,13 @@
 // The main window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2,
 // set before the application starts): the same layout in logical pixels,
 // and a frame painted at the device's resolution, not a stretched bitmap.
-#include "Unit1.h"
-#include "canvas.h"
+#include "app/Unit1.h"
+#include "form1_controls.h"
+#include "run_frames.h"
+#include "paint/canvas.h"
 #include "first_frame_probes.h"
-#include "fonts.h"
+#include "paint/fonts.h"
+#include "support/pixels.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -19,17 +22,16 @@ namespace {
 
 using kulomir::TColor;
 
-constexpr int kRatio = 2;
+using kulomir::test::At;
 
-TColor At(const QImage& image, int x, int y) {
-    const QRgb rgb = image.pixel(x, y);
-    return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
-}
+// The screen's ratio, which the test program's main sets before the
+// application starts.
+constexpr int kRatio = KULOMIR_TEST_SCALE_FACTOR;
 
 class HighDpiTest : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Ui::TForm1& ui = form->ui;
+    Form1Controls ui{form.get()};
     const QImage& Frame() const { return ui.wykres1->frame(); }
 };
 
@@ -81,8 +83,7 @@ TEST_F(HighDpiTest, WidgetShowsTheFramePixelForPixel) {
 
 TEST_F(HighDpiTest, FrameOfAnotherRatioIsPaintedAgainWithoutMovingTheAnimation) {
     ui.Start1->trigger();
-    for (int i = 0; i < 10; ++i)
-        form->Timer1Timer();
+    RunFrames(*form, 10);
     const QImage sharp = Frame();
     const kulomir::TSimState before = form->state();
 
@@ -102,14 +103,3 @@ TEST_F(HighDpiTest, FrameOfAnotherRatioIsPaintedAgainWithoutMovingTheAnimation) 
 }
 
 } // namespace
-
-int main(int argc, char* argv[]) {
-    // Both before the application exists: Qt reads them once, at start-up.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(kRatio));
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kulomir"));
-    kulomir::InstallFontSubstitutions();
-    return RUN_ALL_TESTS();
-}

@@ -1,12 +1,16 @@
 // The main window on the offscreen platform: its layout, its start-up and
 // every handler, checked through the controls a user sees and the state
 // they drive.
-#include "Unit1.h"
-#include "canvas.h"
+#include "app/Unit1.h"
+#include "form1_controls.h"
+#include "run_frames.h"
+#include "paint/canvas.h"
 #include "first_frame_probes.h"
+#include "support/pixels.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
@@ -28,15 +32,12 @@ const QString kStatusStart = QStringLiteral("Ustaw parametry i nasiśnij Start")
 const QString kStatusRunning = QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres");
 const QString kStatusCleared = QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
 
-TColor At(const QImage& image, int x, int y) {
-    const QRgb rgb = image.pixel(x, y);
-    return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
-}
+using kulomir::test::At;
 
 class MainWindowTest : public ::testing::Test {
 protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Ui::TForm1& ui = form->ui;
+    Form1Controls ui{form.get()};
 
     QList<QWidget*> ParameterControls() const { return {ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2, ui.cbox1}; }
     void ExpectParameterControlsEnabled(bool enabled) const {
@@ -44,10 +45,6 @@ protected:
             EXPECT_EQ(w->isEnabled(), enabled) << w->objectName().toStdString();
     }
     const QImage& Frame() const { return ui.wykres1->frame(); }
-    void Ticks(int n) {
-        for (int i = 0; i < n; ++i)
-            form->Timer1Timer();
-    }
 };
 
 TEST_F(MainWindowTest, EveryControlHasItsNameClassAndGeometry) {
@@ -124,6 +121,18 @@ TEST_F(MainWindowTest, WindowHasItsTitleAndFixedClientArea) {
     EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull());
     EXPECT_TRUE(form->windowIcon().availableSizes().contains(QSize(256, 256)));
+}
+
+// The test program's main runs SetUpApplication(), as the program's does.
+TEST_F(MainWindowTest, TheApplicationIsSetUpAsTheProgramSetsItUp) {
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Kulomir"));
+    // The name of the installed desktop entry, kulomir.desktop, which the
+    // desktop matches the window to.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("kulomir"));
+    // The icon of every window, the help windows too.
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+    // The classic faces resolve to their metric-compatible substitutes.
+    EXPECT_FALSE(QFont::substitutes(QStringLiteral("Arial")).isEmpty());
 }
 
 TEST_F(MainWindowTest, MenuHasFiveCommandsOnTheBarAndOneDropDown) {
@@ -314,7 +323,7 @@ TEST_F(MainWindowTest, RestitutionBoxSetsTheCoefficientWithoutRedrawing) {
 
 TEST_F(MainWindowTest, TickInSetUpRedrawsWithoutMotion) {
     const qint64 before = Frame().cacheKey();
-    Ticks(3);
+    RunFrames(*form, 3);
     EXPECT_NE(Frame().cacheKey(), before);
     EXPECT_EQ(form->state().x1, 200.0);
     EXPECT_EQ(form->state().x2, 370.0);
@@ -336,7 +345,7 @@ TEST_F(MainWindowTest, StartRunsTheTimerLocksTheParametersAndDrawsNothingItself)
     EXPECT_EQ(ui.cbox1->currentIndex(), 4);
 
     // One tick: 200 + 40 x 0.033334 and 370 - 30 x 0.033334.
-    Ticks(1);
+    RunFrames(*form, 1);
     EXPECT_DOUBLE_EQ(form->state().x1, 201.33336);
     EXPECT_DOUBLE_EQ(form->state().x2, 368.99998);
     EXPECT_EQ(form->state().px1, 201);
@@ -354,7 +363,7 @@ TEST_F(MainWindowTest, TheTimerTicksEveryThirtyMillisecondsOnceStarted) {
 
 TEST_F(MainWindowTest, StartTwiceIsStartOnce) {
     ui.Start1->trigger();
-    Ticks(4);
+    RunFrames(*form, 4);
     QTest::qWait(12);
     const kulomir::TSimState once = form->state();
     ui.Start1->trigger();
@@ -370,7 +379,7 @@ TEST_F(MainWindowTest, StartTwiceIsStartOnce) {
 
 TEST_F(MainWindowTest, StopPausesAndStartResumesWhereItStopped) {
     ui.Start1->trigger();
-    Ticks(20);
+    RunFrames(*form, 20);
     ui.Stop11->trigger();
     EXPECT_FALSE(form->Timer1.isActive());
     EXPECT_EQ(form->state().dt, 0.033334);
@@ -383,7 +392,7 @@ TEST_F(MainWindowTest, StopPausesAndStartResumesWhereItStopped) {
     ui.Start1->trigger();
     EXPECT_TRUE(form->Timer1.isActive());
     EXPECT_EQ(form->state().x1, x1);
-    Ticks(1);
+    RunFrames(*form, 1);
     EXPECT_DOUBLE_EQ(form->state().x1, x1 + v1 * 0.033334);
 }
 
@@ -401,7 +410,7 @@ TEST_F(MainWindowTest, ClearWhileRunningKeepsTheTimerButResetsThePicture) {
     ui.suwakm1->setValue(3);
     ui.cbox1->setCurrentIndex(2);
     ui.Start1->trigger();
-    Ticks(150); // long enough for the balls to meet and bounce
+    RunFrames(*form, 150); // long enough for the balls to meet and bounce
     ASSERT_NE(form->state().px1, 200);
     ui.Wyczysc1->trigger();
 
@@ -417,7 +426,7 @@ TEST_F(MainWindowTest, ClearWhileRunningKeepsTheTimerButResetsThePicture) {
     EXPECT_EQ(ui.cbox1->currentIndex(), 2);
     EXPECT_EQ(form->state().e, 0.5);
 
-    Ticks(5);
+    RunFrames(*form, 5);
     EXPECT_EQ(form->state().px1, 200);
     EXPECT_EQ(form->state().px2, 370);
     EXPECT_EQ(At(Frame(), 200 - 14, 125), kulomir::clRed);
@@ -428,13 +437,13 @@ TEST_F(MainWindowTest, ClearWhileRunningKeepsTheTimerButResetsThePicture) {
     ui.suwakv2->setValue(-6);
     EXPECT_EQ(At(Frame(), 310, 122), kulomir::clBlue);
     ui.Start1->trigger();
-    Ticks(1);
+    RunFrames(*form, 1);
     EXPECT_DOUBLE_EQ(form->state().x2, 370.0 - 60 * 0.033334);
 }
 
 TEST_F(MainWindowTest, ClearFromPausedReturnsToSetUp) {
     ui.Start1->trigger();
-    Ticks(10);
+    RunFrames(*form, 10);
     ui.Stop11->trigger();
     ui.Wyczysc1->trigger();
     EXPECT_FALSE(form->Timer1.isActive());

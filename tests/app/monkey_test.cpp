@@ -3,10 +3,11 @@
 // against a model of the states kept by the test.
 //
 // KULOMIR_MONKEY_SEED and KULOMIR_MONKEY_ACTIONS replay or lengthen a run.
-#include "Unit1.h"
-#include "Unit4.h"
-#include "measure_bar.h"
-#include "number_text.h"
+#include "app/Unit1.h"
+#include "form1_controls.h"
+#include "app/Unit4.h"
+#include "app/measure_bar.h"
+#include "core/number_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,7 +90,7 @@ private:
     }
 
     std::string Act() {
-        Ui::TForm1& ui = form_.ui;
+        Form1Controls ui{&form_};
         QSlider* const bars[] = {ui.suwakv1, ui.suwakv2, ui.suwakm1, ui.suwakm2};
         const char* const barNames[] = {"v1", "v2", "m1", "m2"};
         const int kind = Uniform(0, 109);
@@ -177,7 +178,7 @@ private:
         std::string a;
         if (kind == 100) {
             a = "Pomiary";
-            form_.ui.Pomiary1->trigger();
+            Form1Controls(&form_).Pomiary1->trigger();
         } else if (kind <= 103) {
             a = "Krok";
             // With the timer off, Krok leaves the window paused (from
@@ -233,7 +234,7 @@ private:
     }
 
     std::string Check() const {
-        const Ui::TForm1& ui = form_.ui;
+        const Form1Controls ui{&form_};
         const kulomir::TSimState& s = form_.state();
         std::ostringstream err;
         const bool timerOn = mode_ == Mode::Running || mode_ == Mode::Cleared;

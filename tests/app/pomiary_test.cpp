@@ -2,10 +2,12 @@
 // menu command that opens it, the bars after every tick, the events table
 // against the renderer's --log, Kopiuj and "Zapisz CSV...", Tempo, Krok,
 // "Zatrzymaj przy zderzeniu", and its names for screen readers.
-#include "Unit1.h"
-#include "Unit4.h"
-#include "frame.h"
-#include "measure_bar.h"
+#include "app/Unit1.h"
+#include "form1_controls.h"
+#include "run_frames.h"
+#include "app/Unit4.h"
+#include "paint/frame.h"
+#include "app/measure_bar.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -41,7 +43,7 @@ protected:
         pomiary = form->Form4();
     }
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Ui::TForm1& ui = form->ui;
+    Form1Controls ui{form.get()};
     TForm4* pomiary = nullptr;
 
     template <typename T> T* Child(const char* name) const {
@@ -51,10 +53,6 @@ protected:
     }
     kulomir::TMeasureBar* Bar(int i) const {
         return Child<kulomir::TMeasureBar>(QStringLiteral("pasek%1").arg(i).toLatin1().constData());
-    }
-    void Ticks(int n) {
-        for (int i = 0; i < n; ++i)
-            form->Timer1Timer();
     }
     // Track bars and restitution entry, then Start.
     void SetUpAndStart(int v1, int v2, int m1, int m2, int entry) {
@@ -154,7 +152,7 @@ TEST_F(PomiaryTest, StopAtCollisionStopsTheDefaultRunAtFrame65ShowingItsVelociti
 
 TEST_F(PomiaryTest, KrokIsOneTickAndFromSetUpFirstDoesWhatStartDoes) {
     TForm1 reference;
-    reference.ui.Start1->trigger();
+    Form1Controls(&reference).Start1->trigger();
     reference.Timer1.stop();
     QPushButton* krok = Child<QPushButton>("Krok1");
     for (int i = 1; i <= 70; ++i) {
@@ -187,7 +185,7 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     EXPECT_EQ(tempo->itemText(1), QStringLiteral("½x"));
     EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼x"));
     ui.Start1->trigger();
-    Ticks(10);
+    RunFrames(*form, 10);
     const kulomir::TSimState before = form->state();
     const int intervals[] = {30, 60, 120};
     for (int entry : {2, 1, 0, 2}) {
@@ -199,10 +197,9 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     // Real ticks at 1/4x give the same states as the 1x ticks of another
     // window.
     TForm1 reference;
-    reference.ui.Start1->trigger();
+    Form1Controls(&reference).Start1->trigger();
     reference.Timer1.stop();
-    for (int i = 0; i < 10; ++i)
-        reference.Timer1Timer();
+    RunFrames(reference, 10);
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(600); // about five ticks at 120 ms
@@ -244,7 +241,7 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
                                           << run.e);
         ui.Wyczysc1->trigger();
         SetUpAndStart(run.v1, run.v2, run.m1, run.m2, run.entry);
-        Ticks(run.frames);
+        RunFrames(*form, run.frames);
         const QString path = dir.filePath(QStringLiteral("window.csv"));
         ASSERT_EQ(pomiary->SaveEventLog(path), QString());
         QFile saved(path);
@@ -301,7 +298,7 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
 TEST_F(PomiaryTest, SavingIsWholeOrNothing) {
     QTemporaryDir dir;
     ui.Start1->trigger();
-    Ticks(300);
+    RunFrames(*form, 300);
     // Over an existing file: replaced whole.
     const QString path = dir.filePath(QStringLiteral("log.csv"));
     {
@@ -417,7 +414,7 @@ TEST_F(PomiaryTest, CentreOfMassMarkIsTheOnlyChangeAndOnlyWhileOn) {
     EXPECT_GT(changed, 10);
     // It follows the balls while they move, and goes with the box.
     ui.Start1->trigger();
-    Ticks(30);
+    RunFrames(*form, 30);
     const kulomir::TSimState& s = form->state();
     const int x = static_cast<int>(std::nearbyint((s.m1 * s.x1 + s.m2 * s.x2) / (s.m1 + s.m2)));
     EXPECT_TRUE(black(ui.wykres1->frame(), x, 125));

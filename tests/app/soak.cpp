@@ -3,10 +3,12 @@
 // when it reaches 1 MB.
 //
 // Usage: app_soak [frames]   (100,000 by default)
-#include "Unit1.h"
-#include "fonts.h"
+#include "app/Unit1.h"
+#include "app/app_setup.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QSlider>
 
 #include <cstdio>
 #include <fstream>
@@ -34,11 +36,19 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    kulomir::InstallFontSubstitutions();
+    kulomir::SetUpApplication();
     const long frames = argc > 1 ? std::stol(argv[1]) : 100000;
 
     TForm1 form;
-    form.ui.Start1->trigger();
+    // The controls by their names in the form, as a user's clicks reach them.
+    QAction* const start1 = form.findChild<QAction*>(QStringLiteral("Start1"));
+    QAction* const wyczysc1 = form.findChild<QAction*>(QStringLiteral("Wyczysc1"));
+    QSlider* const suwakm1 = form.findChild<QSlider*>(QStringLiteral("suwakm1"));
+    if (!start1 || !wyczysc1 || !suwakm1) {
+        std::fprintf(stderr, "app_soak: the main window lacks Start1, Wyczysc1 or suwakm1\n");
+        return 1;
+    }
+    start1->trigger();
     form.Timer1.stop(); // the loop below is the clock
     // A first stretch warms the caches of fonts and images up.
     const long warmUp = frames / 10;
@@ -50,9 +60,9 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents(); // the picture repaints
         if (i % 5000 == 4999) {
             // Now and then a Clear and a new mass, as a lesson would.
-            form.ui.Wyczysc1->trigger();
-            form.ui.suwakm1->setValue(1 + static_cast<int>(i / 5000 % 5));
-            form.ui.Start1->trigger();
+            wyczysc1->trigger();
+            suwakm1->setValue(1 + static_cast<int>(i / 5000 % 5));
+            start1->trigger();
             form.Timer1.stop();
         }
     }

@@ -1,7 +1,7 @@
 // Where the main window opens: centred in the screen's free area, its title
 // bar and menu bar on the screen whatever the scale, worked out by hand for
 // a table of screens and windows.
-#include "window_placement.h"
+#include "app/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -32,14 +32,10 @@ export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN
 app_pid=$!
 
 # The window, by its exact title.
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --onlyvisible --name '^Kulomir 1D$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
+wid=$(wait_for_window 'Kulomir 1D') || {
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended early: $(cat "$work/app.log")"
-  sleep 0.1
-done
-[ -n "$wid" ] || fail "no window titled 'Kulomir 1D'"
+  fail "no window titled 'Kulomir 1D'"
+}
 [ "$(xdotool getwindowname "$wid")" = "Kulomir 1D" ] || fail "title is '$(xdotool getwindowname "$wid")'"
 
 # 578 wide; 426 of client area plus the menu bar above it.
@@ -53,29 +49,15 @@ sleep 0.3 # let the first frame reach the screen
 window_image() { import -window "$wid" miff:-; }
 shot_picture() { window_image | convert - -crop "570x250+4+$((menu_h + 148))" +repage -depth 8 "rgb:$1"; }
 
-# The menu bar's items, found as runs of dark text columns with wide gaps
-# between them, so the test follows the fonts rather than fixed positions.
-mapfile -t centres < <(
-  window_image | convert - -crop "${WIDTH}x${menu_h}+0+0" +repage -colorspace gray -threshold 50% -negate \
-    -scale "${WIDTH}x1!" -depth 8 -compress none pgm:- |
-    tr -s ' \n' '\n\n' | tail -n +5 |
-    awk 'BEGIN { start = -1; last = -100 }
-         { x = NR - 1
-           if ($1 > 0) { if (x - last > 6) { if (start >= 0) print int((start + last) / 2); start = x } last = x } }
-         END { if (start >= 0) print int((start + last) / 2) }')
+# The menu bar's items, found by their text.
+mapfile -t centres < <(menu_bar_centres "$wid" "$WIDTH" "$menu_h")
 [ "${#centres[@]}" -eq 6 ] || fail "expected 6 menu bar items, found ${#centres[@]}: ${centres[*]}"
 echo "menu items at x = ${centres[*]}"
 click() { xdotool mousemove --window "$wid" "$1" $((menu_h / 2)) click 1; }
 
 # Pomiary: opens from the menu bar, beside the main window.
 click "${centres[4]}"
-pomiary=""
-for _ in $(seq 50); do
-  pomiary=$(xdotool search --onlyvisible --name '^Pomiary$' 2>/dev/null | head -n1 || true)
-  [ -n "$pomiary" ] && break
-  sleep 0.1
-done
-[ -n "$pomiary" ] || fail "no window titled 'Pomiary' after choosing it from the menu bar"
+pomiary=$(wait_for_window Pomiary) || fail "no window titled 'Pomiary' after choosing it from the menu bar"
 main_x=$X
 eval "$(xdotool getwindowgeometry --shell "$pomiary")"
 [ "$X" -ge $((main_x + 578)) ] || fail "Pomiary at x = $X overlaps the main window (x = $main_x, 578 wide)"
@@ -107,12 +89,7 @@ echo "a bar of Pomiary changed while running"
 xdotool windowfocus "$pomiary" 2>/dev/null || true
 sleep 0.2
 xdotool key Escape
-closed=""
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^Pomiary$' >/dev/null 2>&1 || { closed=yes; break; }
-  sleep 0.1
-done
-[ -n "$closed" ] || fail "Pomiary is still open after Escape"
+wait_until_closed Pomiary || fail "Pomiary is still open after Escape"
 
 # Pomoc: each help window opens from the drop-down and closes with Enter.
 open_help() { # $1: how many items down, $2: the window's title
@@ -120,21 +97,12 @@ open_help() { # $1: how many items down, $2: the window's title
   sleep 0.3
   for _ in $(seq "$1"); do xdotool key Down; done
   xdotool key Return
-  local dialog=""
-  for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n1 || true)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no window titled '$2' after choosing it from Pomoc"
+  local dialog
+  dialog=$(wait_for_window "$2") || fail "no window titled '$2' after choosing it from Pomoc"
   sleep 0.3
   xdotool windowfocus "$dialog" 2>/dev/null || true
   xdotool key Return
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "'$2' is still open after Enter"
+  wait_until_closed "$2" || fail "'$2' is still open after Enter"
 }
 open_help 1 "Opis programu"
 open_help 2 "O programie"

@@ -1,6 +1,6 @@
 // Reading kulomir-render's arguments: the restitution spellings, the
 // defaults, the value forms and the rules that refuse bad input.
-#include "options.h"
+#include "cli/options.h"
 
 #include <gtest/gtest.h>
 

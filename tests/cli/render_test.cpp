@@ -1,8 +1,8 @@
 // The renderer in-process: CSV fields, frame file names, a trace checked
 // against the step driven by hand, and PNG frames against the painter.
-#include "frame.h"
-#include "render.h"
-#include "trace.h"
+#include "paint/frame.h"
+#include "cli/render.h"
+#include "cli/trace.h"
 #include "trace_reader.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 // kulomir-render --scale: pictures N times as large that show the same
 // frame, a trace that does not change, and the strict reading of N.
-#include "canvas.h"
+#include "paint/canvas.h"
+#include "support/pixels.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 
 namespace kulomir::cli {
 namespace {
+
+using kulomir::test::At;
 
 struct RunResult {
     int exitCode = -1;
@@ -52,11 +55,6 @@ protected:
             return static_cast<unsigned char>(gif[at]) | (static_cast<unsigned char>(gif[at + 1]) << 8);
         };
         return {word(6), word(8)};
-    }
-
-    static TColor At(const QImage& image, int x, int y) {
-        const QRgb rgb = image.pixel(x, y);
-        return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
     }
 
     QTemporaryDir dir_;

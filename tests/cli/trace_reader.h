@@ -2,7 +2,7 @@
 // CSV writes them) and the numbers parsed back to the exact doubles.
 #pragma once
 
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 #include <charconv>
 #include <cstdint>

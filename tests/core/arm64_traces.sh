@@ -15,7 +15,7 @@ sources=("$source"/src/core/{sim_state,number_text,frame_calls,float80}.cpp "$so
 # Rebuilt only when a source is newer than the program.
 if [ ! -x "$program" ] || [ -n "$(find "${sources[@]}" "$source"/src/core/*.h -newer "$program")" ]; then
   aarch64-linux-gnu-g++ -std=c++20 -O2 -static -ffp-contract=off -fno-fast-math -Wall -Wextra -Werror \
-    -I"$source/src/core" "${sources[@]}" -o "$program"
+    -I"$source/src" "${sources[@]}" -o "$program"
 fi
 [ "$(qemu-aarch64 "$program" which)" = portable ] || { echo "ARM64 build does not use the portable type" >&2; exit 1; }
 [ "$("$native" which)" = x87 ] || { echo "$native does not use the x87" >&2; exit 1; }

@@ -6,9 +6,9 @@
 //   core_trace sweep STEPS    every parameter set (13 x 13 velocities, 5 x 5
 //                             masses, 5 coefficients): one digest line each
 //   core_trace table STEPS    every frame of a table of sets, in full
-#include "extended.h"
-#include "frame_calls.h"
-#include "sim_state.h"
+#include "core/extended.h"
+#include "core/frame_calls.h"
+#include "core/sim_state.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -63,8 +63,8 @@ std::string Line(const DrawCall& c) {
     char text[160];
     std::snprintf(text, sizeof text, "%d:%d,%d,%d,%d,%06x", static_cast<int>(c.op), c.x1, c.y1, c.x2, c.y2, c.color);
     std::string line = text;
-    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on
-    // "," + std::string temporaries here.
+    // Appended piece by piece: GCC 12 at -O3 warns of an overlapping copy (a
+    // false -Wrestrict) in an inlined "," + std::string.
     for (int i = 0; i < c.pointCount; ++i) {
         line += ',';
         line += std::to_string(c.points[static_cast<std::size_t>(i)].x);
@@ -128,7 +128,11 @@ void Table(int steps) {
         {6, -6, 1, 5, 0},  // pressed together against a wall: tiny velocities
         {-2, 3, 2, 4, 1},  {5, 5, 3, 3, 2}, {0, -4, 4, 1, 3}, {-1, -6, 2, 5, 4}, {3, 0, 1, 2, 0},
     };
-    for (int i = 0; i < 21125; i += 881) {
+    // Every 881st of the sets in the sweep's order (13 x 13 x 5 x 5 x 5 of them).
+    constexpr int kSets = (kVelocityMax - kVelocityMin + 1) * (kVelocityMax - kVelocityMin + 1) *
+                          (kMassMax - kMassMin + 1) * (kMassMax - kMassMin + 1) * kRestitutionEntries;
+    static_assert(kSets == 21125);
+    for (int i = 0; i < kSets; i += 881) {
         const int k = i % 5, sm2 = i / 5 % 5 + 1, sm1 = i / 25 % 5 + 1, sv2 = i / 125 % 13 - 6, sv1 = i / 1625 - 6;
         sets.push_back({sv1, sv2, sm1, sm2, k});
     }

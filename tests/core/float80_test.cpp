@@ -1,6 +1,6 @@
 // Float80 against values worked out by hand and, on x86-64, against the x87
 // itself: seeded operands in classes that catch rounding faults, bit for bit.
-#include "float80.h"
+#include "core/float80.h"
 
 #include <gtest/gtest.h>
 

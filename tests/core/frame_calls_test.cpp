@@ -1,6 +1,6 @@
 // The frame's drawing calls without any GUI: which calls, in which order,
 // at which coordinates, with which colours and texts.
-#include "frame_calls.h"
+#include "core/frame_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,9 @@ std::string Describe(const DrawCall& c) {
         return "LineTo " + xy(c.x1, c.y1);
     case DrawOp::Polygon: {
         std::string text = "Polygon";
-        for (int i = 0; i < c.pointCount; ++i)
-        {
-            // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) on
-            // a " " + std::string temporary here.
+        // Appended piece by piece: GCC 12 at -O3 warns of an overlapping copy
+        // (a false -Wrestrict) in an inlined " " + std::string.
+        for (int i = 0; i < c.pointCount; ++i) {
             text += ' ';
             text += xy(c.points[static_cast<std::size_t>(i)].x, c.points[static_cast<std::size_t>(i)].y);
         }

@@ -1,9 +1,9 @@
 // The "Pomiary" computations against values worked out by hand, the
 // definitions p = m v and E = m v^2 / 2 in the picture's units, and the
 // conservation of momentum in every collision.
-#include "measurements.h"
+#include "core/measurements.h"
 
-#include "frame_calls.h"
+#include "core/frame_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +101,10 @@ TEST(MeasurementsTest, ScalesFitTheRunBeforeStart) {
 
 TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     Runner r(kRuns[0]);
-    while (r.record.Rows().empty())
+    while (r.record.Rows().empty()) {
+        ASSERT_LT(r.record.Frame(), 10000) << "no event in 10,000 frames";
         r.Frame();
+    }
     EXPECT_EQ(r.record.Frame(), 65);
     EXPECT_TRUE(StopsAfterTick(true, r.events));
     EXPECT_FALSE(StopsAfterTick(false, r.events));
@@ -117,8 +119,10 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
 
 TEST(MeasurementsTest, AWallBounceStopsNothingAndHasNoMeasuredE) {
     Runner r(kRuns[3]); // v -6, 6: both balls go to their walls first
-    while (r.record.Rows().empty())
+    while (r.record.Rows().empty()) {
+        ASSERT_LT(r.record.Frame(), 10000) << "no event in 10,000 frames";
         r.Frame();
+    }
     const EventRow& row = r.record.Rows().front();
     EXPECT_NE(row.kind, StepEventKind::Collision);
     EXPECT_FALSE(StopsAfterTick(true, r.events));

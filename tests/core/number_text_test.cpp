@@ -1,6 +1,6 @@
 // The texts of whole numbers and of velocities, against values written out
 // by hand.
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The time step against values worked out by hand and against the
 // conservation laws of the collision.
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 #include <gtest/gtest.h>
 
@@ -129,14 +129,17 @@ TEST(StepTest, MassesFiveAndThreeStickAtExactlySixPointTwoFive) {
 
 TEST(StepTest, InelasticPairTravelsTogetherUntilAWallReappliesTheCollision) {
     TSimState s = Started(1, 0, 5, 3, 0);
+    int steps = 0;
     while (s.collided == 0) {
+        ASSERT_LT(steps++, 10000) << "no collision in 10,000 steps";
         Step(s);
     }
     const double x1AtCollision = s.x1;
     const double gap = s.x2 - s.x1;
     // Together at 6.25: the latch holds, nothing changes until ball 2 reaches
     // the right wall.
-    while (true) {
+    for (steps = 0;; ++steps) {
+        ASSERT_LT(steps, 10000) << "ball 2 did not reach the right wall in 10,000 steps";
         Step(s);
         if (s.x2 + s.r2 >= kWallRight) {
             break;
@@ -302,7 +305,11 @@ TEST(StepSweepTest, AllParameterSetsStayFiniteAndConserveMomentum) {
                             }
                         }
                     }
-    EXPECT_GT(collisions, 21125);
+    // More collisions than parameter sets: 13 x 13 x 5 x 5 x 5 = 21,125.
+    constexpr long kSets = static_cast<long>(kVelocityMax - kVelocityMin + 1) * (kVelocityMax - kVelocityMin + 1) *
+                           (kMassMax - kMassMin + 1) * (kMassMax - kMassMin + 1) * kRestitutionEntries;
+    static_assert(kSets == 21125);
+    EXPECT_GT(collisions, kSets);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The core against reference_step.py, a second implementation of the same
 // step in exact rational arithmetic with explicit extended and double
 // rounding: every field of every step must agree bit for bit.
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 #include <gtest/gtest.h>
 

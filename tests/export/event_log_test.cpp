@@ -1,8 +1,8 @@
 // The event log against hand-worked values and the conservation laws.
-#include "event_log.h"
+#include "core/event_log.h"
 
 #include "run_helpers.h"
-#include "totals.h"
+#include "core/totals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The GIF is decoded back with giflib and composited frame by frame, as a
 // browser would, and compared with the frames the painter makes.
-#include "gif_writer.h"
+#include "export/gif_writer.h"
 
-#include "frame.h"
+#include "paint/frame.h"
 #include "run_helpers.h"
 
 #include <gif_lib.h>

@@ -1,6 +1,6 @@
 // The plot: its data reduction keeps the extremes, the SVG is well-formed
 // XML with its three charts, the PNG has the figure's size.
-#include "plot.h"
+#include "export/plot.h"
 
 #include "run_helpers.h"
 

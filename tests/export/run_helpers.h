@@ -2,7 +2,7 @@
 // call per tick.
 #pragma once
 
-#include "sim_state.h"
+#include "core/sim_state.h"
 
 namespace kulomir::test {
 

@@ -1,7 +1,7 @@
 // The about window: the terms of use, the banner picture cut off at the
 // bottom, and the places and fonts of its controls.
-#include "Unit2.h"
-#include "Unit3.h"
+#include "info/Unit2.h"
+#include "info/Unit3.h"
 #include "info_test_support.h"
 
 #include <QImageReader>

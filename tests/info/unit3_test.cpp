@@ -1,7 +1,7 @@
 // The description window: its text run by run (texts, colours, styles, face
 // and size), its five paragraphs, a fresh text at each opening, the link
 // label, and the places and fonts of its controls.
-#include "Unit3.h"
+#include "info/Unit3.h"
 #include "info_test_support.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // with only the close button, a place in the middle of the screen, a modal
 // loop that OK, Enter and the close box end, text that cannot be edited, and
 // an owner whose timer keeps ticking behind them.
-#include "Unit2.h"
-#include "Unit3.h"
+#include "info/Unit2.h"
+#include "info/Unit3.h"
 #include "info_test_support.h"
 
 #include <QAbstractScrollArea>

@@ -5,16 +5,18 @@
 # their validators, the manual page formats without warnings and describes
 # every option of --help, and the installed renderer runs.
 #
-# Usage: install_test.sh CMAKE BUILD_DIR
+# Usage: install_test.sh CMAKE BUILD_DIR CONFIG (the build type, which a
+# multi-config build folder needs to be told)
 set -euo pipefail
 
 cmake=$1
 build=$2
+config=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install failed"; }
+"$cmake" --install "$build" --config "$config" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install failed"; }
 rm -f "$prefix.log"
 echo "installed into a temporary prefix:"
 (cd "$prefix" && find . -type f | sort | sed 's|^\./|  |')
@@ -37,8 +39,8 @@ for line in 'Type=Application' 'Name=Kulomir' 'Exec=kulomir' 'Icon=kulomir' 'Cat
 done
 grep -qE '^Comment=.+' "$desktop" || fail "desktop entry has no English Comment"
 grep -qE '^Comment\[pl\]=.+' "$desktop" || fail "desktop entry has no Polish Comment[pl]"
-grep -q 'setDesktopFileName(QStringLiteral("kulomir"))' "$(dirname "$0")/../../src/app/main.cpp" ||
-  fail "the program no longer calls itself kulomir.desktop"
+# That the program calls itself kulomir.desktop is checked where it is set,
+# in the window tests, which run the program's own SetUpApplication().
 
 # The icon at every size of the hicolor theme, each PNG as large as its
 # folder says, and the scalable one.

@@ -1,7 +1,8 @@
 // Pixel probes of painted frames at the points that matter: walls, track,
 // ball outlines, arrow tips and heads, and the velocity texts.
-#include "canvas.h"
-#include "frame.h"
+#include "paint/canvas.h"
+#include "paint/frame.h"
+#include "support/pixels.h"
 
 #include <QGuiApplication>
 
@@ -10,10 +11,7 @@
 namespace kulomir {
 namespace {
 
-TColor At(const QImage& image, int x, int y) {
-    const QRgb rgb = image.pixel(x, y);
-    return static_cast<TColor>(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
-}
+using test::At;
 
 TSimState SetUpState(int sv1, int sv2, int sm1, int sm2) { return kulomir::SetUpState(sv1, sv2, sm1, sm2, 4); }
 
@@ -187,10 +185,3 @@ TEST(CanvasTest, CachedBallsAndTextsAreThePixelsOfADirectDraw) {
 
 } // namespace
 } // namespace kulomir
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,13 @@
+// The application's own set-up, shared by the program's main and the window
+// tests, so that the tests run the windows as the program starts them.
+#pragma once
+
+namespace kulomir {
+
+// After the QApplication exists and before the first window: the name the
+// task bar shows, the desktop entry the window belongs to, the substitutes
+// of the classic typefaces, and the icon of every window (the help windows
+// too).
+void SetUpApplication();
+
+} // namespace kulomir

@@ -1,0 +1,46 @@
+// The main of every Qt test program. The platform is Qt's offscreen one
+// unless the environment names another; the application object is the one
+// the program's build asks for (see tests/support/CMakeLists.txt):
+//   KULOMIR_TEST_APPLICATION_GUI      a QGuiApplication, for painting
+//   KULOMIR_TEST_APPLICATION_WIDGETS  a QApplication, for windows
+//   KULOMIR_TEST_APPLICATION_WINDOW   a QApplication set up as the program
+//                                     itself sets it up
+// and KULOMIR_TEST_SCALE_FACTOR, when defined, the device pixel ratio of
+// the screen.
+#if defined(KULOMIR_TEST_APPLICATION_WINDOW)
+#include "app/app_setup.h"
+#else
+#include "paint/fonts.h"
+#endif
+
+#if defined(KULOMIR_TEST_APPLICATION_GUI)
+#include <QGuiApplication>
+#else
+#include <QApplication>
+#endif
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    // Both before the application exists: Qt reads them once, at start-up.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#if defined(KULOMIR_TEST_SCALE_FACTOR)
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(KULOMIR_TEST_SCALE_FACTOR));
+#endif
+    ::testing::InitGoogleTest(&argc, argv);
+#if defined(KULOMIR_TEST_APPLICATION_GUI)
+    QGuiApplication app(argc, argv);
+    kulomir::InstallFontSubstitutions();
+#elif defined(KULOMIR_TEST_APPLICATION_WIDGETS)
+    QApplication app(argc, argv);
+    kulomir::InstallFontSubstitutions();
+#elif defined(KULOMIR_TEST_APPLICATION_WINDOW)
+    QApplication app(argc, argv);
+    kulomir::SetUpApplication();
+#else
+#error "the test program's build names no KULOMIR_TEST_APPLICATION_ kind"
+#endif
+    return RUN_ALL_TESTS();
+}
