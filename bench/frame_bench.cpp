@@ -1,9 +1,9 @@
 // Timings of the animation's hot path: one Step, one whole frame (fresh
 // bitmap and painting), and the frame plus what the window does to show it.
 // Every frame benchmark also reports its minor page faults per frame.
+#include "core/sim_state.h"
 #include "paint/fonts.h"
 #include "paint/frame.h"
-#include "core/sim_state.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -32,8 +32,7 @@ long MinorFaults() {
 }
 
 // Runs `frame` in the timed loop and adds the minor page faults per frame.
-template <typename Frame>
-void TimeFrames(benchmark::State& state, Frame frame) {
+template <typename Frame> void TimeFrames(benchmark::State& state, Frame frame) {
     TSimState s = RunningDefaults();
     for (int i = 0; i < 50; ++i) // warm: allocator, glyph cache, fonts
         frame(s);

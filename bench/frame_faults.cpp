@@ -2,9 +2,9 @@
 // bitmap whose memory went back to the system every frame would fault on
 // each of its pages. Also shows the same count for a fresh ARGB32 bitmap of
 // the same size, the allocation path the frame does not take.
+#include "core/sim_state.h"
 #include "paint/fonts.h"
 #include "paint/frame.h"
-#include "core/sim_state.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -3,7 +3,8 @@
 # only those that are missing; quick when everything is there. Every tool a
 # README command or a CI step calls is here, also those a desktop has anyway:
 # file (cpack's Debian package reads the programs' libraries with it), col
-# from bsdextrautils (the manual page check), xauth (xvfb-run).
+# from bsdextrautils (the manual page check), xauth (xvfb-run), clang-format
+# (the layout check of the C++ files).
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   dpkg-dev desktop-file-utils appstream man-db
   file bsdextrautils xauth
+  clang-format
   g++-aarch64-linux-gnu qemu-user
   emscripten chromium firefox-esr
 )

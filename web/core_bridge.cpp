@@ -22,17 +22,28 @@ using kulomir::DrawOp;
 
 const char* OpName(DrawOp op) {
     switch (op) {
-    case DrawOp::SetPenColor: return "SetPenColor";
-    case DrawOp::SetPenWidth: return "SetPenWidth";
-    case DrawOp::SetBrushColor: return "SetBrushColor";
-    case DrawOp::Rectangle: return "Rectangle";
-    case DrawOp::Ellipse: return "Ellipse";
-    case DrawOp::MoveTo: return "MoveTo";
-    case DrawOp::LineTo: return "LineTo";
-    case DrawOp::Polygon: return "Polygon";
-    case DrawOp::SetFontHeight: return "SetFontHeight";
-    case DrawOp::SetFontColor: return "SetFontColor";
-    case DrawOp::TextOut: return "TextOut";
+    case DrawOp::SetPenColor:
+        return "SetPenColor";
+    case DrawOp::SetPenWidth:
+        return "SetPenWidth";
+    case DrawOp::SetBrushColor:
+        return "SetBrushColor";
+    case DrawOp::Rectangle:
+        return "Rectangle";
+    case DrawOp::Ellipse:
+        return "Ellipse";
+    case DrawOp::MoveTo:
+        return "MoveTo";
+    case DrawOp::LineTo:
+        return "LineTo";
+    case DrawOp::Polygon:
+        return "Polygon";
+    case DrawOp::SetFontHeight:
+        return "SetFontHeight";
+    case DrawOp::SetFontColor:
+        return "SetFontColor";
+    case DrawOp::TextOut:
+        return "TextOut";
     }
     return "";
 }
@@ -66,9 +77,12 @@ val ToJs(const std::vector<std::string>& texts) {
 
 const char* KrokName(kulomir::KrokAction action) {
     switch (action) {
-    case kulomir::KrokAction::None: return "None";
-    case kulomir::KrokAction::Tick: return "Tick";
-    case kulomir::KrokAction::StartThenTick: return "StartThenTick";
+    case kulomir::KrokAction::None:
+        return "None";
+    case kulomir::KrokAction::Tick:
+        return "Tick";
+    case kulomir::KrokAction::StartThenTick:
+        return "StartThenTick";
     }
     return "";
 }
@@ -100,7 +114,7 @@ val PlaceBeside(val main, int width, int height, val screen) {
 
 // The program's one simulation state, owned by the page's main window.
 class Simulation {
-public:
+  public:
     void ResetState(int sv1, int sv2, int sm1, int sm2) { kulomir::ResetState(s_, sv1, sv2, sm1, sm2); }
     void SetVelocity1(int value) { kulomir::SetVelocity1(s_, value); }
     void SetVelocity2(int value) { kulomir::SetVelocity2(s_, value); }
@@ -196,7 +210,7 @@ public:
     // Whether the timer stops after the last frame's step.
     bool StopsAfterTick(bool stopAtCollision) const { return kulomir::StopsAfterTick(stopAtCollision, events_); }
 
-private:
+  private:
     kulomir::TSimState s_;
     kulomir::StepEvents events_;
     kulomir::RunRecord record_;

@@ -1,17 +1,17 @@
 // The main window's start-up and its handlers.
 #include "app/Unit1.h"
 
+#include "app/Unit4.h"
 #include "info/Unit2.h"
 #include "info/Unit3.h"
-#include "app/Unit4.h"
 #include "ui_Unit1.h"
 
 #include "app/app_icon.h"
-#include "paint/canvas.h"
 #include "app/diagnostics.h"
-#include "paint/frame.h"
-#include "core/number_text.h"
 #include "app/window_placement.h"
+#include "core/number_text.h"
+#include "paint/canvas.h"
+#include "paint/frame.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -103,7 +103,8 @@ void TForm1::ApplyFonts() {
     QFont windowFont = font();
     windowFont.setPixelSize(kWindowFontPixels);
     setFont(windowFont);
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8}) {
+    for (QLabel* label :
+         {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7, ui->Label8}) {
         QFont labelFont = label->font();
         labelFont.setPixelSize(kLabelFontPixels);
         label->setFont(labelFont);
@@ -250,7 +251,8 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::SetParameterControlsEnabled(bool enabled) {
-    for (QWidget* control : std::initializer_list<QWidget*>{ui->suwakv1, ui->suwakv2, ui->suwakm1, ui->suwakm2, ui->cbox1})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui->suwakv1, ui->suwakv2, ui->suwakm1, ui->suwakm2, ui->cbox1})
         control->setEnabled(enabled);
 }
 
@@ -317,9 +319,9 @@ void TForm1::Pomiary1Click() {
             // shown; this window's frame tells how large it will be.
             const QSize extra = frame.size() - size();
             const QSize size = Form4_->size() + extra;
-            const kulomir::PixelRect place = kulomir::PlaceBeside(
-                {frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
-                {area.x(), area.y(), area.width(), area.height()});
+            const kulomir::PixelRect place =
+                kulomir::PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
+                                     {area.x(), area.y(), area.width(), area.height()});
             Form4_->move(place.x, place.y);
         }
         Form4_->show();

@@ -20,7 +20,7 @@ class TForm1;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Builds the window from its form and runs FormCreate: the window shows
     // itself with the first frame.
     explicit TForm1(QWidget* parent = nullptr);
@@ -41,7 +41,7 @@ public:
     // One step of the simulation and its frame into wykres1.
     void rysunek();
 
-public slots:
+  public slots:
     void suwakv1Change();
     void suwakv2Change();
     void suwakm1Change();
@@ -63,7 +63,7 @@ public slots:
     void zatrzymaj1Click(bool on);
     void srodek1Click(bool on);
 
-private:
+  private:
     void FormCreate();
     void ApplyFonts();
     void SetBorderIcons();

@@ -3,8 +3,8 @@
 
 #include "ui_Unit4.h"
 
-#include "paint/canvas.h"
 #include "app/measure_bar.h"
+#include "paint/canvas.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -62,7 +62,14 @@ TForm4::~TForm4() = default;
 void TForm4::UpdateFrom(const kulomir::TSimState& s, const kulomir::RunRecord& record, bool timerActive,
                         const QString& decimalSeparator) {
     record_ = &record;
-    const Shown now{s.v1, s.v2, s.m1, s.m2, s.vscale, record.Scales().momentum, record.Scales().energy, timerActive,
+    const Shown now{s.v1,
+                    s.v2,
+                    s.m1,
+                    s.m2,
+                    s.vscale,
+                    record.Scales().momentum,
+                    record.Scales().energy,
+                    timerActive,
                     decimalSeparator};
     if (shownValid_ && now == shown_ && record.Rows().size() == rowsShown_ && record.Resets() == runShown_)
         return;
@@ -101,8 +108,7 @@ void TForm4::UpdateFrom(const kulomir::TSimState& s, const kulomir::RunRecord& r
 void TForm4::AppendRow(const kulomir::EventRow& row) {
     const int r = ui->tabela1->rowCount();
     ui->tabela1->insertRow(r);
-    const std::vector<std::string> cells =
-        kulomir::EventTableCells(row, vscale_, decimalSeparator_.toStdString());
+    const std::vector<std::string> cells = kulomir::EventTableCells(row, vscale_, decimalSeparator_.toStdString());
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         auto* item = new QTableWidgetItem(FromStd(cells[static_cast<std::size_t>(c)]));
         if (c != 2) // numbers to the right, the event's name to the left
@@ -129,8 +135,8 @@ QString TForm4::TableText() const {
 void TForm4::Kopiuj1Click() { QGuiApplication::clipboard()->setText(TableText()); }
 
 QString TForm4::SaveEventLog(const QString& path) const {
-    const std::string text = kulomir::EventLogText(record_ != nullptr ? record_->Rows()
-                                                                      : std::vector<kulomir::EventRow>{});
+    const std::string text =
+        kulomir::EventLogText(record_ != nullptr ? record_->Rows() : std::vector<kulomir::EventRow>{});
     // Written to a temporary file beside the target and renamed over it
     // only when everything was written.
     QSaveFile file(path);
@@ -148,9 +154,8 @@ QString TForm4::SaveEventLog(const QString& path) const {
 
 void TForm4::ZapiszCSV1Click() {
     // The file dialog asks before it lets an existing file be chosen.
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz CSV"),
-                                                      QStringLiteral("zdarzenia.csv"),
-                                                      QStringLiteral("Pliki CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Zapisz CSV"), QStringLiteral("zdarzenia.csv"), QStringLiteral("Pliki CSV (*.csv)"));
     if (path.isEmpty())
         return;
     const QString error = SaveEventLog(path);

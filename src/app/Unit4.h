@@ -17,7 +17,7 @@ class TForm4;
 
 class TForm4 : public QWidget {
     Q_OBJECT
-public:
+  public:
     // A separate top-level window that stays with `owner`.
     explicit TForm4(QWidget* owner);
     ~TForm4() override;
@@ -39,17 +39,17 @@ public:
     // not at all. Returns an empty string, or what went wrong.
     QString SaveEventLog(const QString& path) const;
 
-signals:
+  signals:
     void tempoChanged(int index); // 0, 1, 2: 1x, 1/2x, 1/4x
     void krokRequested();
     void stopAtCollisionToggled(bool on);
     void centreOfMassToggled(bool on);
 
-public slots:
+  public slots:
     void Kopiuj1Click();
     void ZapiszCSV1Click();
 
-private:
+  private:
     void AppendRow(const kulomir::EventRow& row);
 
     std::unique_ptr<Ui::TForm4> ui;

@@ -9,7 +9,7 @@ namespace kulomir {
 
 class CircleShape : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CircleShape(QWidget* parent = nullptr);
 
     void setPenColor(const QColor& color);
@@ -17,10 +17,10 @@ public:
     QColor penColor() const { return penColor_; }
     QColor brushColor() const { return brushColor_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     // Black outline on white until the window gives the marker its ball's colour.
     QColor penColor_ = Qt::black;
     QColor brushColor_ = Qt::white;

@@ -18,7 +18,7 @@ constexpr int kMargin = 2;
 constexpr int kBarWidth = 28;
 
 class AccessibleMeasureBar : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
+  public:
     explicit AccessibleMeasureBar(TMeasureBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -37,7 +37,7 @@ public:
     QVariant minimumValue() const override { return Bar()->isSigned() ? -Bar()->scale() : 0.0; }
     QVariant minimumStepSize() const override { return 0.01; }
 
-private:
+  private:
     TMeasureBar* Bar() const { return static_cast<TMeasureBar*>(widget()); }
 };
 

@@ -11,7 +11,7 @@ namespace kulomir {
 
 class TMeasureBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TMeasureBar(QWidget* parent = nullptr);
 
     // Signed bars have their zero line in the middle and reach up for
@@ -33,10 +33,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QRect Track() const;
 
     bool signed_ = false;

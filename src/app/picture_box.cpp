@@ -5,8 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <utility>
 

@@ -12,7 +12,7 @@ namespace kulomir {
 
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     // Takes the finished frame and schedules a repaint.
@@ -27,10 +27,10 @@ public:
     using Redraw = std::function<QImage(qreal devicePixelRatio)>;
     void setRedraw(Redraw redraw) { redraw_ = std::move(redraw); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage frame_;
     Redraw redraw_;
     bool painted_ = false; // for the start-up timing line of the diagnostics

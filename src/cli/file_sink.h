@@ -15,17 +15,17 @@ namespace kulomir::cli {
 // A write-only, unbuffered device over a file descriptor it does not own.
 // A failed write keeps the system's reason (errno) for the message.
 class FdDevice final : public QIODevice {
-public:
+  public:
     explicit FdDevice(int fd) : fd_(fd) {}
     bool isSequential() const override { return true; }
     // The reason of the first failed write, 0 while none failed.
     int FailedErrno() const { return errno_; }
 
-protected:
+  protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override;
 
-private:
+  private:
     int fd_;
     int errno_ = 0;
 };
@@ -39,7 +39,7 @@ int WriteAll(int fd, std::string_view data);
 // device (/dev/null) or a pipe is written in place; "-" is standard output.
 // Whatever is not committed is removed when the sink goes.
 class FileSink {
-public:
+  public:
     // `standardOutput`: the stream "-" stands for.
     FileSink(std::string path, std::FILE* standardOutput) : path_(std::move(path)), standardOutput_(standardOutput) {}
     ~FileSink() { Discard(); }
@@ -56,7 +56,7 @@ public:
 
     bool ToStandardOutput() const { return path_ == "-"; }
 
-private:
+  private:
     std::string path_;
     std::FILE* standardOutput_;
     std::string target_;    // the file the name leads to (a link followed)

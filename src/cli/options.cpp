@@ -62,7 +62,7 @@ struct OptionEntry {
     std::string_view name;      // with the leading "--"
     std::string_view valueName; // empty for a switch
     std::string_view help;
-    std::string_view allowed;   // what a missing or bad value is told
+    std::string_view allowed; // what a missing or bad value is told
     // Stores the value; returns an error text (without the option name).
     std::function<std::optional<std::string>(RenderOptions&, std::string_view)> apply;
 };
@@ -198,7 +198,7 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
         const std::size_t equals = arg.find('=');
         const std::string_view name = LooksLikeOption(arg) ? arg.substr(0, equals) : arg;
         const auto entry = std::find_if(OptionTable().begin(), OptionTable().end(),
-                                       [name](const OptionEntry& s) { return s.name == name; });
+                                        [name](const OptionEntry& s) { return s.name == name; });
         if (entry == OptionTable().end()) {
             if (arg.starts_with("-") && arg != "-")
                 return fail("unknown option " + Quoted(name) + "; allowed: " + OptionNames());
@@ -295,10 +295,18 @@ std::string EscapedForTerminal(std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
             switch (byte) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\\': out += "\\\\"; break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
             default:
                 if (byte < 0x20 || byte == 0x7F)
                     hex(byte);

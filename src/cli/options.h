@@ -24,19 +24,19 @@ inline constexpr int kMaxScale = 4;
 // MakeOutputs and CheckPlaces (render.cpp), which make it and keep it from
 // sharing a file with another.
 struct RenderOptions {
-    int v1 = 4;  // track-bar units, kVelocityMin..kVelocityMax
+    int v1 = 4; // track-bar units, kVelocityMin..kVelocityMax
     int v2 = -3;
-    int m1 = 1;  // kMassMin..kMassMax
+    int m1 = 1; // kMassMin..kMassMax
     int m2 = 1;
-    int restitutionIndex = 4; // 0..4 for e = 0, 0.25, 0.5, 0.75, 1
-    int frames = kDefaultFrames; // ticks after Start; frame 0 comes on top
-    int scale = kMinScale; // PNG and GIF frames are scale times 570 x 250 pixels
+    int restitutionIndex = 4;             // 0..4 for e = 0, 0.25, 0.5, 0.75, 1
+    int frames = kDefaultFrames;          // ticks after Start; frame 0 comes on top
+    int scale = kMinScale;                // PNG and GIF frames are scale times 570 x 250 pixels
     std::optional<std::string> pngDir;    // one PNG per frame in this folder
     std::optional<std::string> tracePath; // CSV trace; "-" is standard output
     std::optional<std::string> gifPath;   // animated GIF of frames 0..frames
     std::optional<std::string> logPath;   // CSV of the wall bounces and collisions; "-" is standard output
     std::optional<std::string> plotPath;  // .svg or .png of positions, velocities, totals
-    bool force = false; // overwrite existing output files
+    bool force = false;                   // overwrite existing output files
 };
 
 struct ParseOutcome {

@@ -4,9 +4,9 @@
 // whole or not at all.
 #include "cli/outputs.h"
 
+#include "cli/trace.h"
 #include "core/event_log.h"
 #include "paint/frame.h"
-#include "cli/trace.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -131,10 +131,10 @@ Error CheckFile(const std::string& option, const std::string& name, bool force) 
 // Where an output will land, to compare outputs with each other.
 struct Place {
     std::string option;
-    std::string given;        // the name as given
-    fs::path path;            // canonical, as far as it exists
+    std::string given;                               // the name as given
+    fs::path path;                                   // canonical, as far as it exists
     std::optional<std::pair<dev_t, ino_t>> existing; // an existing file's identity
-    bool device = false;      // a character device (/dev/null) may be shared
+    bool device = false;                             // a character device (/dev/null) may be shared
 };
 
 Place PlaceOf(const std::string& option, const std::string& name) {
@@ -185,8 +185,7 @@ Error CheckSeparatePlaces(const std::vector<PlannedFile>& files, const std::opti
     std::vector<std::pair<dev_t, ino_t>> frames;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         struct stat info {};
-        if (PngOutput::FrameOf(it->path().filename().native(), lastFrame) &&
-            ::stat(it->path().c_str(), &info) == 0)
+        if (PngOutput::FrameOf(it->path().filename().native(), lastFrame) && ::stat(it->path().c_str(), &info) == 0)
             frames.emplace_back(info.st_dev, info.st_ino);
     }
     for (const Place& place : places) {
@@ -306,7 +305,8 @@ Error PngOutput::Write(long long frame, const TSimState&, const StepEvents&, con
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture->save(&buffer, "PNG"))
         return "--png: cannot make the picture of " + Quoted(path);
-    if (std::optional<std::string> error = WriteWholeFile(path.native(), std::string_view(bytes.constData(), bytes.size())))
+    if (std::optional<std::string> error =
+            WriteWholeFile(path.native(), std::string_view(bytes.constData(), bytes.size())))
         return "--png: cannot write " + Quoted(path) + ": " + *error;
     return std::nullopt;
 }
@@ -346,8 +346,8 @@ Error TraceOutput::Write(long long frame, const TSimState& s, const StepEvents&,
 
 Error TraceOutput::Flush() {
     QIODevice& device = file_.Device();
-    const bool written = device.write(buffer_.data(), static_cast<qint64>(buffer_.size())) ==
-                         static_cast<qint64>(buffer_.size());
+    const bool written =
+        device.write(buffer_.data(), static_cast<qint64>(buffer_.size())) == static_cast<qint64>(buffer_.size());
     buffer_.clear();
     if (!written)
         return "--trace: cannot write " + file_.Shown() + ": " + device.errorString().toStdString();
@@ -427,8 +427,8 @@ Error LogOutput::Write(long long frame, const TSimState& s, const StepEvents& ev
 
 Error LogOutput::Flush() {
     QIODevice& device = file_.Device();
-    const bool written = device.write(buffer_.data(), static_cast<qint64>(buffer_.size())) ==
-                         static_cast<qint64>(buffer_.size());
+    const bool written =
+        device.write(buffer_.data(), static_cast<qint64>(buffer_.size())) == static_cast<qint64>(buffer_.size());
     buffer_.clear();
     if (!written)
         return "--log: cannot write " + file_.Shown() + ": " + device.errorString().toStdString();

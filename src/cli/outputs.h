@@ -4,9 +4,9 @@
 #pragma once
 
 #include "cli/file_sink.h"
+#include "core/sim_state.h"
 #include "export/gif_writer.h"
 #include "export/plot.h"
-#include "core/sim_state.h"
 
 #include <QImage>
 #include <QString>
@@ -23,7 +23,7 @@ namespace kulomir::cli {
 using Error = std::optional<std::string>;
 
 class FrameOutput {
-public:
+  public:
     virtual ~FrameOutput() = default;
 
     // Whether the output needs the painted picture; when no output does,
@@ -56,7 +56,7 @@ public:
 // digits, or as many as the last frame's number needs, so the names sort in
 // frame order.
 class PngOutput final : public FrameOutput {
-public:
+  public:
     // `lastFrame`: the number of the run's last frame.
     PngOutput(std::string folder, long long lastFrame) : folder_(std::move(folder)), lastFrame_(lastFrame) {}
     bool NeedsPicture() const override { return true; }
@@ -70,7 +70,7 @@ public:
     // The frame number of a name this run writes ("frame-0012.png").
     static std::optional<long long> FrameOf(std::string_view name, long long lastFrame);
 
-private:
+  private:
     std::string folder_;
     long long lastFrame_;
     std::vector<std::string> created_; // folders Begin made, outermost first
@@ -80,7 +80,7 @@ private:
 // it that takes its name at the end, a device such as /dev/null itself, or,
 // for "-" where the output allows it, standard output.
 class OutputFile {
-public:
+  public:
     OutputFile(std::string option, std::string path, std::FILE* standardOutput = nullptr)
         : option_(std::move(option)), path_(std::move(path)), standardOutput_(standardOutput),
           sink_(path_, standardOutput) {}
@@ -95,7 +95,7 @@ public:
     // The name for messages: quoted, or "standard output".
     std::string Shown() const;
 
-private:
+  private:
     std::string option_;
     std::string path_;
     std::FILE* standardOutput_;
@@ -115,7 +115,7 @@ Error CheckSeparatePlaces(const std::vector<PlannedFile>& files, const std::opti
 
 // The CSV trace (trace.h) into a file, or to `standardOutput` for "-".
 class TraceOutput final : public FrameOutput {
-public:
+  public:
     TraceOutput(std::string path, std::FILE* standardOutput, QString decimalSeparator);
     ~TraceOutput() override;
     bool NeedsPicture() const override { return false; }
@@ -125,7 +125,7 @@ public:
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 
-private:
+  private:
     // The velocity text changes only when a velocity does; it is made again
     // only then, which keeps long traces fast.
     struct CachedText {
@@ -144,7 +144,7 @@ private:
 
 // The animated GIF: every frame's picture, 3 hundredths of a second each.
 class GifOutput final : public FrameOutput {
-public:
+  public:
     explicit GifOutput(std::string path) : file_("--gif", std::move(path)) {}
     bool NeedsPicture() const override { return true; }
     Error Check(bool force) const override { return file_.Check(force); }
@@ -153,7 +153,7 @@ public:
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 
-private:
+  private:
     // The device's reason (a full disk) rather than the encoder's words.
     std::string WithReason(const std::string& error);
     OutputFile file_;
@@ -163,7 +163,7 @@ private:
 // The event log: a row for every wall bounce and collision (event_log.h),
 // into a file, or to `standardOutput` for "-".
 class LogOutput final : public FrameOutput {
-public:
+  public:
     LogOutput(std::string path, std::FILE* standardOutput) : file_("--log", std::move(path), standardOutput) {}
     bool NeedsPicture() const override { return false; }
     bool NeedsEvents() const override { return true; }
@@ -173,7 +173,7 @@ public:
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 
-private:
+  private:
     Error Flush();
     OutputFile file_;
     std::string buffer_;
@@ -181,7 +181,7 @@ private:
 
 // The plot, drawn at the end from samples reduced to its width.
 class PlotOutput final : public FrameOutput {
-public:
+  public:
     PlotOutput(std::string path, QString decimalSeparator)
         : file_("--plot", std::move(path)), decimalSeparator_(std::move(decimalSeparator)) {}
     bool NeedsPicture() const override { return false; }
@@ -193,7 +193,7 @@ public:
     Error Write(long long frame, const TSimState& s, const StepEvents& events, const QImage* picture) override;
     Error Finish() override;
 
-private:
+  private:
     OutputFile file_;
     QString decimalSeparator_;
     PlotRecorder recorder_;

@@ -59,12 +59,12 @@ Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const Q
 // A progress line on a terminal, shown only once a run has taken more than a
 // second and then at most five times a second, and cleared at the end.
 class Progress {
-public:
+  public:
     explicit Progress(std::FILE* stream);
     void Update(long long frame, long long lastFrame);
     void Done();
 
-private:
+  private:
     std::FILE* stream_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastShown_{};

@@ -9,8 +9,7 @@ namespace kulomir::cli {
 
 namespace {
 
-template <typename Number>
-void AppendNumber(std::string& out, Number value) {
+template <typename Number> void AppendNumber(std::string& out, Number value) {
     char buffer[40];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);

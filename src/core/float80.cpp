@@ -248,7 +248,7 @@ Float80 Add(Float80 a, Float80 b, bool subtract) {
 // A nonnegative integer of any size, in 32-bit digits, least significant
 // first: just what the decimal digits need.
 class BigNat {
-public:
+  public:
     explicit BigNat(std::uint64_t value) {
         digits_.push_back(static_cast<std::uint32_t>(value));
         digits_.push_back(static_cast<std::uint32_t>(value >> 32));
@@ -322,7 +322,7 @@ public:
 
     bool IsZero() const { return digits_.empty(); }
 
-private:
+  private:
     void Trim() {
         while (!digits_.empty() && digits_.back() == 0)
             digits_.pop_back();
@@ -479,8 +479,7 @@ Float80 operator/(Float80 a, Float80 b) {
     if (pa.m >= pb.m) {
         const std::uint64_t q1 = Divide128(pa.m - pb.m, 0, pb.m, r1);
         const std::uint64_t q2 = Divide128(r1, 0, pb.m, r2);
-        return Round(negative, pa.e - pb.e, kIntegerBit | (q1 >> 1), (q1 << 63) | (q2 >> 1),
-                     (q2 & 1) != 0 || r2 != 0);
+        return Round(negative, pa.e - pb.e, kIntegerBit | (q1 >> 1), (q1 << 63) | (q2 >> 1), (q2 & 1) != 0 || r2 != 0);
     }
     const std::uint64_t q1 = Divide128(pa.m, 0, pb.m, r1);
     const std::uint64_t q2 = Divide128(r1, 0, pb.m, r2);
@@ -519,7 +518,9 @@ std::partial_ordering operator<=>(Float80 a, Float80 b) {
 
 bool operator==(Float80 a, Float80 b) { return (a <=> b) == std::partial_ordering::equivalent; }
 
-Float80 Abs(Float80 x) { return Float80::FromBits(static_cast<std::uint16_t>(x.SignExponent() & 0x7FFF), x.Significand()); }
+Float80 Abs(Float80 x) {
+    return Float80::FromBits(static_cast<std::uint16_t>(x.SignExponent() & 0x7FFF), x.Significand());
+}
 bool SignBit(Float80 x) { return (x.SignExponent() & kSignBit) != 0; }
 bool IsNaN(Float80 x) {
     const Kind kind = Unpack(x).kind;

@@ -23,7 +23,7 @@ struct DecimalDigits {
 };
 
 class Float80 {
-public:
+  public:
     constexpr Float80() = default;
     Float80(int value);    // exact
     Float80(double value); // exact
@@ -69,7 +69,7 @@ public:
     friend bool operator==(Float80 a, Float80 b);
     friend std::partial_ordering operator<=>(Float80 a, Float80 b);
 
-private:
+  private:
     std::uint16_t se_ = 0; // sign in bit 15, biased exponent below
     std::uint64_t m_ = 0;  // significand, integer bit in bit 63
 };

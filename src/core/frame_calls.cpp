@@ -15,7 +15,7 @@ constexpr std::int32_t kText2X = 320;
 constexpr std::int32_t kTextY = 30;
 constexpr std::int32_t kArrowHeadLength = 7;
 constexpr std::int32_t kArrowHeadHalfHeight = 4;
-constexpr std::int32_t kMarkHalfHeight = 8;    // the centre-of-mass line across the track
+constexpr std::int32_t kMarkHalfHeight = 8;     // the centre-of-mass line across the track
 constexpr std::int32_t kMarkTriangleHeight = 6; // and its triangle under the line
 constexpr std::int32_t kMarkTriangleHalfWidth = 4;
 
@@ -51,8 +51,8 @@ void AddArrow(std::vector<DrawCall>& out, std::int32_t px, std::int32_t tip, dou
         out.push_back(Call(DrawOp::LineTo, tip, kTrackY - kArrowHeadHalfHeight));
         DrawCall head;
         head.op = DrawOp::Polygon;
-        head.points = {DrawPoint{tip + kArrowHeadLength * sign, kTrackY}, DrawPoint{tip, kTrackY + kArrowHeadHalfHeight},
-                       DrawPoint{tip, kTrackY - kArrowHeadHalfHeight}};
+        head.points = {DrawPoint{tip + kArrowHeadLength * sign, kTrackY},
+                       DrawPoint{tip, kTrackY + kArrowHeadHalfHeight}, DrawPoint{tip, kTrackY - kArrowHeadHalfHeight}};
         head.pointCount = 3;
         out.push_back(std::move(head));
     }

@@ -28,7 +28,7 @@ enum class DrawOp : std::uint8_t {
     Polygon,       // closed polygon through points[0 .. pointCount), filled and outlined
     SetFontHeight, // x1; negative: character height in pixels
     SetFontColor,
-    TextOut        // text with its top-left corner at (x1, y1), on a box filled with the brush
+    TextOut // text with its top-left corner at (x1, y1), on a box filled with the brush
 };
 
 struct DrawPoint {
@@ -43,7 +43,7 @@ struct DrawCall {
     TColor color = 0;                            // SetPenColor/SetBrushColor/SetFontColor
     std::array<DrawPoint, 3> points{};           // Polygon (pointCount used)
     int pointCount = 0;
-    std::string text;                            // TextOut, UTF-8
+    std::string text; // TextOut, UTF-8
     bool operator==(const DrawCall&) const = default;
 };
 

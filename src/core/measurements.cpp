@@ -39,7 +39,8 @@ Measurements MeasurementsOf(const TSimState& s) {
     const Ext p2 = Ext(s.m2) * w2;
     const Ext ke1 = p1 * w1 / Ext(2.0);
     const Ext ke2 = p2 * w2 / Ext(2.0);
-    return Measurements{ToDouble(p1), ToDouble(p2), ToDouble(p1 + p2), ToDouble(ke1), ToDouble(ke2), ToDouble(ke1 + ke2)};
+    return Measurements{ToDouble(p1),  ToDouble(p2),  ToDouble(p1 + p2),
+                        ToDouble(ke1), ToDouble(ke2), ToDouble(ke1 + ke2)};
 }
 
 BarScales BarScalesFor(const TSimState& s) {
@@ -75,8 +76,8 @@ std::string_view EventNamePolish(StepEventKind kind) {
 }
 
 std::vector<std::string> EventTableHeadings() {
-    return {"Takt",  "Czas", "Zdarzenie", "v1 przed", "v2 przed", "v1 po",
-            "v2 po", "p przed", "p po", "E przed", "E po", "e zmierzone"};
+    return {"Takt",  "Czas",    "Zdarzenie", "v1 przed", "v2 przed", "v1 po",
+            "v2 po", "p przed", "p po",      "E przed",  "E po",     "e zmierzone"};
 }
 
 std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale, std::string_view decimalSeparator) {

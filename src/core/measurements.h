@@ -51,12 +51,10 @@ std::string_view UnitsNote();
 // units, as the renderer's --log).
 std::string_view EventNamePolish(StepEventKind kind);
 std::vector<std::string> EventTableHeadings();
-std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale,
-                                         std::string_view decimalSeparator);
+std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale, std::string_view decimalSeparator);
 // Headings and rows as tab-separated lines, for the clipboard and a
 // spreadsheet.
-std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t vscale,
-                           std::string_view decimalSeparator);
+std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t vscale, std::string_view decimalSeparator);
 // The rows in the renderer's --log format: header, then one line a row.
 std::string EventLogText(const std::vector<EventRow>& rows);
 
@@ -77,7 +75,7 @@ bool StopsAfterTick(bool stopAtCollision, const StepEvents& events);
 // ticks that moved the balls (the renderer's frame numbers), the events met,
 // and the bars' scales of the state before Start.
 class RunRecord {
-public:
+  public:
     // Start-up and Clear: no ticks, no rows; scales from `s`.
     void Reset(const TSimState& s);
     // After every frame call, with the state after it and what its step met.
@@ -92,7 +90,7 @@ public:
     // even when both have as many rows.
     long long Resets() const { return resets_; }
 
-private:
+  private:
     long long resets_ = 0;
     long long frame_ = 0;
     std::vector<EventRow> rows_;

@@ -111,7 +111,7 @@ void Step(TSimState& s, StepEvents* events) {
         const Ext m2 = s.m2;
         const Ext e = s.e;
         s.v1 = ToDouble(((m1 - e * m2) * static_cast<Ext>(s.v1) + m2 * static_cast<Ext>(s.v2) * (Ext(1.0) + e)) /
-                                   (m1 + m2));
+                        (m1 + m2));
         // Separation speed is e times the approach speed; uses the new v1.
         s.v2 = ToDouble((static_cast<Ext>(u) - static_cast<Ext>(s.v2)) * e + static_cast<Ext>(s.v1));
         Record(events, StepEventKind::Collision, u, v2Before, s);

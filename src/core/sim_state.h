@@ -29,25 +29,25 @@ inline constexpr int kRestitutionEntries = 5; // 0, 0.25, 0.5, 0.75, 1
 
 // One instance for the whole program. Field order and widths are fixed.
 struct TSimState {
-    double dt = 0.0;          // time advanced by one step; 0 after a reset
-    double e = 0.0;           // restitution coefficient: 0, 0.25, 0.5, 0.75 or 1
-    std::int32_t px1 = 0;     // centre of ball 1 rounded to whole pixels [px]
-    std::int32_t px2 = 0;     // centre of ball 2 rounded to whole pixels [px]
-    std::int32_t r1 = 0;      // radius of ball 1 [px], 2 x mass + 8
-    std::int32_t r2 = 0;      // radius of ball 2 [px]
-    std::int32_t tip1 = 0;    // x of the tip of ball 1's velocity arrow [px]
-    std::int32_t tip2 = 0;    // x of the tip of ball 2's velocity arrow [px]
-    double x1 = 0.0;          // centre of ball 1 along the track [px]
-    double x2 = 0.0;          // centre of ball 2 along the track [px]
-    double v1 = 0.0;          // velocity of ball 1, positive to the right [px per unit of dt]
-    double v2 = 0.0;          // velocity of ball 2 [px per unit of dt]
-    std::int32_t m1 = 0;      // mass of ball 1, 1 to 5
-    std::int32_t m2 = 0;      // mass of ball 2, 1 to 5
+    double dt = 0.0;       // time advanced by one step; 0 after a reset
+    double e = 0.0;        // restitution coefficient: 0, 0.25, 0.5, 0.75 or 1
+    std::int32_t px1 = 0;  // centre of ball 1 rounded to whole pixels [px]
+    std::int32_t px2 = 0;  // centre of ball 2 rounded to whole pixels [px]
+    std::int32_t r1 = 0;   // radius of ball 1 [px], 2 x mass + 8
+    std::int32_t r2 = 0;   // radius of ball 2 [px]
+    std::int32_t tip1 = 0; // x of the tip of ball 1's velocity arrow [px]
+    std::int32_t tip2 = 0; // x of the tip of ball 2's velocity arrow [px]
+    double x1 = 0.0;       // centre of ball 1 along the track [px]
+    double x2 = 0.0;       // centre of ball 2 along the track [px]
+    double v1 = 0.0;       // velocity of ball 1, positive to the right [px per unit of dt]
+    double v2 = 0.0;       // velocity of ball 2 [px per unit of dt]
+    std::int32_t m1 = 0;   // mass of ball 1, 1 to 5
+    std::int32_t m2 = 0;   // mass of ball 2, 1 to 5
     // Collision latch, 0 or 1: a collision has been applied and no wall
     // bounce has happened since. It is the only guard against applying the
     // collision twice to balls that are still touching.
     std::int32_t collided = 0;
-    std::int32_t vscale = 0;  // track-bar units to velocity; always 10
+    std::int32_t vscale = 0; // track-bar units to velocity; always 10
 };
 
 // Reset shared by start-up and Clear: track-bar values sv1, sv2 (-6..6) and

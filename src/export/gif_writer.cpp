@@ -36,7 +36,7 @@ std::string GifError(const char* what, int code) {
 
 // The colours of one table in the order they were first met.
 class ColourTable {
-public:
+  public:
     // Index of `colour`, or -1 when the table does not hold it.
     int Find(QRgb colour) const {
         const auto it = index_.find(colour);
@@ -59,13 +59,13 @@ public:
             size *= 2;
         std::vector<GifColorType> map(size, GifColorType{0, 0, 0});
         for (int i = 0; i < Size(); ++i)
-            map[i] = GifColorType{static_cast<GifByteType>(qRed(colours_[i])),
-                                  static_cast<GifByteType>(qGreen(colours_[i])),
-                                  static_cast<GifByteType>(qBlue(colours_[i]))};
+            map[i] =
+                GifColorType{static_cast<GifByteType>(qRed(colours_[i])), static_cast<GifByteType>(qGreen(colours_[i])),
+                             static_cast<GifByteType>(qBlue(colours_[i]))};
         return GifMakeMapObject(size, map.data());
     }
 
-private:
+  private:
     std::vector<QRgb> colours_;
     std::unordered_map<QRgb, int> index_;
 };
@@ -133,8 +133,9 @@ int Distance(QRgb a, QRgb b) {
 // the full colours, which are the most frequent, always stay.
 Indexing MakeIndexing(const Histogram& histogram, bool spare) {
     std::vector<std::pair<QRgb, long long>> colours(histogram.begin(), histogram.end());
-    std::sort(colours.begin(), colours.end(),
-              [](const auto& a, const auto& b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
+    std::sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
     const size_t room = kMaxColours - (spare ? 1 : 0);
     std::vector<std::pair<QRgb, long long>> kept = colours;
     std::vector<std::pair<QRgb, long long>> dropped;
@@ -206,9 +207,10 @@ Indexing GifWriter::Encoder::Choose(const Histogram& histogram, bool spare) cons
     bool fits = !spare || global.transparent != NO_TRANSPARENT_COLOR;
     for (auto it = histogram.begin(); fits && it != histogram.end(); ++it) {
         const auto found = global.lookup.find(it->first);
-        fits = found != global.lookup.end() && ChannelError(it->first, qRgb(global.map->Colors[found->second].Red,
-                                                                              global.map->Colors[found->second].Green,
-                                                                              global.map->Colors[found->second].Blue)) == 0;
+        fits =
+            found != global.lookup.end() &&
+            ChannelError(it->first, qRgb(global.map->Colors[found->second].Red, global.map->Colors[found->second].Green,
+                                         global.map->Colors[found->second].Blue)) == 0;
     }
     if (!fits)
         return MakeIndexing(histogram, spare);

@@ -34,7 +34,7 @@ inline constexpr int kGifFrameDelay = 3;
 // pixels; no pixel is dithered, and the track, the balls, the arrows and the
 // full colours of the texts are always exact. The writer counts those pixels.
 class GifWriter {
-public:
+  public:
     explicit GifWriter(QIODevice& device);
     ~GifWriter();
     GifWriter(const GifWriter&) = delete;
@@ -52,7 +52,7 @@ public:
     long long ApproximatedPixels() const;
     int MaxColourError() const;
 
-private:
+  private:
     struct Encoder;
     std::unique_ptr<Encoder> encoder_;
     long long frameCount_ = 0;

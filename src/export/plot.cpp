@@ -91,7 +91,7 @@ QPen StylePen(const QColor& colour, Qt::PenStyle style, qreal width = 2.0) {
 }
 
 class ChartPainter {
-public:
+  public:
     ChartPainter(QPainter& painter, const QRect& area, const PlotRecorder& data, const QString& separator)
         : p_(painter), area_(area), data_(data), separator_(separator) {
         // A run of frame 0 alone still gets a time axis one tick long.
@@ -251,7 +251,7 @@ public:
             p_.setClipping(false);
     }
 
-private:
+  private:
     QPainter& p_;
     QRect area_;
     const PlotRecorder& data_;
@@ -389,7 +389,8 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
     {
         ChartPainter chart(painter, area(0), data, sep);
         const Axis axis = MakeAxis(kWallLeft - 20, kWallRight + 20);
-        chart.Frame(QStringLiteral("Położenie środków kul"), QStringLiteral("położenie [px]"), axis, QString(), nullptr);
+        chart.Frame(QStringLiteral("Położenie środków kul"), QStringLiteral("położenie [px]"), axis, QString(),
+                    nullptr);
         chart.Clip(true);
         chart.HorizontalLine(axis, kWallLeft, wallLine);
         chart.HorizontalLine(axis, kWallRight, wallLine);
@@ -430,22 +431,22 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
         chart.Series(right, {PlotRecorder::KE, energy, QString()});
         chart.Clip(false);
         chart.Border();
-        chart.Legend({{momentum, QStringLiteral("pęd (lewa oś)")},
-                      {energy, QStringLiteral("energia kinetyczna (prawa oś)")}});
+        chart.Legend(
+            {{momentum, QStringLiteral("pęd (lewa oś)")}, {energy, QStringLiteral("energia kinetyczna (prawa oś)")}});
     }
 
     painter.setPen(Qt::black);
     painter.setFont(PlotFont(kFontSize - 1));
-    painter.drawText(QRect(kLeftMargin, kPlotHeight - kFootHeight, kPlotWidth - kLeftMargin - kRightMargin,
-                           kFootHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                     QStringLiteral("j.c. – jednostka czasu programu, jedna klatka to %1 j.c.; j.m. – jednostka "
-                                    "masy (masy 1 do 5). Obraz programu pokazuje prędkość / 10.")
-                         .arg(Number(kRunningDt, 6, sep)));
+    painter.drawText(
+        QRect(kLeftMargin, kPlotHeight - kFootHeight, kPlotWidth - kLeftMargin - kRightMargin, kFootHeight),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+        QStringLiteral("j.c. – jednostka czasu programu, jedna klatka to %1 j.c.; j.m. – jednostka "
+                       "masy (masy 1 do 5). Obraz programu pokazuje prędkość / 10.")
+            .arg(Number(kRunningDt, 6, sep)));
 }
 
-ExportError WritePlot(QIODevice& device, PlotFormat format, const PlotRecorder& data,
-                      const PlotParameters& parameters, const QString& decimalSeparator) {
+ExportError WritePlot(QIODevice& device, PlotFormat format, const PlotRecorder& data, const PlotParameters& parameters,
+                      const QString& decimalSeparator) {
     if (format == PlotFormat::Png) {
         QImage image(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
         {

@@ -5,9 +5,9 @@
 // takes the same memory and draws as fast, and no peak is lost.
 #pragma once
 
+#include "core/sim_state.h"
 #include "export/gif_writer.h"
 #include "export/plot_format.h"
-#include "core/sim_state.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ class QPainter;
 
 namespace kulomir {
 
-inline constexpr int kPlotWidth = 1000;  // the figure [px]
+inline constexpr int kPlotWidth = 1000; // the figure [px]
 inline constexpr int kPlotHeight = 1000;
 
 // What the title states: the starting velocities [px per time unit], the
@@ -33,7 +33,7 @@ struct PlotParameters {
 PlotParameters PlotParametersOf(const TSimState& initial);
 
 class PlotRecorder {
-public:
+  public:
     // The series, in the order of Sample::values.
     enum Series { X1, X2, V1, V2, P, KE, kSeriesCount };
 
@@ -59,7 +59,7 @@ public:
     long long LastFrame() const { return columns_.empty() ? 0 : columns_.back().lastFrame; }
     double Dt() const { return dt_; }
 
-private:
+  private:
     void MergePairs();
 
     int maxColumns_;
@@ -74,7 +74,7 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
                const QString& decimalSeparator);
 
 // Writes the figure as SVG or PNG into a device opened for writing.
-ExportError WritePlot(QIODevice& device, PlotFormat format, const PlotRecorder& data,
-                      const PlotParameters& parameters, const QString& decimalSeparator);
+ExportError WritePlot(QIODevice& device, PlotFormat format, const PlotRecorder& data, const PlotParameters& parameters,
+                      const QString& decimalSeparator);
 
 } // namespace kulomir

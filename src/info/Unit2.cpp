@@ -2,8 +2,8 @@
 #include "info/Unit2.h"
 #include "ui_Unit2.h"
 
-#include "paint/fonts.h"
 #include "info/info_window.h"
+#include "paint/fonts.h"
 
 #include <QPointer>
 

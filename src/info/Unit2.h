@@ -3,7 +3,6 @@
 // layout; it has no behaviour beyond closing.
 #pragma once
 
-
 #include <QDialog>
 
 #include <memory>
@@ -17,11 +16,11 @@ namespace kulomir {
 class Tform2 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit Tform2(QWidget* owner = nullptr);
     ~Tform2() override;
 
-private:
+  private:
     std::unique_ptr<Ui::Tform2> ui;
 };
 

@@ -3,10 +3,10 @@
 #include "info/Unit3.h"
 #include "ui_Unit3.h"
 
-#include "paint/canvas.h"
-#include "paint/fonts.h"
 #include "info/homepage.h"
 #include "info/info_window.h"
+#include "paint/canvas.h"
+#include "paint/fonts.h"
 
 #include <QDesktopServices>
 #include <QPointer>
@@ -19,14 +19,13 @@ namespace {
 constexpr int kCentralEuropeanCharset = 238;
 constexpr int kTextPointSize = 10;
 
-void OpenInBrowser(const QUrl& url) {
-    QDesktopServices::openUrl(url);
-}
+void OpenInBrowser(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 } // namespace
 
 Tform3::Tform3(QWidget* owner, UrlOpener openUrl)
-    : QDialog(owner), ui(std::make_unique<Ui::Tform3>()), openUrl_(openUrl ? std::move(openUrl) : UrlOpener(OpenInBrowser)) {
+    : QDialog(owner), ui(std::make_unique<Ui::Tform3>()),
+      openUrl_(openUrl ? std::move(openUrl) : UrlOpener(OpenInBrowser)) {
     InstallFontSubstitutions();
     ui->setupUi(this);
     SetUpInfoWindow(*this, owner);
@@ -116,9 +115,7 @@ void Tform3::FormCreate() {
     InsertRun(QStringLiteral("."));
 }
 
-void Tform3::Label1Click() {
-    openUrl_(QUrl(HomepageUrl(), QUrl::StrictMode));
-}
+void Tform3::Label1Click() { openUrl_(QUrl(HomepageUrl(), QUrl::StrictMode)); }
 
 void Tform3::SetSelFormat(TColor color, TFontStyles style) {
     selFormat_.setForeground(ToQColor(color));
@@ -137,9 +134,7 @@ void Tform3::SetSelFont(int charset, const QString& fontName, int size) {
     selFormat_.setFontPointSize(size);
 }
 
-void Tform3::InsertRun(const QString& text) {
-    caret_.insertText(text, selFormat_);
-}
+void Tform3::InsertRun(const QString& text) { caret_.insertText(text, selFormat_); }
 
 void Tform3::AddLine(const QString& text) {
     caret_.movePosition(QTextCursor::End);

@@ -32,7 +32,7 @@ using TFontStyles = unsigned;
 class Tform3 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // Asks the desktop to open a web address; the program does not look at
     // the result.
     using UrlOpener = std::function<void(const QUrl&)>;
@@ -42,7 +42,7 @@ public:
     explicit Tform3(QWidget* owner = nullptr, UrlOpener openUrl = {});
     ~Tform3() override;
 
-private:
+  private:
     void FormCreate();
     void Label1Click();
 

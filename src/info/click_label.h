@@ -9,18 +9,18 @@ namespace kulomir {
 class ClickLabel : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
-signals:
+  signals:
     // A left button pressed and released over the label.
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool pressed_ = false; // the left button went down over the label
 };
 

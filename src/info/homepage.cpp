@@ -7,8 +7,6 @@
 
 namespace kulomir {
 
-QString HomepageUrl() {
-    return QStringLiteral(KULOMIR_HOMEPAGE_URL);
-}
+QString HomepageUrl() { return QStringLiteral(KULOMIR_HOMEPAGE_URL); }
 
 } // namespace kulomir

@@ -45,7 +45,7 @@ struct TextLook {
 
 // A few recently used looks with their images, most recent first.
 template <typename Look> class SpriteCache {
-public:
+  public:
     template <typename Draw> const QImage& Get(const Look& look, Draw draw) {
         auto hit = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == look; });
         if (hit == entries_.end()) {
@@ -61,7 +61,7 @@ public:
         return entries_.front().second;
     }
 
-private:
+  private:
     std::deque<std::pair<Look, QImage>> entries_;
 };
 
@@ -150,8 +150,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
     thread_local SpriteCache<EllipseLook> cache;
     const QImage& sprite = cache.Get(look, [&] {
-        QImage image = NewSprite(look.width + 2 * kSpriteMargin, look.height + 2 * kSpriteMargin,
-                                 look.devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        QImage image = NewSprite(look.width + 2 * kSpriteMargin, look.height + 2 * kSpriteMargin, look.devicePixelRatio,
+                                 QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);

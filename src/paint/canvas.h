@@ -22,7 +22,7 @@ QColor ToQColor(TColor color);
 // antialiasing, so every pixel of a ball or an arrow is one of the palette
 // colours and a frame looks the same on every machine.
 class TCanvas {
-public:
+  public:
     // Cached: ellipses and texts are drawn once into small images and then
     // copied, the same pixels at a fraction of the cost per frame. Direct
     // draws every call in full (kept to check the cache against).
@@ -51,7 +51,7 @@ public:
 
     QPoint PenPos() const { return penPos_; }
 
-private:
+  private:
     QPen Pen() const;
 
     QPainter painter_;

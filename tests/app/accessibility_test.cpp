@@ -3,8 +3,8 @@
 // velocities, and every menu command reached without a mouse.
 #include "app/Unit1.h"
 #include "form1_controls.h"
-#include "run_frames.h"
 #include "paint/frame.h"
+#include "run_frames.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -34,7 +34,7 @@ bool SetAgainSince(const QWidget* picture, const QString& before) {
 }
 
 class AccessibilityTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
     Form1Controls ui{form.get()};
 
@@ -159,7 +159,7 @@ namespace {
 // Enter runs the chosen command. The captions stay as they are, with no
 // underlined letters.
 class MenuKeyboardTest : public AccessibilityTest {
-protected:
+  protected:
     MenuKeyboardTest() {
         // The help windows are modal; here only the choice of the command counts.
         QObject::disconnect(ui.Opisprogramu1, nullptr, form.get(), nullptr);
@@ -186,8 +186,8 @@ TEST_F(MenuKeyboardTest, EveryCommandIsReachedWithAltOrF10AndTheArrowKeys) {
         int right; // steps along the menu bar
         int down;  // steps down the drop-down, 0 for a command on the bar
     } commands[] = {
-        {ui.Start1, 0, 0},  {ui.Stop11, 1, 0},        {ui.Wyczysc1, 2, 0},
-        {ui.Koniec1, 3, 0}, {ui.Pomiary1, 4, 0}, {ui.Opisprogramu1, 5, 1}, {ui.Oprogramie1, 5, 2},
+        {ui.Start1, 0, 0},   {ui.Stop11, 1, 0},        {ui.Wyczysc1, 2, 0},    {ui.Koniec1, 3, 0},
+        {ui.Pomiary1, 4, 0}, {ui.Opisprogramu1, 5, 1}, {ui.Oprogramie1, 5, 2},
     };
     for (Qt::Key opener : {Qt::Key_Alt, Qt::Key_F10}) {
         for (const auto& c : commands) {

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 class Form1Controls {
-public:
+  public:
     explicit Form1Controls(const QWidget* form) : form_(form) {}
 
     template <typename T> T* Find(const char* name) const {
@@ -28,10 +28,10 @@ public:
         return child;
     }
 
-private:
+  private:
     const QWidget* form_;
 
-public:
+  public:
     QSlider* suwakv1 = Find<QSlider>("suwakv1");
     QSlider* suwakv2 = Find<QSlider>("suwakv2");
     QSlider* suwakm1 = Find<QSlider>("suwakm1");

@@ -2,11 +2,11 @@
 // set before the application starts): the same layout in logical pixels,
 // and a frame painted at the device's resolution, not a stretched bitmap.
 #include "app/Unit1.h"
-#include "form1_controls.h"
-#include "run_frames.h"
-#include "paint/canvas.h"
 #include "first_frame_probes.h"
+#include "form1_controls.h"
+#include "paint/canvas.h"
 #include "paint/fonts.h"
+#include "run_frames.h"
 #include "support/pixels.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ using kulomir::test::At;
 constexpr int kRatio = KULOMIR_TEST_SCALE_FACTOR;
 
 class HighDpiTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
     Form1Controls ui{form.get()};
     const QImage& Frame() const { return ui.wykres1->frame(); }

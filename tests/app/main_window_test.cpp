@@ -2,10 +2,10 @@
 // every handler, checked through the controls a user sees and the state
 // they drive.
 #include "app/Unit1.h"
-#include "form1_controls.h"
-#include "run_frames.h"
-#include "paint/canvas.h"
 #include "first_frame_probes.h"
+#include "form1_controls.h"
+#include "paint/canvas.h"
+#include "run_frames.h"
 #include "support/pixels.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ const QString kStatusCleared = QStringLiteral("Ustaw parametry i nasiśnij \"Sta
 using kulomir::test::At;
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
     Form1Controls ui{form.get()};
 
@@ -161,8 +161,8 @@ TEST_F(MainWindowTest, ControlsHaveTheirRangesTextsFontsAndTabOrder) {
         QSlider* bar;
         int min, max, position;
     };
-    for (const Bar& b : {Bar{ui.suwakv1, -6, 6, 4}, Bar{ui.suwakv2, -6, 6, -3}, Bar{ui.suwakm1, 1, 5, 1},
-                         Bar{ui.suwakm2, 1, 5, 1}}) {
+    for (const Bar& b :
+         {Bar{ui.suwakv1, -6, 6, 4}, Bar{ui.suwakv2, -6, 6, -3}, Bar{ui.suwakm1, 1, 5, 1}, Bar{ui.suwakm2, 1, 5, 1}}) {
         SCOPED_TRACE(b.bar->objectName().toStdString());
         EXPECT_EQ(b.bar->minimum(), b.min);
         EXPECT_EQ(b.bar->maximum(), b.max);

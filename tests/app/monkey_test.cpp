@@ -4,10 +4,10 @@
 //
 // KULOMIR_MONKEY_SEED and KULOMIR_MONKEY_ACTIONS replay or lengthen a run.
 #include "app/Unit1.h"
-#include "form1_controls.h"
 #include "app/Unit4.h"
 #include "app/measure_bar.h"
 #include "core/number_text.h"
+#include "form1_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,10 +35,14 @@ enum class Mode { SetUp, Running, Paused, Cleared }; // Cleared: Clear while run
 
 const char* Name(Mode m) {
     switch (m) {
-    case Mode::SetUp: return "Set-up";
-    case Mode::Running: return "Running";
-    case Mode::Paused: return "Paused";
-    case Mode::Cleared: return "Clear while running";
+    case Mode::SetUp:
+        return "Set-up";
+    case Mode::Running:
+        return "Running";
+    case Mode::Paused:
+        return "Paused";
+    case Mode::Cleared:
+        return "Clear while running";
     }
     return "?";
 }
@@ -50,7 +54,7 @@ unsigned EnvOr(const char* name, unsigned fallback) {
 }
 
 class Monkey {
-public:
+  public:
     explicit Monkey(unsigned seed) : rng_(seed) {}
 
     // Runs n actions; returns the first broken invariant, or an empty string.
@@ -77,7 +81,7 @@ public:
         return out.str();
     }
 
-private:
+  private:
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
     // Returns a broken invariant found inside a burst of ticks.
@@ -118,8 +122,8 @@ private:
                 bars[b]->setValue(to);
         } else if (kind < 66) {
             // A key on a track bar; a disabled one ignores it by itself.
-            static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
-                                           Qt::Key_Home, Qt::Key_End};
+            static const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
             const int b = Uniform(0, 3);
             const int k = Uniform(0, 5);
             a = std::string(barNames[b]) + "k" + std::to_string(k);
@@ -249,9 +253,10 @@ private:
                                  static_cast<const QWidget*>(ui.cbox1)})
             if (w->isEnabled() != enabled)
                 err << w->objectName().toStdString() << " enabled " << w->isEnabled() << "; ";
-        const QString statusText = status_ == Status::Initial   ? QStringLiteral("Ustaw parametry i nasiśnij Start")
-                                   : status_ == Status::Running ? QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres")
-                                                                : QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
+        const QString statusText = status_ == Status::Initial ? QStringLiteral("Ustaw parametry i nasiśnij Start")
+                                   : status_ == Status::Running
+                                       ? QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres")
+                                       : QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
         if (ui.StaticText1->text() != statusText)
             err << "status \"" << ui.StaticText1->text().toStdString() << "\"; ";
 

@@ -3,11 +3,11 @@
 // against the renderer's --log, Kopiuj and "Zapisz CSV...", Tempo, Krok,
 // "Zatrzymaj przy zderzeniu", and its names for screen readers.
 #include "app/Unit1.h"
-#include "form1_controls.h"
-#include "run_frames.h"
 #include "app/Unit4.h"
-#include "paint/frame.h"
 #include "app/measure_bar.h"
+#include "form1_controls.h"
+#include "paint/frame.h"
+#include "run_frames.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -37,7 +37,7 @@ QString Sep() { return kulomir::SystemDecimalSeparator(); }
 QString Number(double value) { return QString::fromStdString(kulomir::PictureNumber(value, Sep().toStdString())); }
 
 class PomiaryTest : public ::testing::Test {
-protected:
+  protected:
     PomiaryTest() {
         ui.Pomiary1->trigger();
         pomiary = form->Form4();
@@ -87,12 +87,10 @@ TEST_F(PomiaryTest, MenuCommandOpensOneNonModalWindowAndBringsItBack) {
 }
 
 TEST_F(PomiaryTest, BarsShowMomentumAndEnergyOfThePaintedVelocitiesAfterEveryTick) {
-    const struct {
-        int v1, v2, m1, m2, entry;
-    } runs[] = {{4, -3, 1, 1, 4}, {6, -2, 2, 5, 0}, {-5, 3, 4, 1, 2}};
+    const struct { int v1, v2, m1, m2, entry; } runs[] = {{4, -3, 1, 1, 4}, {6, -2, 2, 5, 0}, {-5, 3, 4, 1, 2}};
     for (const auto& run : runs) {
-        SCOPED_TRACE(::testing::Message() << run.v1 << "," << run.v2 << "," << run.m1 << "," << run.m2 << ","
-                                          << run.entry);
+        SCOPED_TRACE(::testing::Message()
+                     << run.v1 << "," << run.v2 << "," << run.m1 << "," << run.m2 << "," << run.entry);
         ui.Wyczysc1->trigger();
         SetUpAndStart(run.v1, run.v2, run.m1, run.m2, run.entry);
         int changes = 0;
@@ -102,7 +100,7 @@ TEST_F(PomiaryTest, BarsShowMomentumAndEnergyOfThePaintedVelocitiesAfterEveryTic
             const kulomir::TSimState& s = form->state();
             const double w1 = s.v1 / 10.0;
             const double w2 = s.v2 / 10.0;
-            const double expected[] = {s.m1 * w1, s.m2 * w2, s.m1 * w1 + s.m2 * w2,
+            const double expected[] = {s.m1 * w1,          s.m2 * w2,          s.m1 * w1 + s.m2 * w2,
                                        s.m1 * w1 * w1 / 2, s.m2 * w2 * w2 / 2, (s.m1 * w1 * w1 + s.m2 * w2 * w2) / 2};
             for (int i = 1; i <= 6; ++i) {
                 ASSERT_NEAR(Bar(i)->value(), expected[i - 1], 1e-9) << "bar " << i << " tick " << tick;
@@ -237,8 +235,7 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
         int frames;
     } runs[] = {{4, -3, 1, 1, 4, "1", 700}, {6, -2, 5, 2, 1, "0.25", 900}, {1, 0, 5, 3, 0, "0", 1200}};
     for (const auto& run : runs) {
-        SCOPED_TRACE(::testing::Message() << run.v1 << "," << run.v2 << "," << run.m1 << "," << run.m2 << ","
-                                          << run.e);
+        SCOPED_TRACE(::testing::Message() << run.v1 << "," << run.v2 << "," << run.m1 << "," << run.m2 << "," << run.e);
         ui.Wyczysc1->trigger();
         SetUpAndStart(run.v1, run.v2, run.m1, run.m2, run.entry);
         RunFrames(*form, run.frames);
@@ -246,11 +243,11 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
         ASSERT_EQ(pomiary->SaveEventLog(path), QString());
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        const QByteArray log = RendererLog(
-            dir.path(),
-            {"--v1", QString::number(run.v1), "--v2", QString::number(run.v2), "--m1", QString::number(run.m1),
-             "--m2", QString::number(run.m2), "--e", QString::fromLatin1(run.e)},
-            run.frames);
+        const QByteArray log =
+            RendererLog(dir.path(),
+                        {"--v1", QString::number(run.v1), "--v2", QString::number(run.v2), "--m1",
+                         QString::number(run.m1), "--m2", QString::number(run.m2), "--e", QString::fromLatin1(run.e)},
+                        run.frames);
         EXPECT_EQ(saved.readAll(), log);
         // One table row for every log line, and the same frames and events.
         const QList<QByteArray> lines = log.trimmed().split('\n');

@@ -17,9 +17,9 @@ TEST(RestitutionTest, ExactDecimalSpellingsOfTheFiveValues) {
         const char* text;
         int index;
     } accepted[] = {
-        {"0", 0},     {"0.0", 0},    {"00", 0},   {"-0", 0},     {"0,000", 0}, {".25", 1},  {"0.25", 1},
-        {"0,25", 1},  {"0.2500", 1}, {"+0.25", 1}, {"0.5", 2},   {"0.50", 2},  {"0,5", 2},  {".5", 2},
-        {"0.75", 3},  {"0,750", 3},  {"1", 4},    {"1.0", 4},    {"1,00", 4},  {"01", 4},   {"1.", 4},
+        {"0", 0},    {"0.0", 0},    {"00", 0},    {"-0", 0},  {"0,000", 0}, {".25", 1}, {"0.25", 1},
+        {"0,25", 1}, {"0.2500", 1}, {"+0.25", 1}, {"0.5", 2}, {"0.50", 2},  {"0,5", 2}, {".5", 2},
+        {"0.75", 3}, {"0,750", 3},  {"1", 4},     {"1.0", 4}, {"1,00", 4},  {"01", 4},  {"1.", 4},
     };
     for (const auto& c : accepted) {
         SCOPED_TRACE(c.text);
@@ -29,10 +29,31 @@ TEST(RestitutionTest, ExactDecimalSpellingsOfTheFiveValues) {
 
 TEST(RestitutionTest, EverythingElseIsRefused) {
     const char* refused[] = {
-        "0.3",  "0.2500001", "1.01", "2", "-1", "-0.25", "", ".", ",", "+", "0.2.5", "0,2,5", "0.,5", "1e0",
-        "0x1",  " 1",        "1 ",   "abc", "0.25x", "--1", "0..5",
+        "0.3",
+        "0.2500001",
+        "1.01",
+        "2",
+        "-1",
+        "-0.25",
+        "",
+        ".",
+        ",",
+        "+",
+        "0.2.5",
+        "0,2,5",
+        "0.,5",
+        "1e0",
+        "0x1",
+        " 1",
+        "1 ",
+        "abc",
+        "0.25x",
+        "--1",
+        "0..5",
         // Decimals that strtod would round to exactly 0.25 or 1: still not 0.25 or 1.
-        "0.2499999999999999999999", "0.25000000000000000001", "0.99999999999999999999",
+        "0.2499999999999999999999",
+        "0.25000000000000000001",
+        "0.99999999999999999999",
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
@@ -56,8 +77,8 @@ TEST(OptionsTest, DefaultsAreTheWindowsStartingParameters) {
 }
 
 TEST(OptionsTest, EveryOptionWithBothValueFormsAndTheRangeEnds) {
-    const ParseOutcome outcome = Parse({"--v1", "-6", "--v2=+6", "--m1", "5", "--m2=1", "--e", "0,75", "--frames",
-                                        "0", "--png", "out/frames", "--trace=t.csv", "--force"});
+    const ParseOutcome outcome = Parse({"--v1", "-6", "--v2=+6", "--m1", "5", "--m2=1", "--e", "0,75", "--frames", "0",
+                                        "--png", "out/frames", "--trace=t.csv", "--force"});
     ASSERT_EQ(outcome.action, ParseOutcome::Action::Run) << outcome.error;
     const RenderOptions& o = outcome.options;
     EXPECT_EQ(o.v1, -6);
@@ -76,8 +97,8 @@ TEST(OptionsTest, HelpAndVersion) {
     EXPECT_EQ(Parse({"--v1", "3", "--version"}).action, ParseOutcome::Action::Version);
     EXPECT_EQ(VersionText(), "kulomir-render " KULOMIR_VERSION "\n");
     const std::string usage = UsageText();
-    for (const char* option : {"--v1", "--v2", "--m1", "--m2", "--e", "--frames", "--png", "--trace", "--force",
-                               "--help", "--version"})
+    for (const char* option :
+         {"--v1", "--v2", "--m1", "--m2", "--e", "--frames", "--png", "--trace", "--force", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -132,8 +153,8 @@ TEST(MessageTextTest, ControlCharactersAndStrayBytesAreEscaped) {
         {"del\x7f", "del\\x7f"},
         {"back\\slash", "back\\\\slash"},
         {"latin1-\xff.csv", "latin1-\\xff.csv"},
-        {"cut-\xc5", "cut-\\xc5"},                  // the first byte of "ł" alone
-        {"c1-\xc2\x9b", "c1-\\xc2\\x9b"},          // U+009B, the terminal's CSI
+        {"cut-\xc5", "cut-\\xc5"},                    // the first byte of "ł" alone
+        {"c1-\xc2\x9b", "c1-\\xc2\\x9b"},             // U+009B, the terminal's CSI
         {"overlong-\xc0\xaf", "overlong-\\xc0\\xaf"}, // "/" in two bytes
         {"surrogate-\xed\xa0\x80", "surrogate-\\xed\\xa0\\x80"},
         {"emoji-\xf0\x9f\x8e\xb1", "emoji-\xf0\x9f\x8e\xb1"},

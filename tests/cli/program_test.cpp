@@ -39,7 +39,7 @@ struct Result {
 };
 
 class ProgramTest : public ::testing::Test {
-public:
+  public:
     QString Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
     void WriteFile(const QString& name, const QByteArray& content) const {
@@ -81,9 +81,7 @@ public:
         return result;
     }
 
-    void Link(const QString& target, const QString& name) const {
-        ASSERT_TRUE(QFile::link(target, Path(name)));
-    }
+    void Link(const QString& target, const QString& name) const { ASSERT_TRUE(QFile::link(target, Path(name))); }
 
     void MakeSocket(const QString& name) const {
         const QByteArray path = Path(name).toLocal8Bit();
@@ -105,8 +103,8 @@ public:
         while (it.hasNext()) {
             const QString path = it.next();
             QFile file(path);
-            entries[path] = QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly) ? QByteArray("<folder>")
-                                                                                        : file.readAll();
+            entries[path] =
+                QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly) ? QByteArray("<folder>") : file.readAll();
         }
         return entries;
     }
@@ -170,13 +168,19 @@ TEST_F(ProgramTest, BadInputExitsWithStatus2AndANamedOptionAndWritesNothing) {
         {"two outputs into one file", {"--trace", "x.csv", "--log", "./x.csv"}, {}, "--log"},
         // Found only when the file system is asked, before anything is made.
         {"a name too long for the folder",
-         {"--png", "frames", "--trace", QString(300, QLatin1Char('t')) + ".csv"}, {}, "--trace"},
+         {"--png", "frames", "--trace", QString(300, QLatin1Char('t')) + ".csv"},
+         {},
+         "--trace"},
         {"a plot name too long", {"--png", "frames", "--plot", QString(300, QLatin1Char('p')) + ".svg"}, {}, "--plot"},
-        {"a socket as the log", {"--png", "frames", "--log", "sock"}, [](ProgramTest& t) { t.MakeSocket("sock"); },
+        {"a socket as the log",
+         {"--png", "frames", "--log", "sock"},
+         [](ProgramTest& t) { t.MakeSocket("sock"); },
          "--log"},
         {"a folder that cannot be made", {"--trace", "t.csv", "--gif", "a.gif", "--png", "/proc/x/y"}, {}, "--png"},
         {"a plot where no file can be made, after the others began",
-         {"--png", "frames", "--trace", "t.csv", "--log", "l.csv", "--plot", "/proc/p.svg"}, {}, "--plot"},
+         {"--png", "frames", "--trace", "t.csv", "--log", "l.csv", "--plot", "/proc/p.svg"},
+         {},
+         "--plot"},
         // Two outputs into one file through other names.
         {"a trace among the frames",
          {"--png", "out", "--trace", "out/frame-0001.png"},
@@ -191,7 +195,9 @@ TEST_F(ProgramTest, BadInputExitsWithStatus2AndANamedOptionAndWritesNothing) {
          [](ProgramTest& t) { t.WriteFile("out/frame-0001.png", "old"), t.Link("out/frame-0001.png", "f.png"); },
          "--trace"},
         {"the trace is the frames' folder", {"--png", "out", "--trace", "out"}, {}, "--trace"},
-        {"a linked folder", {"--trace", "here/a.csv", "--log", "a.csv"}, [](ProgramTest& t) { t.Link(".", "here"); },
+        {"a linked folder",
+         {"--trace", "here/a.csv", "--log", "a.csv"},
+         [](ProgramTest& t) { t.Link(".", "here"); },
          "--log"},
         {"a link to the file",
          {"--trace", "link.csv", "--log", "a.csv", "--force"},
@@ -265,15 +271,14 @@ TEST_F(ProgramTest, ForceOverwritesOnlyTheRunsOwnFilesAndLeavesNoTemporaries) {
 // --force, and no temporary file is left behind.
 TEST_F(ProgramTest, AllOutputsTogether) {
     WriteFile("p.png", "old plot");
-    const Result r = Run({"--frames", "150", "--gif", "a.gif", "--log", "l.csv", "--plot", "p.png", "--trace",
-                          "t.csv", "--plot", "p.svg"});
+    const Result r = Run({"--frames", "150", "--gif", "a.gif", "--log", "l.csv", "--plot", "p.png", "--trace", "t.csv",
+                          "--plot", "p.svg"});
     EXPECT_EQ(r.exitCode, 2) << "--plot twice";
     const Result run = Run({"--frames", "150", "--gif", "a.gif", "--log", "l.csv", "--plot", "p.png", "--trace",
                             "t.csv", "--png", "frames", "--force"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("frame"), std::string::npos) << "no progress line without a terminal: " << run.err;
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"a.gif", "l.csv", "p.png", "t.csv"}));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files, QDir::Name), (QStringList{"a.gif", "l.csv", "p.png", "t.csv"}));
 
     QImageReader gif(Path("a.gif"));
     EXPECT_EQ(gif.format(), "gif");
@@ -423,7 +428,7 @@ TEST_F(ProgramTest, SuccessfulRunIsQuietWithoutARuntimeFolder) {
 // with status 1, the system's reason and no file left in place; PNG frames
 // that were written are whole pictures.
 class FullDiskTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         if (geteuid() != 0)
             GTEST_SKIP() << "mounting a small file system needs root";

@@ -1,8 +1,8 @@
 // The renderer in-process: CSV fields, frame file names, a trace checked
 // against the step driven by hand, and PNG frames against the painter.
-#include "paint/frame.h"
 #include "cli/render.h"
 #include "cli/trace.h"
+#include "paint/frame.h"
 #include "trace_reader.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ TEST(PngOutputTest, FrameNamesSortInFrameOrder) {
 }
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     std::string Path(const char* name) const { return QDir(dir_.path()).filePath(name).toStdString(); }
 
     static std::string ReadAll(const std::string& path) {
@@ -84,11 +84,12 @@ protected:
 TEST_F(RenderTest, TraceMatchesTheStepDrivenDirectly) {
     const struct {
         int v1, v2, m1, m2, restitutionIndex;
-    } cases[] = {{4, -3, 1, 1, 4}, {-6, 6, 5, 1, 0}, {6, 5, 3, 2, 2}, {1, 0, 5, 3, 0}, {-2, -5, 2, 4, 1}, {0, 0, 1, 5, 3}};
+    } cases[] = {{4, -3, 1, 1, 4}, {-6, 6, 5, 1, 0},  {6, 5, 3, 2, 2},
+                 {1, 0, 5, 3, 0},  {-2, -5, 2, 4, 1}, {0, 0, 1, 5, 3}};
     constexpr int kFrames = 600;
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.v1 << " " << c.v2 << " " << c.m1 << " " << c.m2 << " "
-                                          << c.restitutionIndex);
+        SCOPED_TRACE(::testing::Message()
+                     << c.v1 << " " << c.v2 << " " << c.m1 << " " << c.m2 << " " << c.restitutionIndex);
         RenderOptions options;
         options.v1 = c.v1;
         options.v2 = c.v2;

@@ -24,7 +24,7 @@ struct RunResult {
 };
 
 class ScaleTest : public ::testing::Test {
-protected:
+  protected:
     QString Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
     RunResult Render(const QStringList& args) const {
@@ -67,7 +67,7 @@ TEST_F(ScaleTest, FramesAreNTimesAsLargeAndShowTheSamePictureWhileTheTraceStaysT
         SCOPED_TRACE(scale);
         const QString name = QStringLiteral("x%1").arg(scale);
         const RunResult run = Render(common + QStringList{"--scale", QString::number(scale), "--png", name, "--gif",
-                                                    name + ".gif", "--trace", name + ".csv"});
+                                                          name + ".gif", "--trace", name + ".csv"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(Read(name + ".csv"), Read("one.csv"));
         EXPECT_EQ(GifSize(Read(name + ".gif")), QSize(570 * scale, 250 * scale));

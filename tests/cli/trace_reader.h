@@ -38,8 +38,7 @@ inline std::vector<std::string> SplitCsvLine(const std::string& line) {
     return fields;
 }
 
-template <typename Number>
-Number ParseNumber(const std::string& text) {
+template <typename Number> Number ParseNumber(const std::string& text) {
     Number value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())

@@ -24,7 +24,7 @@ using namespace kulomir;
 // FNV-1a over 64-bit words: each step is a bijection of the hash, so one
 // word that differs always changes the digest.
 class Digest {
-public:
+  public:
     void Add(std::uint64_t word) { hash_ = (hash_ ^ word) * 0x100000001B3ULL; }
     void Add(const std::string& text) {
         for (char c : text)
@@ -32,7 +32,7 @@ public:
     }
     std::uint64_t Value() const { return hash_; }
 
-private:
+  private:
     std::uint64_t hash_ = 0xCBF29CE484222325ULL;
 };
 
@@ -122,11 +122,11 @@ void Table(int steps) {
         int sv1, sv2, sm1, sm2, k;
     };
     std::vector<Set> sets = {
-        {4, -3, 1, 1, 4},  // the defaults
-        {1, 0, 5, 3, 0},   // both end at exactly 6.25
-        {-6, 6, 5, 5, 0},  // both into the walls, then together
-        {6, -6, 1, 5, 0},  // pressed together against a wall: tiny velocities
-        {-2, 3, 2, 4, 1},  {5, 5, 3, 3, 2}, {0, -4, 4, 1, 3}, {-1, -6, 2, 5, 4}, {3, 0, 1, 2, 0},
+        {4, -3, 1, 1, 4}, // the defaults
+        {1, 0, 5, 3, 0},  // both end at exactly 6.25
+        {-6, 6, 5, 5, 0}, // both into the walls, then together
+        {6, -6, 1, 5, 0}, // pressed together against a wall: tiny velocities
+        {-2, 3, 2, 4, 1}, {5, 5, 3, 3, 2}, {0, -4, 4, 1, 3}, {-1, -6, 2, 5, 4}, {3, 0, 1, 2, 0},
     };
     // Every 881st of the sets in the sweep's order (13 x 13 x 5 x 5 x 5 of them).
     constexpr int kSets = (kVelocityMax - kVelocityMin + 1) * (kVelocityMax - kVelocityMin + 1) *

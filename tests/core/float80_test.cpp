@@ -8,9 +8,9 @@
 #include <bit>
 #include <cinttypes>
 #include <cmath>
-#include <limits>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -66,12 +66,14 @@ TEST(Float80Test, HandPickedResults) {
         {"smallest subnormal / 2 is a tie: to 0", minSubnormal / Float80(2), Bits(0, 0)},
         {"3 x smallest subnormal / 2 is a tie: to the even 2", Bits(0, 3) / Float80(2), Bits(0, 2)},
         {"smallest normal / 2 is subnormal", Bits(1, kTop) / Float80(2), Bits(0, kTop >> 1)},
-        {"largest subnormal + smallest subnormal is the smallest normal", Bits(0, kTop - 1) + minSubnormal, Bits(1, kTop)},
+        {"largest subnormal + smallest subnormal is the smallest normal", Bits(0, kTop - 1) + minSubnormal,
+         Bits(1, kTop)},
         {"largest x 2 overflows to infinity", max * Float80(2), Bits(0x7FFF, kTop)},
         {"-largest - largest overflows to -infinity", -max - max, Bits(0xFFFF, kTop)},
         {"1 / 0 is infinity", one / Float80(0), Bits(0x7FFF, kTop)},
         {"1 / -0 is -infinity", one / -Float80(0), Bits(0xFFFF, kTop)},
-        {"inf - inf is the indefinite NaN", Bits(0x7FFF, kTop) - Bits(0x7FFF, kTop), Bits(0xFFFF, 0xC000000000000000ULL)},
+        {"inf - inf is the indefinite NaN", Bits(0x7FFF, kTop) - Bits(0x7FFF, kTop),
+         Bits(0xFFFF, 0xC000000000000000ULL)},
         {"0 / 0 is the indefinite NaN", Float80(0) / Float80(0), Bits(0xFFFF, 0xC000000000000000ULL)},
         {"0 x inf is the indefinite NaN", Float80(0) * Bits(0x7FFF, kTop), Bits(0xFFFF, 0xC000000000000000ULL)},
         {"a NaN operand comes back quiet", Bits(0x7FFF, kTop | 5) + one, Bits(0x7FFF, kTop | (1ULL << 62) | 5)},
@@ -129,8 +131,9 @@ TEST(Float80Test, RoundToIntegerTakesHalvesToEven) {
     const struct {
         double value;
         std::int64_t expected;
-    } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},     {-2.5, -2},      {-3.5, -4},       {0.49999999999999994, 0},
-                 {-0.0, 0},  {239.5, 240}, {240.5, 240}, {1e300, INT64_MIN}, {-0x1p63, INT64_MIN}, {0x1p62, 1LL << 62}};
+    } cases[] = {
+        {0.5, 0},  {1.5, 2},     {2.5, 2},     {-2.5, -2},         {-3.5, -4},           {0.49999999999999994, 0},
+        {-0.0, 0}, {239.5, 240}, {240.5, 240}, {1e300, INT64_MIN}, {-0x1p63, INT64_MIN}, {0x1p62, 1LL << 62}};
     for (const auto& c : cases) {
         EXPECT_EQ(RoundToInt64(Float80(c.value)), c.expected) << c.value;
     }
@@ -176,7 +179,7 @@ constexpr int kPairs = 1'000'000;
 
 // Seeded operands in classes, each aimed at a way rounding can go wrong.
 class Operands {
-public:
+  public:
     explicit Operands(std::uint64_t seed) : rng_(seed) {}
 
     // Every draw is a statement of its own: g++ and clang evaluate function
@@ -328,7 +331,7 @@ public:
         }
     }
 
-private:
+  private:
     std::mt19937_64 rng_;
 };
 

@@ -47,8 +47,8 @@ const RunParameters kRuns[] = {
 
 TEST(MeasurementsTest, BarsAreMomentumAndEnergyOfThePaintedVelocitiesAtEveryTick) {
     for (const RunParameters& run : kRuns) {
-        SCOPED_TRACE(::testing::Message() << "v " << run.v1 << "," << run.v2 << " m " << run.m1 << "," << run.m2
-                                          << " entry " << run.entry);
+        SCOPED_TRACE(::testing::Message()
+                     << "v " << run.v1 << "," << run.v2 << " m " << run.m1 << "," << run.m2 << " entry " << run.entry);
         Runner r(run);
         const BarScales scales = r.record.Scales();
         for (int tick = 1; tick <= 1500; ++tick) {
@@ -111,8 +111,8 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     EXPECT_EQ(PictureNumber(r.s.v1 / 10.0, ","), "-3,00");
     EXPECT_EQ(PictureNumber(r.s.v2 / 10.0, ","), "4,00");
     // 65 x 0.033334 = 2.16671 s; p = 4 - 3 = 1; E = (16 + 9) / 2 = 12.5.
-    const std::vector<std::string> expected = {"65",    "2,167", "zderzenie", "4,00",  "-3,00", "-3,00",
-                                               "4,00",  "1,00",  "1,00",      "12,50", "12,50", "1,00"};
+    const std::vector<std::string> expected = {"65",   "2,167", "zderzenie", "4,00",  "-3,00", "-3,00",
+                                               "4,00", "1,00",  "1,00",      "12,50", "12,50", "1,00"};
     EXPECT_EQ(EventTableCells(r.record.Rows().front(), r.s.vscale, ","), expected);
     EXPECT_EQ(EventTableHeadings().size(), expected.size());
 }
@@ -246,11 +246,11 @@ TEST(PlaceBesideTest, RightThenLeftThenBelowThenWhereItFits) {
         int width, height;
         PixelRect expected;
     } cases[] = {
-        {{100, 100, 600, 460}, 640, 560, {700, 100, 640, 560}},   // room on the right
-        {{1200, 100, 600, 460}, 640, 560, {560, 100, 640, 560}},  // only on the left
-        {{500, 50, 900, 460}, 640, 560, {500, 510, 640, 560}},    // only below
-        {{500, 700, 900, 300}, 640, 560, {1280, 520, 640, 560}},  // nowhere: into the corner
-        {{100, 800, 600, 260}, 640, 560, {700, 520, 640, 560}},   // right, moved up into the screen
+        {{100, 100, 600, 460}, 640, 560, {700, 100, 640, 560}},  // room on the right
+        {{1200, 100, 600, 460}, 640, 560, {560, 100, 640, 560}}, // only on the left
+        {{500, 50, 900, 460}, 640, 560, {500, 510, 640, 560}},   // only below
+        {{500, 700, 900, 300}, 640, 560, {1280, 520, 640, 560}}, // nowhere: into the corner
+        {{100, 800, 600, 260}, 640, 560, {700, 520, 640, 560}},  // right, moved up into the screen
     };
     for (const auto& c : cases) {
         const PixelRect p = PlaceBeside(c.main, c.width, c.height, screen);

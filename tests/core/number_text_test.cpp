@@ -20,8 +20,8 @@ TEST(IntToStrTest, WritesSignedDecimals) {
 
 struct FixedCase {
     long double value;
-    const char* point;  // with a decimal point
-    const char* comma;  // with a decimal comma
+    const char* point; // with a decimal point
+    const char* comma; // with a decimal comma
 };
 
 void PrintTo(const FixedCase& c, std::ostream* os) { *os << static_cast<double>(c.value) << " -> " << c.point; }
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{-0.005L, "-0.01", "-0,01"}, FixedCase{0.005L, "0.01", "0,01"},
                     FixedCase{-0.005, "-0.01", "-0,01"}, FixedCase{0.015, "0.01", "0,01"},
                     // A value just below a half is not rounded up.
-                    FixedCase{0.00499999999L, "0.00", "0,00"},
-                    FixedCase{40.0L / 3.0L, "13.33", "13,33"}, FixedCase{-40.0L / 3.0L, "-13.33", "-13,33"},
+                    FixedCase{0.00499999999L, "0.00", "0,00"}, FixedCase{40.0L / 3.0L, "13.33", "13,33"},
+                    FixedCase{-40.0L / 3.0L, "-13.33", "-13,33"},
                     // Four significant digits before two decimals.
                     FixedCase{123.456L, "123.50", "123,50"}, FixedCase{1234.5678L, "1235.00", "1235,00"},
                     FixedCase{9.999L, "10.00", "10,00"}, FixedCase{999.96L, "1000.00", "1000,00"},

@@ -24,7 +24,7 @@ constexpr int kSteps = 1500;
 
 // FNV-1a over the little-endian bytes of the fields, as the reference does.
 class Digest {
-public:
+  public:
     template <typename T> void Feed(T value) {
         unsigned char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
@@ -34,7 +34,7 @@ public:
     }
     std::uint64_t Value() const { return hash_; }
 
-private:
+  private:
     std::uint64_t hash_ = 0xCBF29CE484222325ULL;
 };
 

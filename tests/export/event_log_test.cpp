@@ -1,8 +1,8 @@
 // The event log against hand-worked values and the conservation laws.
 #include "core/event_log.h"
 
-#include "run_helpers.h"
 #include "core/totals.h"
+#include "run_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -69,9 +69,11 @@ TEST(PlotFormatTest, ByExtension) {
         const char* path;
         std::optional<PlotFormat> format;
     } cases[] = {
-        {"plot.svg", PlotFormat::Svg}, {"dir/Plot.SVG", PlotFormat::Svg}, {"a.png", PlotFormat::Png},
-        {"a.Png", PlotFormat::Png},    {"a.gif", std::nullopt},           {"a.svg.txt", std::nullopt}, {"dir/.png", std::nullopt},
-        {".svg", std::nullopt},        {"svg", std::nullopt},             {"dir.png/plot", std::nullopt},
+        {"plot.svg", PlotFormat::Svg}, {"dir/Plot.SVG", PlotFormat::Svg},
+        {"a.png", PlotFormat::Png},    {"a.Png", PlotFormat::Png},
+        {"a.gif", std::nullopt},       {"a.svg.txt", std::nullopt},
+        {"dir/.png", std::nullopt},    {".svg", std::nullopt},
+        {"svg", std::nullopt},         {"dir.png/plot", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -26,8 +26,7 @@ ModalScript::ModalScript(std::function<void(QDialog&)> action) : action_(std::mo
     watchdog_.setInterval(10'000);
     QObject::connect(&watchdog_, &QTimer::timeout, &watchdog_, [] {
         if (QWidget* window = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "the modal window " << window->objectName().toStdString()
-                          << " did not close";
+            ADD_FAILURE() << "the modal window " << window->objectName().toStdString() << " did not close";
             window->close();
         }
     });
@@ -57,8 +56,7 @@ void ExpectFonts(QWidget& window, const std::vector<ControlFont>& fonts) {
         EXPECT_EQ(font.bold(), expected.bold);
         EXPECT_EQ(font.underline(), expected.underline);
         const QColor text = control->palette().color(control->foregroundRole());
-        EXPECT_EQ(text, expected.color.value_or(
-                            QApplication::palette(control).color(control->foregroundRole())));
+        EXPECT_EQ(text, expected.color.value_or(QApplication::palette(control).color(control->foregroundRole())));
     }
 }
 

@@ -20,7 +20,7 @@ namespace kulomir::test {
 // after the script started or last acted, the test fails and the window is
 // closed, so a broken close never hangs the suite.
 class ModalScript {
-public:
+  public:
     explicit ModalScript(std::function<void(QDialog&)> action);
     ModalScript(const ModalScript&) = delete;
     ModalScript& operator=(const ModalScript&) = delete;
@@ -28,7 +28,7 @@ public:
     // How many times the action ran: once per modal window opened.
     int runs() const { return runs_; }
 
-private:
+  private:
     std::function<void(QDialog&)> action_;
     QTimer poll_;
     QTimer watchdog_;

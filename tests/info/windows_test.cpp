@@ -32,15 +32,13 @@ struct WindowCase {
     const char* textView; // the read-only text of the window
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 const WindowCase kWindows[] = {
     {"description", [](QWidget* owner) { return std::make_unique<Tform3>(owner); }, Opisprogramu,
      QStringLiteral("Opis programu"), QSize(421, 317), "RichEdit1"},
-    {"about", [](QWidget* owner) { return std::make_unique<Tform2>(owner); }, Oprogramie,
-     QStringLiteral("O programie"), QSize(396, 265), "Memo1"},
+    {"about", [](QWidget* owner) { return std::make_unique<Tform2>(owner); }, Oprogramie, QStringLiteral("O programie"),
+     QSize(396, 265), "Memo1"},
 };
 
 QString TextOf(QWidget* view) {

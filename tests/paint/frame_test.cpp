@@ -86,8 +86,8 @@ TEST(FrameTest, ArrowheadsPointTheWayOfMotionAndVanishAtRest) {
     struct Case {
         int sv1;
         int tip;
-        int pointX;   // a pixel inside the head near its point
-        int beyondX;  // white just past the point
+        int pointX;  // a pixel inside the head near its point
+        int beyondX; // white just past the point
     };
     const Case cases[] = {{6, 260, 266, 269}, {-2, 180, 174, 171}};
     for (const Case& c : cases) {
@@ -117,7 +117,7 @@ TEST(FrameTest, HeavyBallIsLargerAndTextsTakeTheirColours) {
     TSimState s = SetUpState(4, -3, 5, 1);
     AdvanceFrame(s);
     const QImage frame = PaintFrame(s, QStringLiteral(","));
-    EXPECT_EQ(At(frame, 182, 125), clRed);   // radius 18: left edge at 200 - 18
+    EXPECT_EQ(At(frame, 182, 125), clRed); // radius 18: left edge at 200 - 18
     EXPECT_EQ(At(frame, 181, 125), clWhite);
     EXPECT_EQ(At(frame, 200, 107), clRed);
     // Texts: ball 1's red on a white box from x = 175, ball 2's blue from 320.
