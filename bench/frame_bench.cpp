@@ -61,7 +61,7 @@ void BM_AdvanceFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AdvanceFrame);
 
-// The design's whole frame: a fresh bitmap, background, track, the step,
+// The program's whole frame: a fresh bitmap, background, track, the step,
 // balls, arrows and texts. Argument: device pixel ratio x 100.
 void BM_PaintFrame(benchmark::State& state) {
     const QString separator = QStringLiteral(",");

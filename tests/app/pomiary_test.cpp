@@ -279,13 +279,13 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
     // A new run while the window is closed is shown in full when it opens
     // again, even with as many rows as the old one.
     SetUpAndStart(4, -3, 1, 1, 4);
-    Ticks(100); // the collision at tick 65
+    RunFrames(*form, 100); // the collision at tick 65
     ASSERT_EQ(table->rowCount(), 1);
     const QString oldTime = table->item(0, 1)->text();
     pomiary->close();
     ui.Wyczysc1->trigger();
     SetUpAndStart(6, -3, 1, 1, 4);
-    Ticks(60); // the collision a little sooner
+    RunFrames(*form, 60); // the collision a little sooner
     ASSERT_EQ(form->record().Rows().size(), 1u);
     ui.Pomiary1->trigger();
     ASSERT_EQ(table->rowCount(), 1);
