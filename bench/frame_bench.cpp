@@ -4,6 +4,7 @@
 #include "core/sim_state.h"
 #include "paint/fonts.h"
 #include "paint/frame.h"
+#include "running_defaults.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -18,12 +19,6 @@
 namespace {
 
 using namespace kulomir;
-
-TSimState RunningDefaults() {
-    TSimState s = SetUpState(4, -3, 1, 1, 4);
-    StartMotion(s);
-    return s;
-}
 
 long MinorFaults() {
     rusage usage{};

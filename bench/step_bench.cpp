@@ -2,18 +2,13 @@
 // (step_bench_x87, step_bench_portable), and the portable type's operations.
 #include "core/extended.h"
 #include "core/sim_state.h"
+#include "running_defaults.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace kulomir;
-
-TSimState RunningDefaults() {
-    TSimState s = SetUpState(4, -3, 1, 1, 4);
-    StartMotion(s);
-    return s;
-}
 
 void BM_Step(benchmark::State& state) {
     TSimState s = RunningDefaults();

@@ -50,6 +50,15 @@ export function ReplayFrame(ctx, calls, ratio) {
   let fontColor = 'rgb(0, 0, 0)';
   let penX = 0;
   let penY = 0;
+  // The current path filled with the brush and outlined with the pen, as
+  // Ellipse and Polygon draw.
+  const FillAndOutline = () => {
+    ctx.fillStyle = brush;
+    ctx.fill();
+    ctx.strokeStyle = pen;
+    ctx.lineWidth = penWidth;
+    ctx.stroke();
+  };
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   ctx.imageSmoothingEnabled = false;
   ctx.lineJoin = 'miter';
@@ -85,11 +94,7 @@ export function ReplayFrame(ctx, calls, ratio) {
         ctx.beginPath();
         ctx.ellipse((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2, Math.max(0, (c.x2 - c.x1) / 2 - half),
           Math.max(0, (c.y2 - c.y1) / 2 - half), 0, 0, 2 * Math.PI);
-        ctx.fillStyle = brush;
-        ctx.fill();
-        ctx.strokeStyle = pen;
-        ctx.lineWidth = penWidth;
-        ctx.stroke();
+        FillAndOutline();
         break;
       }
       case 'MoveTo':
@@ -110,11 +115,7 @@ export function ReplayFrame(ctx, calls, ratio) {
         ctx.beginPath();
         c.points.forEach(([x, y], i) => (i === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y)));
         ctx.closePath();
-        ctx.fillStyle = brush;
-        ctx.fill();
-        ctx.strokeStyle = pen;
-        ctx.lineWidth = penWidth;
-        ctx.stroke();
+        FillAndOutline();
         break;
       }
       case 'SetFontHeight':
