@@ -3,6 +3,7 @@
 #include "core/measurements.h"
 
 #include "core/number_text.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,29 +56,29 @@ std::string PictureNumber(Extended value, std::string_view decimalSeparator) {
     return FloatToStrF(value, 4, 2, decimalSeparator);
 }
 
-std::string_view UnitsNote() {
-    return "Jednostki jak na rysunku: v w działkach suwaka, m od 1 do 5; p = m·v, E = m·v²/2.";
-}
+std::string_view UnitsNote() { return TextOf(TextId::UnitsNote); }
 
 std::string_view EventNamePolish(StepEventKind kind) {
     switch (kind) {
     case StepEventKind::Wall1Left:
-        return "odbicie kuli 1 od lewej ściany";
+        return TextOf(TextId::EventWall1Left);
     case StepEventKind::Wall1Right:
-        return "odbicie kuli 1 od prawej ściany";
+        return TextOf(TextId::EventWall1Right);
     case StepEventKind::Wall2Left:
-        return "odbicie kuli 2 od lewej ściany";
+        return TextOf(TextId::EventWall2Left);
     case StepEventKind::Wall2Right:
-        return "odbicie kuli 2 od prawej ściany";
+        return TextOf(TextId::EventWall2Right);
     case StepEventKind::Collision:
-        return "zderzenie";
+        return TextOf(TextId::EventCollision);
     }
     return "";
 }
 
 std::vector<std::string> EventTableHeadings() {
-    return {"Takt",  "Czas",    "Zdarzenie", "v1 przed", "v2 przed", "v1 po",
-            "v2 po", "p przed", "p po",      "E przed",  "E po",     "e zmierzone"};
+    std::vector<std::string> headings;
+    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingEMeasured); ++id)
+        headings.emplace_back(TextOf(static_cast<TextId>(id)));
+    return headings;
 }
 
 std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale, std::string_view decimalSeparator) {

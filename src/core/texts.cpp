@@ -1,0 +1,292 @@
+// The windows' texts in Polish, and which control shows which of them.
+#include "core/texts.h"
+
+#include <array>
+
+// Marks a text for the translation catalogue: Qt's lupdate reads this file
+// without compiling it and finds every text under its context. The core has
+// no Qt, so the marker is its own and leaves the text as it is.
+#define QT_TRANSLATE_NOOP(context, text) text
+
+namespace kulomir {
+
+namespace {
+
+struct Entry {
+    TextId id;
+    const char* text;
+};
+
+// In the order of TextId; Texts() checks it once.
+constexpr Entry kTexts[] = {
+    {TextId::Form1Caption, QT_TRANSLATE_NOOP("Kulomir", "Kulomir 1D")},
+    {TextId::MenuBarName, QT_TRANSLATE_NOOP("Kulomir", "Menu główne")},
+    {TextId::Start1, QT_TRANSLATE_NOOP("Kulomir", "Start")},
+    {TextId::Stop11, QT_TRANSLATE_NOOP("Kulomir", "Stop")},
+    {TextId::Wyczysc1, QT_TRANSLATE_NOOP("Kulomir", "Wyczyść")},
+    {TextId::Koniec1, QT_TRANSLATE_NOOP("Kulomir", "Koniec")},
+    {TextId::Pomiary1, QT_TRANSLATE_NOOP("Kulomir", "Pomiary")},
+    {TextId::Pomiary1Description, QT_TRANSLATE_NOOP("Kulomir", "Okno pomiarów: pęd, energia, zdarzenia, tempo i krok")},
+    {TextId::Pomoc1, QT_TRANSLATE_NOOP("Kulomir", "Pomoc")},
+    {TextId::Opisprogramu1, QT_TRANSLATE_NOOP("Kulomir", "Opis programu")},
+    {TextId::Oprogramie1, QT_TRANSLATE_NOOP("Kulomir", "O programie")},
+    {TextId::opis1, QT_TRANSLATE_NOOP("Kulomir", "Prędkości początkowe")},
+    {TextId::opis1Description, QT_TRANSLATE_NOOP("Kulomir", "Nagłówek grupy prędkości początkowych obu kul")},
+    {TextId::opis2, QT_TRANSLATE_NOOP("Kulomir", "Masy")},
+    {TextId::opis2Description, QT_TRANSLATE_NOOP("Kulomir", "Nagłówek grupy mas obu kul")},
+    {TextId::opis3, QT_TRANSLATE_NOOP("Kulomir", "Współczynnik restytucji")},
+    {TextId::opis3Description, QT_TRANSLATE_NOOP("Kulomir", "Nagłówek wyboru współczynnika restytucji")},
+    {TextId::Label1, QT_TRANSLATE_NOOP("Kulomir", "v1  = ")},
+    {TextId::Label1Description, QT_TRANSLATE_NOOP("Kulomir", "Opis wartości prędkości początkowej kuli 1")},
+    {TextId::Label2Description, QT_TRANSLATE_NOOP("Kulomir", "Prędkość początkowa kuli 1 ustawiona suwakiem")},
+    {TextId::Label3, QT_TRANSLATE_NOOP("Kulomir", "v2 =")},
+    {TextId::Label3Description, QT_TRANSLATE_NOOP("Kulomir", "Opis wartości prędkości początkowej kuli 2")},
+    {TextId::Label4Description, QT_TRANSLATE_NOOP("Kulomir", "Prędkość początkowa kuli 2 ustawiona suwakiem")},
+    {TextId::Label5, QT_TRANSLATE_NOOP("Kulomir", "m1 = ")},
+    {TextId::Label5Description, QT_TRANSLATE_NOOP("Kulomir", "Opis wartości masy kuli 1")},
+    {TextId::Label6Description, QT_TRANSLATE_NOOP("Kulomir", "Masa kuli 1 ustawiona suwakiem")},
+    {TextId::Label7, QT_TRANSLATE_NOOP("Kulomir", "m2 =")},
+    {TextId::Label7Description, QT_TRANSLATE_NOOP("Kulomir", "Opis wartości masy kuli 2")},
+    {TextId::Label8Description, QT_TRANSLATE_NOOP("Kulomir", "Masa kuli 2 ustawiona suwakiem")},
+    {TextId::Shape1Name, QT_TRANSLATE_NOOP("Kulomir", "Kula 1")},
+    {TextId::Shape1Description, QT_TRANSLATE_NOOP("Kulomir", "Czerwony znak kuli 1")},
+    {TextId::Shape2Name, QT_TRANSLATE_NOOP("Kulomir", "Kula 2")},
+    {TextId::Shape2Description, QT_TRANSLATE_NOOP("Kulomir", "Niebieski znak kuli 2")},
+    {TextId::suwakv1Name, QT_TRANSLATE_NOOP("Kulomir", "Prędkość początkowa kuli 1")},
+    {TextId::suwakv1Description,
+     QT_TRANSLATE_NOOP("Kulomir", "Prędkość czerwonej kuli przed zderzeniem, od -6 do 6; dodatnia w prawo")},
+    {TextId::suwakv2Name, QT_TRANSLATE_NOOP("Kulomir", "Prędkość początkowa kuli 2")},
+    {TextId::suwakv2Description,
+     QT_TRANSLATE_NOOP("Kulomir", "Prędkość niebieskiej kuli przed zderzeniem, od -6 do 6; dodatnia w prawo")},
+    {TextId::suwakm1Name, QT_TRANSLATE_NOOP("Kulomir", "Masa kuli 1")},
+    {TextId::suwakm1Description,
+     QT_TRANSLATE_NOOP("Kulomir", "Masa czerwonej kuli, od 1 do 5; większa masa to większa kula")},
+    {TextId::suwakm2Name, QT_TRANSLATE_NOOP("Kulomir", "Masa kuli 2")},
+    {TextId::suwakm2Description,
+     QT_TRANSLATE_NOOP("Kulomir", "Masa niebieskiej kuli, od 1 do 5; większa masa to większa kula")},
+    {TextId::cbox1Name, QT_TRANSLATE_NOOP("Kulomir", "Współczynnik restytucji")},
+    {TextId::cbox1Description,
+     QT_TRANSLATE_NOOP("Kulomir", "Współczynnik restytucji zderzenia kul: 0, 0.25, 0.5, 0.75 lub 1")},
+    {TextId::wykres1Name, QT_TRANSLATE_NOOP("Kulomir", "Animacja zderzenia")},
+    {TextId::StaticText1Name, QT_TRANSLATE_NOOP("Kulomir", "Stan programu")},
+    {TextId::StatusStartUp, QT_TRANSLATE_NOOP("Kulomir", "Ustaw parametry i nasiśnij Start")},
+    {TextId::StatusRunning, QT_TRANSLATE_NOOP("Kulomir", "Aby zmienić parametry najpierw \"Wyczyść\" wykres")},
+    {TextId::StatusCleared, QT_TRANSLATE_NOOP("Kulomir", "Ustaw parametry i nasiśnij \"Start\"")},
+    {TextId::PictureDescription, QT_TRANSLATE_NOOP("Kulomir", "Kula 1: v = %1; kula 2: v = %2")},
+    {TextId::KoniecText, QT_TRANSLATE_NOOP("Kulomir", "Program Kulomir 1D został zakończony.")},
+    {TextId::KoniecRestart, QT_TRANSLATE_NOOP("Kulomir", "Uruchom ponownie")},
+    {TextId::CloseButtonName, QT_TRANSLATE_NOOP("Kulomir", "Zamknij")},
+    {TextId::Form4Caption, QT_TRANSLATE_NOOP("Kulomir", "Pomiary")},
+    {TextId::MomentumGroup, QT_TRANSLATE_NOOP("Kulomir", "Pęd p = m·v")},
+    {TextId::MomentumGroupName, QT_TRANSLATE_NOOP("Kulomir", "Pęd")},
+    {TextId::MomentumBall1, QT_TRANSLATE_NOOP("Kulomir", "Pęd kuli 1")},
+    {TextId::MomentumBall2, QT_TRANSLATE_NOOP("Kulomir", "Pęd kuli 2")},
+    {TextId::MomentumSystem, QT_TRANSLATE_NOOP("Kulomir", "Pęd układu")},
+    {TextId::EnergyGroup, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna E = m·v²/2")},
+    {TextId::EnergyGroupName, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna")},
+    {TextId::EnergyBall1, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna kuli 1")},
+    {TextId::EnergyBall2, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna kuli 2")},
+    {TextId::EnergySystem, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna układu")},
+    {TextId::BarCaptionBall1, QT_TRANSLATE_NOOP("Kulomir", "kula 1")},
+    {TextId::BarCaptionBall2, QT_TRANSLATE_NOOP("Kulomir", "kula 2")},
+    {TextId::BarCaptionSystem, QT_TRANSLATE_NOOP("Kulomir", "układ")},
+    {TextId::UnitsName, QT_TRANSLATE_NOOP("Kulomir", "Jednostki")},
+    {TextId::UnitsNote,
+     QT_TRANSLATE_NOOP("Kulomir", "Jednostki jak na rysunku: v w działkach suwaka, m od 1 do 5; p = m·v, E = m·v²/2.")},
+    {TextId::TempoLabel, QT_TRANSLATE_NOOP("Kulomir", "&Tempo:")},
+    {TextId::TempoName, QT_TRANSLATE_NOOP("Kulomir", "Tempo")},
+    {TextId::TempoDescription, QT_TRANSLATE_NOOP("Kulomir", "Szybkość animacji: 1x, ½x lub ¼x")},
+    {TextId::Tempo1x, QT_TRANSLATE_NOOP("Kulomir", "1x")},
+    {TextId::TempoHalf, QT_TRANSLATE_NOOP("Kulomir", "½x")},
+    {TextId::TempoQuarter, QT_TRANSLATE_NOOP("Kulomir", "¼x")},
+    {TextId::Krok1, QT_TRANSLATE_NOOP("Kulomir", "&Krok")},
+    {TextId::Krok1Name, QT_TRANSLATE_NOOP("Kulomir", "Krok")},
+    {TextId::Krok1Description, QT_TRANSLATE_NOOP("Kulomir", "Jeden takt animacji")},
+    {TextId::zatrzymaj1, QT_TRANSLATE_NOOP("Kulomir", "&Zatrzymaj przy zderzeniu")},
+    {TextId::zatrzymaj1Name, QT_TRANSLATE_NOOP("Kulomir", "Zatrzymaj przy zderzeniu")},
+    {TextId::zatrzymaj1Description, QT_TRANSLATE_NOOP("Kulomir", "Animacja staje w chwili zderzenia kul")},
+    {TextId::srodek1, QT_TRANSLATE_NOOP("Kulomir", "Środek &masy")},
+    {TextId::srodek1Name, QT_TRANSLATE_NOOP("Kulomir", "Środek masy")},
+    {TextId::srodek1Description, QT_TRANSLATE_NOOP("Kulomir", "Znacznik środka masy kul na rysunku")},
+    {TextId::EventsName, QT_TRANSLATE_NOOP("Kulomir", "Zdarzenia")},
+    {TextId::EventsDescription, QT_TRANSLATE_NOOP("Kulomir", "Zderzenia i odbicia od ścian od ostatniego startu")},
+    {TextId::Kopiuj1, QT_TRANSLATE_NOOP("Kulomir", "K&opiuj")},
+    {TextId::Kopiuj1Name, QT_TRANSLATE_NOOP("Kulomir", "Kopiuj")},
+    {TextId::Kopiuj1Description, QT_TRANSLATE_NOOP("Kulomir", "Kopiuje tabelę zdarzeń do schowka")},
+    {TextId::ZapiszCSV1, QT_TRANSLATE_NOOP("Kulomir", "Zapi&sz CSV...")},
+    {TextId::ZapiszCSV1Name, QT_TRANSLATE_NOOP("Kulomir", "Zapisz CSV")},
+    {TextId::ZapiszCSV1Description,
+     QT_TRANSLATE_NOOP(
+         "Kulomir", "Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)")},
+    {TextId::HeadingFrame, QT_TRANSLATE_NOOP("Kulomir", "Takt")},
+    {TextId::HeadingTime, QT_TRANSLATE_NOOP("Kulomir", "Czas")},
+    {TextId::HeadingEvent, QT_TRANSLATE_NOOP("Kulomir", "Zdarzenie")},
+    {TextId::HeadingV1Before, QT_TRANSLATE_NOOP("Kulomir", "v1 przed")},
+    {TextId::HeadingV2Before, QT_TRANSLATE_NOOP("Kulomir", "v2 przed")},
+    {TextId::HeadingV1After, QT_TRANSLATE_NOOP("Kulomir", "v1 po")},
+    {TextId::HeadingV2After, QT_TRANSLATE_NOOP("Kulomir", "v2 po")},
+    {TextId::HeadingPBefore, QT_TRANSLATE_NOOP("Kulomir", "p przed")},
+    {TextId::HeadingPAfter, QT_TRANSLATE_NOOP("Kulomir", "p po")},
+    {TextId::HeadingEBefore, QT_TRANSLATE_NOOP("Kulomir", "E przed")},
+    {TextId::HeadingEAfter, QT_TRANSLATE_NOOP("Kulomir", "E po")},
+    {TextId::HeadingEMeasured, QT_TRANSLATE_NOOP("Kulomir", "e zmierzone")},
+    {TextId::EventWall1Left, QT_TRANSLATE_NOOP("Kulomir", "odbicie kuli 1 od lewej ściany")},
+    {TextId::EventWall1Right, QT_TRANSLATE_NOOP("Kulomir", "odbicie kuli 1 od prawej ściany")},
+    {TextId::EventWall2Left, QT_TRANSLATE_NOOP("Kulomir", "odbicie kuli 2 od lewej ściany")},
+    {TextId::EventWall2Right, QT_TRANSLATE_NOOP("Kulomir", "odbicie kuli 2 od prawej ściany")},
+    {TextId::EventCollision, QT_TRANSLATE_NOOP("Kulomir", "zderzenie")},
+    {TextId::CopyDone, QT_TRANSLATE_NOOP("Kulomir", "Tabela zdarzeń jest w schowku.")},
+    {TextId::CopyFailed, QT_TRANSLATE_NOOP("Kulomir", "Nie udało się skopiować tabeli do schowka.")},
+    {TextId::SaveDialogTitle, QT_TRANSLATE_NOOP("Kulomir", "Zapisz CSV")},
+    {TextId::SaveFileName, QT_TRANSLATE_NOOP("Kulomir", "zdarzenia.csv")},
+    {TextId::SaveFilter, QT_TRANSLATE_NOOP("Kulomir", "Pliki CSV (*.csv)")},
+    {TextId::SaveFailed, QT_TRANSLATE_NOOP("Kulomir", "Nie udało się zapisać pliku %1: %2")},
+};
+
+constexpr bool InIdOrder() {
+    for (int i = 0; i < static_cast<int>(std::size(kTexts)); ++i)
+        if (static_cast<int>(kTexts[i].id) != i)
+            return false;
+    return std::size(kTexts) == static_cast<std::size_t>(TextId::Count);
+}
+static_assert(InIdOrder(), "kTexts lists every TextId once, in order");
+
+using R = TextRole;
+using T = TextId;
+
+constexpr ControlText kForm1Texts[] = {
+    {"Form1", R::Caption, T::Form1Caption},
+    {"MainMenu1", R::AccessibleName, T::MenuBarName},
+    {"Start1", R::Caption, T::Start1},
+    {"Stop11", R::Caption, T::Stop11},
+    {"Wyczysc1", R::Caption, T::Wyczysc1},
+    {"Koniec1", R::Caption, T::Koniec1},
+    {"Pomiary1", R::Caption, T::Pomiary1},
+    {"Pomiary1", R::AccessibleDescription, T::Pomiary1Description},
+    {"Pomoc1", R::Caption, T::Pomoc1},
+    {"Opisprogramu1", R::Caption, T::Opisprogramu1},
+    {"Oprogramie1", R::Caption, T::Oprogramie1},
+    {"opis1", R::Caption, T::opis1},
+    {"opis1", R::AccessibleDescription, T::opis1Description},
+    {"opis2", R::Caption, T::opis2},
+    {"opis2", R::AccessibleDescription, T::opis2Description},
+    {"opis3", R::Caption, T::opis3},
+    {"opis3", R::AccessibleDescription, T::opis3Description},
+    {"Label1", R::Caption, T::Label1},
+    {"Label1", R::AccessibleDescription, T::Label1Description},
+    {"Label2", R::AccessibleDescription, T::Label2Description},
+    {"Label3", R::Caption, T::Label3},
+    {"Label3", R::AccessibleDescription, T::Label3Description},
+    {"Label4", R::AccessibleDescription, T::Label4Description},
+    {"Label5", R::Caption, T::Label5},
+    {"Label5", R::AccessibleDescription, T::Label5Description},
+    {"Label6", R::AccessibleDescription, T::Label6Description},
+    {"Label7", R::Caption, T::Label7},
+    {"Label7", R::AccessibleDescription, T::Label7Description},
+    {"Label8", R::AccessibleDescription, T::Label8Description},
+    {"Shape1", R::AccessibleName, T::Shape1Name},
+    {"Shape1", R::AccessibleDescription, T::Shape1Description},
+    {"Shape2", R::AccessibleName, T::Shape2Name},
+    {"Shape2", R::AccessibleDescription, T::Shape2Description},
+    {"suwakv1", R::AccessibleName, T::suwakv1Name},
+    {"suwakv1", R::AccessibleDescription, T::suwakv1Description},
+    {"suwakv2", R::AccessibleName, T::suwakv2Name},
+    {"suwakv2", R::AccessibleDescription, T::suwakv2Description},
+    {"suwakm1", R::AccessibleName, T::suwakm1Name},
+    {"suwakm1", R::AccessibleDescription, T::suwakm1Description},
+    {"suwakm2", R::AccessibleName, T::suwakm2Name},
+    {"suwakm2", R::AccessibleDescription, T::suwakm2Description},
+    {"cbox1", R::AccessibleName, T::cbox1Name},
+    {"cbox1", R::AccessibleDescription, T::cbox1Description},
+    {"wykres1", R::AccessibleName, T::wykres1Name},
+    {"StaticText1", R::AccessibleName, T::StaticText1Name},
+    {"KoniecText", R::Caption, T::KoniecText},
+    {"KoniecRestart", R::Caption, T::KoniecRestart},
+};
+
+constexpr ControlText kForm4Texts[] = {
+    {"Form4", R::Caption, T::Form4Caption},
+    {"Form4Close", R::AccessibleName, T::CloseButtonName},
+    {"grupaPedu1", R::Caption, T::MomentumGroup},
+    {"grupaPedu1", R::AccessibleName, T::MomentumGroupName},
+    {"pasek1", R::AccessibleName, T::MomentumBall1},
+    {"pasek2", R::AccessibleName, T::MomentumBall2},
+    {"pasek3", R::AccessibleName, T::MomentumSystem},
+    {"podpis1", R::Caption, T::BarCaptionBall1},
+    {"podpis2", R::Caption, T::BarCaptionBall2},
+    {"podpis3", R::Caption, T::BarCaptionSystem},
+    {"grupaEnergii1", R::Caption, T::EnergyGroup},
+    {"grupaEnergii1", R::AccessibleName, T::EnergyGroupName},
+    {"pasek4", R::AccessibleName, T::EnergyBall1},
+    {"pasek5", R::AccessibleName, T::EnergyBall2},
+    {"pasek6", R::AccessibleName, T::EnergySystem},
+    {"podpis4", R::Caption, T::BarCaptionBall1},
+    {"podpis5", R::Caption, T::BarCaptionBall2},
+    {"podpis6", R::Caption, T::BarCaptionSystem},
+    {"jednostki1", R::Caption, T::UnitsNote},
+    {"jednostki1", R::AccessibleName, T::UnitsName},
+    {"opisTempa1", R::Caption, T::TempoLabel},
+    {"tempo1", R::AccessibleName, T::TempoName},
+    {"tempo1", R::AccessibleDescription, T::TempoDescription},
+    {"Krok1", R::Caption, T::Krok1},
+    {"Krok1", R::AccessibleName, T::Krok1Name},
+    {"Krok1", R::AccessibleDescription, T::Krok1Description},
+    {"zatrzymaj1", R::Caption, T::zatrzymaj1},
+    {"zatrzymaj1", R::AccessibleName, T::zatrzymaj1Name},
+    {"zatrzymaj1", R::AccessibleDescription, T::zatrzymaj1Description},
+    {"srodek1", R::Caption, T::srodek1},
+    {"srodek1", R::AccessibleName, T::srodek1Name},
+    {"srodek1", R::AccessibleDescription, T::srodek1Description},
+    {"tabela1", R::AccessibleName, T::EventsName},
+    {"tabela1", R::AccessibleDescription, T::EventsDescription},
+    {"Kopiuj1", R::Caption, T::Kopiuj1},
+    {"Kopiuj1", R::AccessibleName, T::Kopiuj1Name},
+    {"Kopiuj1", R::AccessibleDescription, T::Kopiuj1Description},
+    {"ZapiszCSV1", R::Caption, T::ZapiszCSV1},
+    {"ZapiszCSV1", R::AccessibleName, T::ZapiszCSV1Name},
+    {"ZapiszCSV1", R::AccessibleDescription, T::ZapiszCSV1Description},
+};
+
+} // namespace
+
+std::string_view TextOf(TextId id) {
+    const auto i = static_cast<std::size_t>(id);
+    return i < std::size(kTexts) ? std::string_view(kTexts[i].text) : std::string_view();
+}
+
+std::string MnemonicFree(std::string_view caption) {
+    std::string out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            // "&&" is an ampersand; a lone "&" only marks the next letter.
+            if (i + 1 < caption.size() && caption[i + 1] == '&')
+                out += '&', ++i;
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+std::string FormatText(std::string_view pattern, std::span<const std::string_view> args) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) {
+                out += args[n];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+std::span<const ControlText> Form1Texts() { return kForm1Texts; }
+std::span<const ControlText> Form4Texts() { return kForm4Texts; }
+
+} // namespace kulomir

@@ -1,0 +1,179 @@
+// Every text of the main window and of "Pomiary" that a person reads, named
+// once: captions, accessible names and descriptions, the status line, the
+// picture's description, the bars, the events table and the messages. Both
+// front ends take their texts from here; Polish, the program's language, is
+// the source text, and a translation catalogue goes behind TextOf.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kulomir {
+
+enum class TextId : int {
+    // The main window.
+    Form1Caption,
+    MenuBarName,
+    Start1,
+    Stop11,
+    Wyczysc1,
+    Koniec1,
+    Pomiary1,
+    Pomiary1Description,
+    Pomoc1,
+    Opisprogramu1,
+    Oprogramie1,
+    opis1,
+    opis1Description,
+    opis2,
+    opis2Description,
+    opis3,
+    opis3Description,
+    Label1,
+    Label1Description,
+    Label2Description,
+    Label3,
+    Label3Description,
+    Label4Description,
+    Label5,
+    Label5Description,
+    Label6Description,
+    Label7,
+    Label7Description,
+    Label8Description,
+    Shape1Name,
+    Shape1Description,
+    Shape2Name,
+    Shape2Description,
+    suwakv1Name,
+    suwakv1Description,
+    suwakv2Name,
+    suwakv2Description,
+    suwakm1Name,
+    suwakm1Description,
+    suwakm2Name,
+    suwakm2Description,
+    cbox1Name,
+    cbox1Description,
+    wykres1Name,
+    StaticText1Name,
+    // The status line.
+    StatusStartUp,
+    StatusRunning,
+    StatusCleared,
+    // The picture's description for screen readers: %1 and %2 are the two
+    // velocities as the picture writes them.
+    PictureDescription,
+    // The page's screen after Koniec.
+    KoniecText,
+    KoniecRestart,
+    CloseButtonName,
+    // "Pomiary".
+    Form4Caption,
+    MomentumGroup,
+    MomentumGroupName,
+    MomentumBall1,
+    MomentumBall2,
+    MomentumSystem,
+    EnergyGroup,
+    EnergyGroupName,
+    EnergyBall1,
+    EnergyBall2,
+    EnergySystem,
+    BarCaptionBall1,
+    BarCaptionBall2,
+    BarCaptionSystem,
+    UnitsName,
+    UnitsNote,
+    TempoLabel,
+    TempoName,
+    TempoDescription,
+    Tempo1x,
+    TempoHalf,
+    TempoQuarter,
+    Krok1,
+    Krok1Name,
+    Krok1Description,
+    zatrzymaj1,
+    zatrzymaj1Name,
+    zatrzymaj1Description,
+    srodek1,
+    srodek1Name,
+    srodek1Description,
+    EventsName,
+    EventsDescription,
+    Kopiuj1,
+    Kopiuj1Name,
+    Kopiuj1Description,
+    ZapiszCSV1,
+    ZapiszCSV1Name,
+    ZapiszCSV1Description,
+    // The events table's headings, in the order of its columns.
+    HeadingFrame,
+    HeadingTime,
+    HeadingEvent,
+    HeadingV1Before,
+    HeadingV2Before,
+    HeadingV1After,
+    HeadingV2After,
+    HeadingPBefore,
+    HeadingPAfter,
+    HeadingEBefore,
+    HeadingEAfter,
+    HeadingEMeasured,
+    // The events' names.
+    EventWall1Left,
+    EventWall1Right,
+    EventWall2Left,
+    EventWall2Right,
+    EventCollision,
+    // Messages of Kopiuj and "Zapisz CSV...".
+    CopyDone,
+    CopyFailed,
+    SaveDialogTitle,
+    SaveFileName,
+    SaveFilter,
+    // %1 the file, %2 the system's reason.
+    SaveFailed,
+    Count
+};
+
+// The text in the program's own language, Polish, exactly as the windows
+// show it. Captions may carry a mnemonic: "&" before the letter that Alt
+// reaches on the desktop ("&&" for an ampersand); MnemonicFree drops it for
+// a face that has no mnemonics.
+std::string_view TextOf(TextId id);
+// The context the translation catalogue files every text under.
+inline constexpr std::string_view kTextContext = "Kulomir";
+std::string MnemonicFree(std::string_view caption);
+
+// Replaces %1, %2, ... in `pattern` by the arguments, in one pass (an
+// argument that holds "%2" stays as it is).
+std::string FormatText(std::string_view pattern, std::span<const std::string_view> args);
+
+// Which property of a control a text sets.
+enum class TextRole {
+    Caption,               // what the control shows: label, menu item, button, window title, group title
+    AccessibleName,        // what a screen reader calls it
+    AccessibleDescription, // what a screen reader adds after the name
+};
+
+// One text of one control, the control under its object name (its id on
+// the page).
+struct ControlText {
+    std::string_view control;
+    TextRole role;
+    TextId text;
+};
+
+// Every fixed text of the main window, and of "Pomiary". A control that one
+// face does not have (the page's close box, the desktop's menu bar name) is
+// skipped by that face.
+std::span<const ControlText> Form1Texts();
+std::span<const ControlText> Form4Texts();
+
+// The entries of the Tempo box of "Pomiary", in their order.
+inline constexpr TextId kTempoEntries[] = {TextId::Tempo1x, TextId::TempoHalf, TextId::TempoQuarter};
+
+} // namespace kulomir

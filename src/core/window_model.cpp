@@ -1,0 +1,214 @@
+// What the commands of the main window and of "Pomiary" do, in the order the
+// program does it, and what the windows show afterwards.
+#include "core/window_model.h"
+
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace kulomir {
+
+namespace {
+
+// The number of a velocity text as the picture writes it: "4,00" of " v1 = 4,00".
+std::string_view NumberOf(std::string_view velocityText) {
+    std::string_view rest = velocityText.substr(velocityText.find('=') + 1);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+    return rest;
+}
+
+int TempoEntryIn(int entry) { return std::clamp(entry, 0, 2); }
+
+} // namespace
+
+MainWindowModel::MainWindowModel(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
+
+void MainWindowModel::FormCreate(const ControlPositions& positions) {
+    view_.positions = positions;
+    view_.label2 = IntToStr(positions.suwakv1);
+    view_.label4 = IntToStr(positions.suwakv2);
+    view_.label6 = IntToStr(positions.suwakm1);
+    view_.label8 = IntToStr(positions.suwakm2);
+    // The radii and the coefficient follow the controls, which a prepared
+    // case may have set away from the form's defaults.
+    state_ = SetUpState(positions.suwakv1, positions.suwakv2, positions.suwakm1, positions.suwakm2, positions.cbox1);
+    record_.Reset(state_);
+    rysunek();
+}
+
+void MainWindowModel::rysunek() {
+    // One step, then the frame of the state it left.
+    AdvanceFrame(state_, &lastEvents_);
+    record_.AfterFrame(state_, lastEvents_);
+    Repaint();
+}
+
+void MainWindowModel::Repaint() {
+    kulomir::FrameCalls(state_, decimalSeparator_, calls_, PictureOptions());
+    ++view_.frameSerial;
+    Describe();
+}
+
+void MainWindowModel::Describe() {
+    // The numbers exactly as the picture writes them (" v1 = 4,00").
+    const std::string v1 = VelocityText(1, state_.v1, state_.vscale, decimalSeparator_);
+    const std::string v2 = VelocityText(2, state_.v2, state_.vscale, decimalSeparator_);
+    const std::string_view args[] = {NumberOf(v1), NumberOf(v2)};
+    view_.pictureDescription = FormatText(TextOf(TextId::PictureDescription), args);
+}
+
+FrameOptions MainWindowModel::PictureOptions() const {
+    FrameOptions options;
+    options.centreOfMass = centreOfMass_;
+    return options;
+}
+
+void MainWindowModel::suwakv1Change(int position) {
+    view_.positions.suwakv1 = position;
+    SetVelocity1(state_, position);
+    view_.label2 = IntToStr(position);
+    rysunek();
+}
+
+void MainWindowModel::suwakv2Change(int position) {
+    view_.positions.suwakv2 = position;
+    SetVelocity2(state_, position);
+    view_.label4 = IntToStr(position);
+    rysunek();
+}
+
+void MainWindowModel::suwakm1Change(int position) {
+    view_.positions.suwakm1 = position;
+    SetMass1(state_, position);
+    view_.label6 = IntToStr(position);
+    rysunek();
+}
+
+void MainWindowModel::suwakm2Change(int position) {
+    view_.positions.suwakm2 = position;
+    SetMass2(state_, position);
+    view_.label8 = IntToStr(position);
+    rysunek();
+}
+
+void MainWindowModel::cbox1Change(int entry) {
+    view_.positions.cbox1 = entry;
+    // e does not show in the picture: nothing to redraw.
+    SetRestitution(state_, entry);
+}
+
+void MainWindowModel::Timer1Timer() {
+    rysunek();
+    // The picture shows the moment of the collision; Start goes on from it.
+    if (StopsAfterTick(stopAtCollision_, lastEvents_))
+        view_.timerEnabled = false;
+}
+
+void MainWindowModel::SetParameterControlsEnabled(bool enabled) { view_.parameterControlsEnabled = enabled; }
+
+void MainWindowModel::StartMotion() {
+    kulomir::StartMotion(state_);
+    SetParameterControlsEnabled(false);
+    view_.status = TextId::StatusRunning;
+}
+
+void MainWindowModel::Start1Click() {
+    // Enable the timer, then dt, the controls and the status line. Nothing
+    // is drawn: the first tick comes one interval later. A timer that runs
+    // already keeps its rhythm.
+    view_.timerEnabled = true;
+    StartMotion();
+}
+
+void MainWindowModel::Stop11Click() { view_.timerEnabled = false; }
+
+void MainWindowModel::Wyczysc1Click() {
+    SetParameterControlsEnabled(true);
+    view_.status = TextId::StatusCleared;
+    // Kept on purpose: Clear sets ball 1's radius from its track bar, never
+    // ball 2's: r2 stays as the mass handler last left it. The coefficient
+    // follows the entry the box shows, so a rerun after Clear keeps the
+    // coefficient the user chose. The timer is left as it is: a running one
+    // goes on ticking the reset picture without motion until Start.
+    const ControlPositions& p = view_.positions;
+    const std::int32_t r2 = state_.r2;
+    state_ = SetUpState(p.suwakv1, p.suwakv2, p.suwakm1, p.suwakm2, p.cbox1);
+    state_.r2 = r2;
+    record_.Reset(state_);
+    rysunek();
+}
+
+void MainWindowModel::Koniec1Click() {
+    view_.timerEnabled = false;
+    view_.ended = true;
+}
+
+void MainWindowModel::tempo1Change(int entry) {
+    // Every tick is still one step; only the pace changes.
+    tempo_ = TempoEntryIn(entry);
+    view_.timerIntervalMs = TimerIntervalMs(static_cast<Tempo>(tempo_));
+}
+
+void MainWindowModel::Krok1Click() {
+    switch (KrokFor(view_.timerEnabled, state_)) {
+    case KrokAction::None:
+        return;
+    case KrokAction::StartThenTick:
+        // What Start does, but the timer stays off.
+        StartMotion();
+        break;
+    case KrokAction::Tick:
+        break;
+    }
+    Timer1Timer();
+}
+
+void MainWindowModel::zatrzymaj1Click(bool on) { stopAtCollision_ = on; }
+
+void MainWindowModel::srodek1Click(bool on) {
+    centreOfMass_ = on;
+    // The picture again as it is, with or without the mark; the run does
+    // not move on.
+    Repaint();
+}
+
+RunPhase MainWindowModel::Phase() const {
+    if (view_.timerEnabled)
+        return state_.dt == 0.0 ? RunPhase::ClearedWhileRunning : RunPhase::Running;
+    return state_.dt == 0.0 ? RunPhase::SetUp : RunPhase::Paused;
+}
+
+PomiaryView MainWindowModel::Pomiary() const {
+    const Measurements m = MeasurementsOf(state_);
+    const BarScales scales = record_.Scales();
+    PomiaryView out;
+    const double values[] = {m.p1, m.p2, m.p, m.ke1, m.ke2, m.ke};
+    for (std::size_t i = 0; i < out.bars.size(); ++i) {
+        out.bars[i].value = values[i];
+        out.bars[i].scale = i < 3 ? scales.momentum : scales.energy;
+        out.bars[i].text = PictureNumber(values[i], decimalSeparator_);
+    }
+    out.krokEnabled = !view_.timerEnabled;
+    out.tempoEntry = tempo_;
+    out.stopAtCollision = stopAtCollision_;
+    out.centreOfMass = centreOfMass_;
+    return out;
+}
+
+std::vector<std::string> MainWindowModel::EventCells(std::size_t row) const {
+    const std::vector<EventRow>& rows = record_.Rows();
+    if (row >= rows.size())
+        return {};
+    return EventTableCells(rows[row], state_.vscale, decimalSeparator_);
+}
+
+std::string MainWindowModel::EventTableText() const {
+    return kulomir::EventTableText(record_.Rows(), state_.vscale, decimalSeparator_);
+}
+
+std::string MainWindowModel::EventLogText() const { return kulomir::EventLogText(record_.Rows()); }
+
+} // namespace kulomir

@@ -1,0 +1,143 @@
+// The main window and "Pomiary" without any window: the run's state and
+// record, the run options, and what every command of the user does to them,
+// under the handlers' own names. After each command the front end reads what
+// to show (the view: enabled controls, status line, labels, the timer's
+// wish, the frame's drawing list, the bars and the rows) and applies it to
+// its widgets; it decides nothing itself. No Qt in here.
+#pragma once
+
+#include "core/frame_calls.h"
+#include "core/measurements.h"
+#include "core/sim_state.h"
+#include "core/texts.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kulomir {
+
+// The positions of the parameter controls: the four track bars and the
+// entry of the restitution box.
+struct ControlPositions {
+    int suwakv1 = 4;
+    int suwakv2 = -3;
+    int suwakm1 = 1;
+    int suwakm2 = 1;
+    int cbox1 = 4; // "1"
+    bool operator==(const ControlPositions&) const = default;
+};
+
+// The window's three states, and the fourth combination that Clear while
+// running leaves: the timer still ticks, dt is 0 and the controls are
+// enabled again.
+enum class RunPhase { SetUp, Running, Paused, ClearedWhileRunning };
+
+// What the main window shows after a command.
+struct MainWindowView {
+    ControlPositions positions;                 // where the controls stand
+    std::string label2, label4, label6, label8; // the track bars' values, "4", "-3", "1", "1"
+    bool parameterControlsEnabled = true;       // suwakv1, suwakv2, suwakm1, suwakm2, cbox1
+    TextId status = TextId::StatusStartUp;      // StaticText1
+    bool timerEnabled = false;                  // Timer1
+    int timerIntervalMs = 30;                   // Timer1's interval, from the tempo
+    bool ended = false;                         // Koniec: the program has ended
+    std::string pictureDescription;             // wykres1's description for screen readers
+    // Counts the frames made (steps and repaints); a front end repaints the
+    // picture when it changes.
+    long long frameSerial = 0;
+    bool operator==(const MainWindowView&) const = default;
+};
+
+// One bar of "Pomiary": its value, the full length of its scale and the
+// value as written on it.
+struct BarView {
+    double value = 0.0;
+    double scale = 1.0;
+    std::string text;
+    bool operator==(const BarView&) const = default;
+};
+
+// What "Pomiary" shows besides its rows.
+struct PomiaryView {
+    std::array<BarView, 6> bars; // p1, p2, p, E1, E2, E
+    bool krokEnabled = true;     // Krok: only while the timer is off
+    int tempoEntry = 0;          // 0, 1, 2: 1x, 1/2x, 1/4x
+    bool stopAtCollision = false;
+    bool centreOfMass = false;
+    bool operator==(const PomiaryView&) const = default;
+};
+
+class MainWindowModel {
+  public:
+    // `decimalSeparator` is the one of the user's language, for the
+    // picture's texts and the numbers of "Pomiary".
+    explicit MainWindowModel(std::string decimalSeparator = ",");
+
+    // The window's creation: the controls' positions (the form's defaults,
+    // or a prepared case), the set-up state, the first frame.
+    void FormCreate(const ControlPositions& positions = {});
+
+    // The parameter controls, with their new position.
+    void suwakv1Change(int position);
+    void suwakv2Change(int position);
+    void suwakm1Change(int position);
+    void suwakm2Change(int position);
+    void cbox1Change(int entry);
+
+    // A tick of Timer1: one step and its frame; with the stop at a
+    // collision, the timer stops on the tick that met one.
+    void Timer1Timer();
+    void Start1Click();
+    void Stop11Click();
+    void Wyczysc1Click();
+    void Koniec1Click();
+
+    // The run controls of "Pomiary".
+    void tempo1Change(int entry);
+    void Krok1Click();
+    void zatrzymaj1Click(bool on);
+    void srodek1Click(bool on);
+
+    const MainWindowView& View() const { return view_; }
+    RunPhase Phase() const;
+    PomiaryView Pomiary() const;
+
+    // The drawing list of the picture as it stands.
+    const std::vector<DrawCall>& FrameCalls() const { return calls_; }
+    FrameOptions PictureOptions() const;
+
+    const TSimState& State() const { return state_; }
+    const RunRecord& Record() const { return record_; }
+    // What the step of the shown frame met.
+    const StepEvents& LastEvents() const { return lastEvents_; }
+    const std::string& DecimalSeparator() const { return decimalSeparator_; }
+
+    // The events table: its row count, the cells of row i, and the whole
+    // table as the clipboard and the saved file hold it.
+    std::size_t EventCount() const { return record_.Rows().size(); }
+    std::vector<std::string> EventCells(std::size_t row) const;
+    std::string EventTableText() const;
+    std::string EventLogText() const;
+
+  private:
+    void rysunek();
+    void Repaint();
+    void Describe();
+    void SetParameterControlsEnabled(bool enabled);
+    void StartMotion();
+
+    std::string decimalSeparator_;
+    TSimState state_;
+    RunRecord record_;
+    StepEvents lastEvents_;
+    std::vector<DrawCall> calls_;
+    MainWindowView view_;
+    int tempo_ = 0;
+    bool stopAtCollision_ = false;
+    bool centreOfMass_ = false;
+};
+
+} // namespace kulomir

@@ -1,0 +1,356 @@
+// The main window's and "Pomiary"'s model: every state of the window times
+// every command, with the state, the enabled controls, the status line and
+// the timer that follow; the run it drives against the bare step; the texts.
+#include "core/window_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+using kulomir::MainWindowModel;
+using kulomir::RunPhase;
+using kulomir::TextId;
+
+constexpr double kDt = 0.033334;
+
+const char* PhaseName(RunPhase phase) {
+    switch (phase) {
+    case RunPhase::SetUp:
+        return "SetUp";
+    case RunPhase::Running:
+        return "Running";
+    case RunPhase::Paused:
+        return "Paused";
+    case RunPhase::ClearedWhileRunning:
+        return "ClearedWhileRunning";
+    }
+    return "?";
+}
+
+// Brings a fresh model (default controls) into `phase` the way a user does,
+// with three ticks of motion where the phase has run.
+MainWindowModel ModelIn(RunPhase phase) {
+    MainWindowModel m;
+    m.FormCreate();
+    if (phase == RunPhase::SetUp)
+        return m;
+    m.Start1Click();
+    for (int i = 0; i < 3; ++i)
+        m.Timer1Timer();
+    if (phase == RunPhase::Paused)
+        m.Stop11Click();
+    if (phase == RunPhase::ClearedWhileRunning)
+        m.Wyczysc1Click();
+    return m;
+}
+
+enum class Command { Start, Stop, Clear, Velocity1, Restitution, Tick, Krok, Koniec };
+
+void Apply(MainWindowModel& m, Command c) {
+    switch (c) {
+    case Command::Start:
+        return m.Start1Click();
+    case Command::Stop:
+        return m.Stop11Click();
+    case Command::Clear:
+        return m.Wyczysc1Click();
+    case Command::Velocity1:
+        return m.suwakv1Change(2);
+    case Command::Restitution:
+        return m.cbox1Change(2);
+    case Command::Tick:
+        return m.Timer1Timer();
+    case Command::Krok:
+        return m.Krok1Click();
+    case Command::Koniec:
+        return m.Koniec1Click();
+    }
+}
+
+const char* CommandName(Command c) {
+    constexpr const char* names[] = {"Start", "Stop", "Clear", "Velocity1", "Restitution", "Tick", "Krok", "Koniec"};
+    return names[static_cast<int>(c)];
+}
+
+// Ball 1's position after the command, from the one before: it moves by
+// v1 dt on a step (no wall or collision is near in the first frames), goes
+// back to 200 on Clear, and stays otherwise.
+enum class Ball1 { Stays, Steps, Home };
+
+struct Case {
+    RunPhase from;
+    Command command;
+    RunPhase to;
+    TextId status;
+    bool timer;
+    bool controlsEnabled;
+    Ball1 ball1;
+};
+
+// The parameter commands appear only where their controls are enabled; a
+// tick only where the timer runs.
+constexpr Case kCases[] = {
+    // Set-up: the state after start-up.
+    {RunPhase::SetUp, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
+    {RunPhase::SetUp, Command::Stop, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
+    {RunPhase::SetUp, Command::Clear, RunPhase::SetUp, TextId::StatusCleared, false, true, Ball1::Stays},
+    {RunPhase::SetUp, Command::Velocity1, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
+    {RunPhase::SetUp, Command::Restitution, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
+    {RunPhase::SetUp, Command::Krok, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Steps},
+    {RunPhase::SetUp, Command::Koniec, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
+    // Running.
+    {RunPhase::Running, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
+    {RunPhase::Running, Command::Stop, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
+    {RunPhase::Running, Command::Clear, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true, Ball1::Home},
+    {RunPhase::Running, Command::Tick, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Steps},
+    {RunPhase::Running, Command::Krok, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
+    {RunPhase::Running, Command::Koniec, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
+    // Paused: Start resumes where Stop left off.
+    {RunPhase::Paused, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
+    {RunPhase::Paused, Command::Stop, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
+    {RunPhase::Paused, Command::Clear, RunPhase::SetUp, TextId::StatusCleared, false, true, Ball1::Home},
+    {RunPhase::Paused, Command::Krok, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Steps},
+    {RunPhase::Paused, Command::Koniec, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
+    // Cleared while running: Clear leaves the timer ticking the reset
+    // picture, which moves nothing until Start.
+    {RunPhase::ClearedWhileRunning, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false,
+     Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::Stop, RunPhase::SetUp, TextId::StatusCleared, false, true, Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::Clear, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true,
+     Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::Velocity1, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true,
+     true, Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::Tick, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true,
+     Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::Krok, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true,
+     Ball1::Stays},
+};
+
+TEST(WindowModelTest, EveryStateTimesEveryCommand) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(PhaseName(c.from)) + " + " + CommandName(c.command));
+        MainWindowModel m = ModelIn(c.from);
+        ASSERT_EQ(m.Phase(), c.from);
+        const double x1 = m.State().x1;
+        const double v1 = m.State().v1;
+        Apply(m, c.command);
+        EXPECT_STREQ(PhaseName(m.Phase()), PhaseName(c.to));
+        EXPECT_EQ(m.View().status, c.status);
+        EXPECT_EQ(m.View().timerEnabled, c.timer);
+        EXPECT_EQ(m.View().parameterControlsEnabled, c.controlsEnabled);
+        EXPECT_EQ(m.Pomiary().krokEnabled, !c.timer);
+        EXPECT_EQ(m.View().ended, c.command == Command::Koniec);
+        switch (c.ball1) {
+        case Ball1::Stays:
+            EXPECT_EQ(m.State().x1, x1);
+            break;
+        case Ball1::Steps:
+            EXPECT_NEAR(m.State().x1, x1 + v1 * kDt, 1e-12);
+            break;
+        case Ball1::Home:
+            EXPECT_EQ(m.State().x1, 200.0);
+            break;
+        }
+    }
+}
+
+TEST(WindowModelTest, StartUpShowsTheDefaultsAndTheFirstFrame) {
+    MainWindowModel m;
+    m.FormCreate();
+    const kulomir::MainWindowView& v = m.View();
+    EXPECT_EQ(v.label2, "4");
+    EXPECT_EQ(v.label4, "-3");
+    EXPECT_EQ(v.label6, "1");
+    EXPECT_EQ(v.label8, "1");
+    EXPECT_EQ(v.status, TextId::StatusStartUp);
+    EXPECT_EQ(v.timerIntervalMs, 30);
+    EXPECT_EQ(v.frameSerial, 1);
+    EXPECT_EQ(m.State().dt, 0.0);
+    EXPECT_EQ(m.State().e, 1.0);
+    EXPECT_EQ(m.State().px1, 200);
+    EXPECT_EQ(m.State().px2, 370);
+    // Arrows of 40 and 30 pixels, as the picture of start-up has them.
+    EXPECT_EQ(m.State().tip1, 240);
+    EXPECT_EQ(m.State().tip2, 340);
+    EXPECT_EQ(v.pictureDescription, "Kula 1: v = 4,00; kula 2: v = -3,00");
+    EXPECT_FALSE(m.FrameCalls().empty());
+}
+
+TEST(WindowModelTest, APreparedCaseSetsEveryParameterItNames) {
+    MainWindowModel m(".");
+    m.FormCreate({-6, 5, 5, 3, 2});
+    EXPECT_EQ(m.View().label2, "-6");
+    EXPECT_EQ(m.View().label8, "3");
+    EXPECT_EQ(m.State().v1, -60.0);
+    EXPECT_EQ(m.State().r1, 18);
+    EXPECT_EQ(m.State().r2, 14);
+    EXPECT_EQ(m.State().e, 0.5);
+    EXPECT_EQ(m.View().pictureDescription, "Kula 1: v = -6.00; kula 2: v = 5.00");
+}
+
+TEST(WindowModelTest, ParameterChangesRedrawAtOnceButTheCoefficientDoesNot) {
+    MainWindowModel m;
+    m.FormCreate();
+    const long long serial = m.View().frameSerial;
+    m.suwakm2Change(4);
+    EXPECT_EQ(m.View().label8, "4");
+    EXPECT_EQ(m.State().m2, 4);
+    EXPECT_EQ(m.State().r2, 16); // (4 - 1) x 2 + 10
+    EXPECT_EQ(m.State().x2, 370.0);
+    EXPECT_EQ(m.View().frameSerial, serial + 1);
+    m.cbox1Change(1);
+    EXPECT_EQ(m.State().e, 0.25);
+    EXPECT_EQ(m.View().positions.cbox1, 1);
+    EXPECT_EQ(m.View().frameSerial, serial + 1);
+}
+
+TEST(WindowModelTest, ClearResetsFromTheControlsAndKeepsTheChosenCoefficient) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.suwakv1Change(-2);
+    m.suwakm1Change(5);
+    m.suwakm2Change(2);
+    m.cbox1Change(3);
+    m.Start1Click();
+    for (int i = 0; i < 50; ++i)
+        m.Timer1Timer();
+    m.Wyczysc1Click();
+    // The state before Start of the same controls, whichever way it is
+    // reached: r2 kept by Clear equals the radius of the mass it shows.
+    const kulomir::TSimState expected = kulomir::SetUpState(-2, -3, 5, 2, 3);
+    const kulomir::TSimState& s = m.State();
+    EXPECT_EQ(s.x1, expected.x1);
+    EXPECT_EQ(s.x2, expected.x2);
+    EXPECT_EQ(s.v1, expected.v1);
+    EXPECT_EQ(s.v2, expected.v2);
+    EXPECT_EQ(s.r1, expected.r1);
+    EXPECT_EQ(s.r2, expected.r2);
+    EXPECT_EQ(s.e, 0.75);
+    EXPECT_EQ(s.dt, 0.0);
+    EXPECT_EQ(s.collided, 0);
+    EXPECT_EQ(m.Record().Frame(), 0);
+    EXPECT_EQ(m.EventCount(), 0u);
+}
+
+// The model's run is the bare step's run, bit for bit: frame after frame,
+// the same positions and velocities as SetUpState, StartMotion and
+// AdvanceFrame give on their own.
+TEST(WindowModelTest, ItsRunIsTheStepsRunBitForBit) {
+    MainWindowModel m;
+    m.FormCreate({5, -6, 2, 5, 3});
+    m.Start1Click();
+    kulomir::TSimState s = kulomir::SetUpState(5, -6, 2, 5, 3);
+    kulomir::AdvanceFrame(s); // start-up's frame, dt = 0
+    kulomir::StartMotion(s);
+    for (int frame = 1; frame <= 3000; ++frame) {
+        m.Timer1Timer();
+        kulomir::AdvanceFrame(s);
+        ASSERT_EQ(std::memcmp(&m.State(), &s, sizeof s), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(m.Record().Frame(), 3000);
+    EXPECT_GT(m.EventCount(), 0u);
+}
+
+TEST(WindowModelTest, StopAtACollisionStopsOnItsTickAndStartGoesOn) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.zatrzymaj1Click(true);
+    m.Start1Click();
+    int ticks = 0;
+    while (m.View().timerEnabled && ticks < 1000) {
+        m.Timer1Timer();
+        ++ticks;
+    }
+    ASSERT_FALSE(m.View().timerEnabled);
+    ASSERT_EQ(m.LastEvents().count, 1);
+    EXPECT_EQ(m.LastEvents().items[0].kind, kulomir::StepEventKind::Collision);
+    // Equal masses, e = 1: the balls exchange their velocities.
+    EXPECT_EQ(m.State().v1, -30.0);
+    EXPECT_EQ(m.State().v2, 40.0);
+    EXPECT_EQ(m.Phase(), RunPhase::Paused);
+    m.Start1Click();
+    const double x1 = m.State().x1;
+    m.Timer1Timer();
+    EXPECT_TRUE(m.View().timerEnabled);
+    EXPECT_LT(m.State().x1, x1);
+}
+
+TEST(WindowModelTest, TempoSetsTheIntervalAndKrokStepsOnlyWhileTheTimerIsOff) {
+    MainWindowModel m;
+    m.FormCreate();
+    for (const auto& [entry, ms] : {std::pair{1, 60}, {2, 120}, {0, 30}}) {
+        m.tempo1Change(entry);
+        EXPECT_EQ(m.View().timerIntervalMs, ms);
+        EXPECT_EQ(m.Pomiary().tempoEntry, entry);
+    }
+    m.Krok1Click(); // from set-up: Start without the timer, then one tick
+    EXPECT_EQ(m.Record().Frame(), 1);
+    m.Krok1Click();
+    EXPECT_EQ(m.Record().Frame(), 2);
+    m.Start1Click();
+    m.Krok1Click();
+    EXPECT_EQ(m.Record().Frame(), 2);
+}
+
+TEST(WindowModelTest, TheCentreOfMassMarkRepaintsWithoutAStep) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    m.Timer1Timer();
+    const kulomir::TSimState before = m.State();
+    const std::size_t calls = m.FrameCalls().size();
+    const long long serial = m.View().frameSerial;
+    m.srodek1Click(true);
+    EXPECT_EQ(std::memcmp(&m.State(), &before, sizeof before), 0);
+    EXPECT_GT(m.FrameCalls().size(), calls);
+    EXPECT_EQ(m.View().frameSerial, serial + 1);
+    EXPECT_TRUE(m.Pomiary().centreOfMass);
+    m.srodek1Click(false);
+    EXPECT_EQ(m.FrameCalls().size(), calls);
+}
+
+TEST(WindowModelTest, PomiarysBarsAreMomentumAndEnergyInThePicturesUnits) {
+    MainWindowModel m;
+    m.FormCreate({4, -3, 2, 1, 4});
+    const kulomir::PomiaryView v = m.Pomiary();
+    // m1 = 2 at 4, m2 = 1 at -3: p = 8, -3, 5; E = 16, 4.5, 20.5.
+    const struct {
+        double value;
+        const char* text;
+    } expected[] = {{8, "8,00"}, {-3, "-3,00"}, {5, "5,00"}, {16, "16,00"}, {4.5, "4,50"}, {20.5, "20,50"}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(v.bars[i].value, expected[i].value);
+        EXPECT_EQ(v.bars[i].text, expected[i].text);
+    }
+    // One scale per group, from the state before Start: the system's energy
+    // and sqrt(2 (m1 + m2) E).
+    EXPECT_DOUBLE_EQ(v.bars[3].scale, 20.5);
+    EXPECT_DOUBLE_EQ(v.bars[0].scale, std::sqrt(2.0 * 3 * 20.5));
+}
+
+TEST(WindowModelTest, EveryTextIsNamedOnceAndEveryControlTextOnce) {
+    for (int id = 0; id < static_cast<int>(TextId::Count); ++id)
+        EXPECT_FALSE(kulomir::TextOf(static_cast<TextId>(id)).empty()) << id;
+    for (const auto& table : {kulomir::Form1Texts(), kulomir::Form4Texts()}) {
+        std::set<std::pair<std::string_view, kulomir::TextRole>> seen;
+        for (const kulomir::ControlText& t : table)
+            EXPECT_TRUE(seen.insert({t.control, t.role}).second) << t.control;
+    }
+    EXPECT_EQ(kulomir::TextOf(TextId::StatusCleared), "Ustaw parametry i nasiśnij \"Start\"");
+}
+
+TEST(WindowModelTest, MnemonicsAndPlaceholders) {
+    EXPECT_EQ(kulomir::MnemonicFree("Środek &masy"), "Środek masy");
+    EXPECT_EQ(kulomir::MnemonicFree("K&&opiuj&"), "K&opiuj");
+    const std::string_view args[] = {"%2", "b"};
+    EXPECT_EQ(kulomir::FormatText("[%1|%2|%3|100%]", args), "[%2|b|%3|100%]");
+}
+
+} // namespace
