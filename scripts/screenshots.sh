@@ -86,17 +86,21 @@ sleep 0.3
 xdotool windowfocus "$pomiary"
 sleep 0.2
 xdotool key alt+z alt+m
+main_shot() { import -window root -crop "${main_w}x${main_h}+${main_x}+${main_y}" rgb:- | md5sum; }
+before=$(main_shot)
 click "${centres[0]}"
 xdotool mousemove 0 0
-# Stopped when two shots a second apart are the same.
+# Stopped when two shots a second apart are the same, and moved from the
+# picture before Start.
 previous=""
 for _ in $(seq 30); do
   sleep 1
-  shot=$(import -window root -crop "${main_w}x${main_h}+${main_x}+${main_y}" rgb:- | md5sum)
+  shot=$(main_shot)
   [ "$shot" = "$previous" ] && break
   previous=$shot
 done
 [ "$shot" = "$previous" ] || fail "the run did not stop at the collision"
+[ "$shot" != "$before" ] || fail "the run did not start"
 # Both windows where they stand to each other, each with a thin frame, on
 # a white ground (the bare X screen around them is black).
 eval "$(xdotool getwindowgeometry --shell "$pomiary")"
