@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build, installs it on this
+# Builds the Debian package from a finished build, checks that it carries
+# the programs, the desktop's files and the web page, installs it on this
 # machine with apt, and runs the installed programs from /usr/bin: the
 # renderer's version and a short render, and the window started the way the
 # desktop's menu starts it (the Exec line of the installed desktop entry),
@@ -40,7 +41,7 @@ done
 dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/contents"
 for path in ./usr/bin/kulomir ./usr/bin/kulomir-render ./usr/share/applications/kulomir.desktop \
   ./usr/share/icons/hicolor/scalable/apps/kulomir.svg ./usr/share/man/man1/kulomir-render.1 \
-  ./usr/share/metainfo/org.example.kulomir.metainfo.xml; do
+  ./usr/share/metainfo/org.example.kulomir.metainfo.xml ./usr/share/kulomir/kulomir.html; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
 

@@ -12,7 +12,9 @@
 # Its own settings are forced on every run, whatever the folder held before
 # (the README's "From source" build turns the tests off, for one): tests and
 # benchmarks on, its build type, warnings as errors. A run in which ctest
-# finds no test fails. KULOMIR_BUILD_DIR names another build folder.
+# finds no test fails, and so does a plain run in which the committed page
+# dist/kulomir.html is not what the commit builds (bash scripts/dist.sh
+# refreshes it). KULOMIR_BUILD_DIR names another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -59,8 +61,18 @@ fi
 cmake --build "$build" --config "$build_type" --parallel
 # The web page the browser tests open (build-web/kulomir.html); they run in
 # the plain build only.
+page=""
 if [ "$sanitize" = OFF ] && [ "$portable" = OFF ]; then
-  bash scripts/web.sh >/dev/null
+  page=$(bash scripts/web.sh)
 fi
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" -C "$build_type" --output-on-failure --no-tests=error --parallel "$(nproc)"
+status=0
+ctest --test-dir "$build" -C "$build_type" --output-on-failure --no-tests=error --parallel "$(nproc)" || status=$?
+# The page kept in the repository for teachers to download must be the one
+# this commit builds, byte for byte. Checked after the suite, so that its
+# results are there either way, and said last, in one line.
+if [ -n "$page" ] && ! cmp -s "$page" dist/kulomir.html; then
+  echo "scripts/test.sh: dist/kulomir.html is not the page this commit builds; refresh it with: bash scripts/dist.sh" >&2
+  exit 1
+fi
+exit "$status"

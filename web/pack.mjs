@@ -1,7 +1,9 @@
 // Packs the page into one HTML file: the core's script and its wasm (as
 // base64), the page's modules joined into one module script, the styles,
-// the icon and the banner as data addresses. The result asks for nothing
-// outside itself.
+// the icon and the banner as data addresses, and the program's version where
+// the template asks for it (the generator's metadata and the Koniec screen),
+// so that two copies of the page tell which release each is. The result asks
+// for nothing outside itself, and the same inputs give the same bytes.
 //
 // node pack.mjs --template index.html --style styles.css --core kulomir-core.js
 //   --wasm kulomir-core.wasm --icon icon.png --banner banner.jpg --homepage URL --version V --out kulomir.html module.js...
@@ -19,6 +21,7 @@ for (const name of ['template', 'style', 'core', 'wasm', 'icon', 'banner', 'home
   if (!o[name]) throw new Error(`pack.mjs: --${name} is missing`);
 }
 if (!/^https?:\/\/[^\s"'\\<>]+$/.test(o.homepage)) throw new Error(`pack.mjs: not a web address: ${o.homepage}`);
+if (!/^\d+\.\d+\.\d+$/.test(o.version)) throw new Error(`pack.mjs: not a version: ${o.version}`);
 
 const read = (path) => readFileSync(path, 'utf8');
 const dataUrl = (path, type) => `data:${type};base64,${readFileSync(path).toString('base64')}`;

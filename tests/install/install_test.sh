@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The install tree: `cmake --install` into a temporary prefix puts both
 # programs, the desktop entry, the icons, the metainfo and the manual page
-# where a desktop looks for them; the desktop entry and the metainfo pass
-# their validators, the manual page formats without warnings and describes
-# every option of --help, and the installed renderer runs.
+# where a desktop looks for them, and the web page in share/kulomir; the
+# desktop entry and the metainfo pass their validators, the manual page
+# formats without warnings and describes every option of --help, the
+# installed renderer runs, and the page is whole and of the same version.
 #
 # Usage: install_test.sh CMAKE BUILD_DIR CONFIG (the build type, which a
 # multi-config build folder needs to be told)
@@ -102,4 +103,19 @@ version=$("$prefix/bin/kulomir-render" --version)
 [[ "$version" =~ ^kulomir-render\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version says '$version'"
 (cd "$prefix" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/kulomir-render" --frames 5 --scale 2 --png frames)
 [ "$(png_size "$prefix/frames/frame-0005.png")" = 1140x500 ] || fail "installed renderer's frame is not 1140x500"
-echo "installed $version renders; PASS"
+echo "installed $version renders"
+
+# The web page for the pupils' computers: one whole HTML file with the core's
+# wasm inside (base64 of its magic "\0asm" opens it), naming in its metadata
+# and on its Koniec screen the version of the programs installed with it.
+page=$prefix/share/kulomir/kulomir.html
+[ -f "$page" ] || fail "share/kulomir/kulomir.html missing"
+[ "$(head -c 15 "$page")" = "<!DOCTYPE html>" ] || fail "the page does not start as an HTML document"
+[ "$(tail -c 8 "$page")" = "</html>" ] || fail "the page does not end with </html>"
+grep -q '<script type="application/octet-stream" id="KulomirWasm">AGFzbQ' "$page" || fail "the page holds no wasm"
+grep -q '@KULOMIR_' "$page" && fail "the page has a mark of its template left: $(grep -o '@KULOMIR_[A-Z_]*@' "$page" | head -n1)"
+number=${version#kulomir-render }
+grep -qF "<meta name=\"generator\" content=\"Kulomir $number\">" "$page" ||
+  fail "the page's metadata does not name version $number: $(grep -o '<meta name="generator"[^>]*>' "$page")"
+grep -qF ">Kulomir 1D $number</p>" "$page" || fail "the page's Koniec screen does not name version $number"
+echo "share/kulomir/kulomir.html: $(stat -c %s "$page") bytes, version $number; PASS"

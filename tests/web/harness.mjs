@@ -180,6 +180,16 @@ export function RenderLog(set, frames) {
   return result.stdout;
 }
 
+/** The version kulomir-render says, "1.0.0" of "kulomir-render 1.0.0". */
+export function RenderVersion() {
+  const result = spawnSync(kRenderPath, ['--version'], {
+    encoding: 'utf8',
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' },
+  });
+  if (result.status !== 0) throw new Error(`kulomir-render failed: ${result.stderr}`);
+  return result.stdout.trim().replace(/^kulomir-render /, '');
+}
+
 /** @param {string} line one CSV row, fields quoted where they hold a comma */
 function SplitCsv(line) {
   const fields = [];

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
-  RenderTrace,
+  RenderTrace, RenderVersion,
 } from './harness.mjs';
 
 if (!existsSync(kPagePath)) {
@@ -815,6 +815,32 @@ describe('offline', () => {
           .filter((address) => !address.startsWith('data:')),
       );
       assert.deepEqual(external, []);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
+describe('the version', () => {
+  test('the metadata and the Koniec screen name the version the desktop programs say', async () => {
+    const version = RenderVersion();
+    assert.match(version, /^\d+\.\d+\.\d+$/);
+    const page = await OpenPage(browser);
+    try {
+      assert.equal(await page.$eval('meta[name="generator"]', (meta) => meta.getAttribute('content')), `Kulomir ${version}`);
+      const Line = () =>
+        page.evaluate(() => {
+          const line = /** @type {HTMLElement} */ (document.getElementById('KoniecVersion'));
+          const text = /** @type {HTMLElement} */ (document.getElementById('KoniecText'));
+          return {
+            text: line.textContent,
+            shown: line.checkVisibility(),
+            belowEndText: line.getBoundingClientRect().top >= text.getBoundingClientRect().bottom,
+          };
+        });
+      assert.equal((await Line()).shown, false, 'hidden while the program runs');
+      await page.click('#Koniec1');
+      assert.deepEqual(await Line(), { text: `Kulomir 1D ${version}`, shown: true, belowEndText: true });
     } finally {
       await page.close();
     }
