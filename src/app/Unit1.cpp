@@ -1,4 +1,5 @@
-// The main window's start-up and its handlers.
+// The main window's start-up, its handlers, and the binding of its widgets
+// to the model's view.
 #include "app/Unit1.h"
 
 #include "app/Unit4.h"
@@ -9,7 +10,7 @@
 #include "app/app_icon.h"
 #include "app/diagnostics.h"
 #include "app/window_placement.h"
-#include "core/number_text.h"
+#include "app/window_texts.h"
 #include "paint/canvas.h"
 #include "paint/frame.h"
 
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -31,13 +33,7 @@ constexpr int kClientHeight = 426;
 constexpr int kWindowFontPixels = 11;
 constexpr int kLabelFontPixels = 12;
 
-constexpr int kTimerIntervalMs = 30;
-constexpr int kStartUpRestitutionEntry = 4; // "1"
-
-QString ToQString(int value) { return QString::fromStdString(kulomir::IntToStr(value)); }
-
-const QString kStatusRunning = QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres");
-const QString kStatusCleared = QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // System menu, close and minimize; never maximize.
 constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -46,8 +42,11 @@ constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | 
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), model_(kulomir::SystemDecimalSeparator().toStdString()) {
     ui->setupUi(this);
+    // Before the fonts: the labels grow to the texts they show.
+    kulomir::ApplyTexts(*this, "Form1", kulomir::Form1Texts());
     ApplyFonts();
     setWindowFlags(kBorderIcons);
     setWindowIcon(kulomir::AppIcon());
@@ -55,7 +54,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 
     Timer1.setTimerType(Qt::PreciseTimer); // 30 ms must mean 30 ms, not 30 to 37
-    Timer1.setInterval(kTimerIntervalMs);
 
     connect(ui->suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
     connect(ui->suwakv2, &QSlider::valueChanged, this, &TForm1::suwakv2Change);
@@ -86,11 +84,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     // The restitution box is first in the tab order and has the focus when
     // the window opens.
     ui->cbox1->setFocus();
-    decimalSeparator_ = kulomir::SystemDecimalSeparator();
-    ui->StaticText1->setAccessibleDescription(ui->StaticText1->text());
-    ui->wykres1->setRedraw([this](qreal devicePixelRatio) {
-        return kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatio, PictureOptions());
-    });
+    // The shown frame's drawing list, painted again at the new ratio.
+    ui->wykres1->setRedraw(
+        [this](qreal devicePixelRatio) { return kulomir::PaintFrame(model_.FrameCalls(), devicePixelRatio); });
     CentreOnScreen();
     FormCreate();
 }
@@ -143,55 +139,78 @@ void TForm1::FormCreate() {
     ui->Shape1->setPenColor(kulomir::ToQColor(kulomir::clRed));
     ui->Shape2->setBrushColor(kulomir::ToQColor(kulomir::clBlue));
     ui->Shape2->setPenColor(kulomir::ToQColor(kulomir::clBlue));
-    ui->Label2->setText(ToQString(ui->suwakv1->value()));
-    ui->Label4->setText(ToQString(ui->suwakv2->value()));
-    ui->Label6->setText(ToQString(ui->suwakm1->value()));
-    ui->Label8->setText(ToQString(ui->suwakm2->value()));
     SetBorderIcons();
-    state_ = kulomir::SetUpState(ui->suwakv1->value(), ui->suwakv2->value(), ui->suwakm1->value(), ui->suwakm2->value(),
-                                 kStartUpRestitutionEntry);
-    record_.Reset(state_);
-    rysunek();
+    // The controls' starting positions are the model's.
+    model_.FormCreate();
+    Apply();
 }
 
-void TForm1::rysunek() {
-    // One step, then the frame of the state it left.
-    kulomir::AdvanceFrame(state_, &lastEvents_);
-    // At the screen's device pixel ratio, so that a high-density screen gets
-    // a sharp picture rather than a stretched 570 x 250 bitmap.
-    ui->wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
-    record_.AfterFrame(state_, lastEvents_);
-    DescribePicture();
-    ShowMeasurements();
-}
+void TForm1::Apply() {
+    const kulomir::MainWindowView& v = model_.View();
+    const kulomir::MainWindowView* was = shown_ ? &*shown_ : nullptr;
+    const auto changed = [&](auto member) { return was == nullptr || v.*member != was->*member; };
+    using View = kulomir::MainWindowView;
 
-kulomir::FrameOptions TForm1::PictureOptions() const {
-    kulomir::FrameOptions options;
-    options.centreOfMass = centreOfMass_;
-    return options;
-}
-
-void TForm1::ShowMeasurements() {
-    if (Form4_ != nullptr && Form4_->isVisible())
-        Form4_->UpdateFrom(state_, record_, Timer1.isActive(), decimalSeparator_);
-}
-
-void TForm1::DescribePicture() {
-    if (described_.valid && described_.v1 == state_.v1 && described_.v2 == state_.v2 &&
-        described_.vscale == state_.vscale)
-        return;
-    described_ = {state_.v1, state_.v2, state_.vscale, true};
-    // The numbers exactly as the picture writes them (" v1 = 4,00").
-    const auto number = [this](int ball, double v) {
-        const QString text = kulomir::VelocityText(ball, v, state_.vscale, decimalSeparator_);
-        return text.mid(text.indexOf(QLatin1Char('=')) + 1).trimmed();
-    };
-    const QString description =
-        QStringLiteral("Kula 1: v = %1; kula 2: v = %2").arg(number(1, state_.v1), number(2, state_.v2));
+    ApplyPositions(v.positions);
+    const std::pair<std::string View::*, QLabel*> labels[] = {{&View::label2, ui->Label2},
+                                                              {&View::label4, ui->Label4},
+                                                              {&View::label6, ui->Label6},
+                                                              {&View::label8, ui->Label8}};
+    for (const auto& [text, label] : labels)
+        if (changed(text))
+            label->setText(FromStd(v.*text));
+    if (changed(&View::parameterControlsEnabled))
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{ui->suwakv1, ui->suwakv2, ui->suwakm1, ui->suwakm2, ui->cbox1})
+            control->setEnabled(v.parameterControlsEnabled);
+    if (changed(&View::status)) {
+        const QString status = kulomir::Tr(v.status);
+        ui->StaticText1->setText(status);
+        // Screen readers read the line's name, "Stan programu", and then this.
+        ui->StaticText1->setAccessibleDescription(status);
+    }
+    // A change of the model's wish starts or stops the timer. Starting a
+    // running timer again would only push its next tick back; and a timer
+    // that the model wanted on, and a caller stopped, stays as the caller
+    // left it until the wish changes.
+    if (changed(&View::timerEnabled)) {
+        if (!v.timerEnabled)
+            Timer1.stop();
+        else if (!Timer1.isActive())
+            Timer1.start();
+    }
+    // A running timer starts its new interval from now.
+    if (Timer1.interval() != v.timerIntervalMs)
+        Timer1.setInterval(v.timerIntervalMs);
+    if (changed(&View::frameSerial)) {
+        // At the screen's device pixel ratio, so that a high-density screen
+        // gets a sharp picture rather than a stretched 570 x 250 bitmap.
+        ui->wykres1->setFrame(kulomir::PaintFrame(model_.FrameCalls(), devicePixelRatioF()));
+    }
     // Setting the description announces it to screen readers (Qt sends the
     // DescriptionChanged event itself), so it is set only when it changes.
-    if (description != ui->wykres1->accessibleDescription())
-        ui->wykres1->setAccessibleDescription(description);
+    if (changed(&View::pictureDescription))
+        ui->wykres1->setAccessibleDescription(FromStd(v.pictureDescription));
+    shown_ = v;
+    if (Form4_ != nullptr && Form4_->isVisible())
+        Form4_->Apply();
+}
+
+void TForm1::ApplyPositions(const kulomir::ControlPositions& positions) {
+    // Without the change handlers: the model has the positions already.
+    const std::pair<QSlider*, int> bars[] = {{ui->suwakv1, positions.suwakv1},
+                                             {ui->suwakv2, positions.suwakv2},
+                                             {ui->suwakm1, positions.suwakm1},
+                                             {ui->suwakm2, positions.suwakm2}};
+    for (const auto& [bar, position] : bars)
+        if (bar->value() != position) {
+            const QSignalBlocker blocker(bar);
+            bar->setValue(position);
+        }
+    if (ui->cbox1->currentIndex() != positions.cbox1) {
+        const QSignalBlocker blocker(ui->cbox1);
+        ui->cbox1->setCurrentIndex(positions.cbox1);
+    }
 }
 
 void TForm1::OpenMenuBarFromKeyboard() {
@@ -205,91 +224,59 @@ void TForm1::OpenMenuBarFromKeyboard() {
     }
 }
 
-void TForm1::SetStatus(const QString& text) {
-    ui->StaticText1->setText(text);
-    // Screen readers read the line's name, "Stan programu", and then this.
-    ui->StaticText1->setAccessibleDescription(text);
-}
-
 void TForm1::suwakv1Change() {
-    kulomir::SetVelocity1(state_, ui->suwakv1->value());
-    ui->Label2->setText(ToQString(ui->suwakv1->value()));
-    rysunek();
+    model_.suwakv1Change(ui->suwakv1->value());
+    Apply();
 }
 
 void TForm1::suwakv2Change() {
-    kulomir::SetVelocity2(state_, ui->suwakv2->value());
-    ui->Label4->setText(ToQString(ui->suwakv2->value()));
-    rysunek();
+    model_.suwakv2Change(ui->suwakv2->value());
+    Apply();
 }
 
 void TForm1::suwakm1Change() {
-    kulomir::SetMass1(state_, ui->suwakm1->value());
-    ui->Label6->setText(ToQString(ui->suwakm1->value()));
-    rysunek();
+    model_.suwakm1Change(ui->suwakm1->value());
+    Apply();
 }
 
 void TForm1::suwakm2Change() {
-    kulomir::SetMass2(state_, ui->suwakm2->value());
-    ui->Label8->setText(ToQString(ui->suwakm2->value()));
-    rysunek();
+    model_.suwakm2Change(ui->suwakm2->value());
+    Apply();
 }
 
 void TForm1::cbox1Change() {
-    // e does not show in the picture: nothing to redraw.
-    kulomir::SetRestitution(state_, ui->cbox1->currentIndex());
+    model_.cbox1Change(ui->cbox1->currentIndex());
+    Apply();
 }
 
 void TForm1::Timer1Timer() {
     qCDebug(kulomir::lcTimer, "tick %lld us", static_cast<long long>(kulomir::MonotonicMicroseconds()));
-    rysunek();
-    // The picture shows the moment of the collision; Start goes on from it.
-    if (kulomir::StopsAfterTick(stopAtCollision_, lastEvents_)) {
-        Timer1.stop();
-        ShowMeasurements();
-    }
-}
-
-void TForm1::SetParameterControlsEnabled(bool enabled) {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{ui->suwakv1, ui->suwakv2, ui->suwakm1, ui->suwakm2, ui->cbox1})
-        control->setEnabled(enabled);
+    model_.Timer1Timer();
+    Apply();
 }
 
 void TForm1::Start1Click() {
-    // Starting a running timer again would only push its next tick back.
-    if (!Timer1.isActive())
-        Timer1.start();
-    kulomir::StartMotion(state_);
-    SetParameterControlsEnabled(false);
-    SetStatus(kStatusRunning);
-    ShowMeasurements();
+    model_.Start1Click();
+    Apply();
 }
 
 void TForm1::Stop11Click() {
-    Timer1.stop();
-    ShowMeasurements();
+    model_.Stop11Click();
+    Apply();
 }
 
 void TForm1::Wyczysc1Click() {
-    SetParameterControlsEnabled(true);
-    SetStatus(kStatusCleared);
-    // Kept on purpose: Clear sets ball 1's radius from its track bar, never
-    // ball 2's: r2 stays
-    // as the mass handler last left it. The coefficient follows the entry the
-    // box shows, so a rerun after Clear keeps the coefficient the user chose.
-    const std::int32_t r2 = state_.r2;
-    state_ = kulomir::SetUpState(ui->suwakv1->value(), ui->suwakv2->value(), ui->suwakm1->value(), ui->suwakm2->value(),
-                                 ui->cbox1->currentIndex());
-    state_.r2 = r2;
-    record_.Reset(state_);
-    rysunek();
+    model_.Wyczysc1Click();
+    Apply();
 }
 
 void TForm1::Koniec1Click() {
+    model_.Koniec1Click();
+    Apply();
     // Ends the event loop at once, without asking and without closing events
     // of the windows; main returns and the process ends normally.
-    QCoreApplication::exit(0);
+    if (model_.View().ended)
+        QCoreApplication::exit(0);
 }
 
 void TForm1::Opisprogramu1Click() {
@@ -302,7 +289,7 @@ void TForm1::Oprogramie1Click() { kulomir::Oprogramie(this); }
 
 void TForm1::Pomiary1Click() {
     if (Form4_ == nullptr) {
-        Form4_ = new TForm4(this);
+        Form4_ = new TForm4(this, model_);
         Form4_->setWindowIcon(windowIcon());
         connect(Form4_, &TForm4::tempoChanged, this, &TForm1::tempo1Change);
         connect(Form4_, &TForm4::krokRequested, this, &TForm1::Krok1Click);
@@ -310,7 +297,7 @@ void TForm1::Pomiary1Click() {
         connect(Form4_, &TForm4::centreOfMassToggled, this, &TForm1::srodek1Click);
     }
     if (!Form4_->isVisible()) {
-        Form4_->SetOptions(tempo_, stopAtCollision_, centreOfMass_);
+        Form4_->Apply();
         // Beside this window where the screen has room, else below it.
         if (const QScreen* s = screen()) {
             const QRect frame = frameGeometry();
@@ -325,40 +312,27 @@ void TForm1::Pomiary1Click() {
             Form4_->move(place.x, place.y);
         }
         Form4_->show();
-        ShowMeasurements();
     }
     Form4_->raise();
     Form4_->activateWindow();
 }
 
 void TForm1::tempo1Change(int index) {
-    // A running timer starts its new interval from now; every tick is still
-    // one step, so only the pace changes.
-    tempo_ = index;
-    Timer1.setInterval(kulomir::TimerIntervalMs(static_cast<kulomir::Tempo>(index)));
+    model_.tempo1Change(index);
+    Apply();
 }
 
 void TForm1::Krok1Click() {
-    switch (kulomir::KrokFor(Timer1.isActive(), state_)) {
-    case kulomir::KrokAction::None:
-        return;
-    case kulomir::KrokAction::StartThenTick:
-        // What Start does, but the timer stays off.
-        kulomir::StartMotion(state_);
-        SetParameterControlsEnabled(false);
-        SetStatus(kStatusRunning);
-        break;
-    case kulomir::KrokAction::Tick:
-        break;
-    }
-    Timer1Timer();
+    model_.Krok1Click();
+    Apply();
 }
 
-void TForm1::zatrzymaj1Click(bool on) { stopAtCollision_ = on; }
+void TForm1::zatrzymaj1Click(bool on) {
+    model_.zatrzymaj1Click(on);
+    Apply();
+}
 
 void TForm1::srodek1Click(bool on) {
-    centreOfMass_ = on;
-    // The picture is painted again as it is, with or without the mark,
-    // without moving the run on.
-    ui->wykres1->setFrame(kulomir::PaintFrame(state_, decimalSeparator_, devicePixelRatioF(), PictureOptions()));
+    model_.srodek1Click(on);
+    Apply();
 }

@@ -1,17 +1,17 @@
 // The main window: the parameter groups, the picture, the status line and the
-// menu, the simulation state they drive, and the handlers that change the
-// parameters and run, pause, clear and end the animation.
+// menu, bound to the core's model of the window (core/window_model.h). Each
+// handler hands its command to the model and brings the widgets to the
+// model's view; the timer, the dialogs, focus, keyboard and the window's
+// place on the screen are this window's own.
 #pragma once
 
-#include "core/frame_calls.h"
-#include "core/measurements.h"
-#include "core/sim_state.h"
+#include "core/window_model.h"
 
 #include <QMainWindow>
-#include <QString>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class TForm4;
 namespace Ui {
@@ -26,20 +26,20 @@ class TForm1 : public QMainWindow {
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Drives the animation: every 30 ms while enabled, off at start.
+    // Drives the animation: ticks at the model's interval (30 ms at 1x)
+    // while the model wants them; off at start.
     QTimer Timer1;
 
-    const kulomir::TSimState& state() const { return state_; }
+    // What the window shows and does, without the widgets.
+    const kulomir::MainWindowModel& model() const { return model_; }
+    const kulomir::TSimState& state() const { return model_.State(); }
     // The ticks and events of the run since start-up or the last Clear.
-    const kulomir::RunRecord& record() const { return record_; }
+    const kulomir::RunRecord& record() const { return model_.Record(); }
     // The "Pomiary" window, once it has been opened; it lives as long as
     // this window.
     TForm4* Form4() const { return Form4_; }
-    bool stopsAtCollision() const { return stopAtCollision_; }
-    bool showsCentreOfMass() const { return centreOfMass_; }
-
-    // One step of the simulation and its frame into wykres1.
-    void rysunek();
+    bool stopsAtCollision() const { return model_.Pomiary().stopAtCollision; }
+    bool showsCentreOfMass() const { return model_.Pomiary().centreOfMass; }
 
   public slots:
     void suwakv1Change();
@@ -65,35 +65,20 @@ class TForm1 : public QMainWindow {
 
   private:
     void FormCreate();
+    // Brings the widgets, the timer and an open "Pomiary" to the model's
+    // view, touching only what changed since the last time.
+    void Apply();
+    void ApplyPositions(const kulomir::ControlPositions& positions);
     void ApplyFonts();
     void SetBorderIcons();
-    void SetParameterControlsEnabled(bool enabled);
     void CentreOnScreen();
-    void SetStatus(const QString& text);
     void OpenMenuBarFromKeyboard();
-    void DescribePicture();
-    void ShowMeasurements();
-    kulomir::FrameOptions PictureOptions() const; // the picture's "Środek masy" mark
 
-    // The shown frame is painted from it as it stands, so painting it again
-    // gives the same picture at another pixel ratio.
     // The window's controls under their own names (suwakv1, cbox1, wykres1,
     // StaticText1, Start1, ...); others reach them by those object names.
     std::unique_ptr<Ui::TForm1> ui;
-    kulomir::TSimState state_;
-    kulomir::RunRecord record_;
-    kulomir::StepEvents lastEvents_; // what the step of the shown frame met
-    int tempo_ = 0;                  // Tempo: 0, 1, 2 for 1x, 1/2x, 1/4x
-    bool stopAtCollision_ = false;   // "Zatrzymaj przy zderzeniu"
-    bool centreOfMass_ = false;      // "Środek masy"
+    kulomir::MainWindowModel model_;
+    // The view as the widgets show it, after the last Apply.
+    std::optional<kulomir::MainWindowView> shown_;
     TForm4* Form4_ = nullptr;
-    QString decimalSeparator_; // the user's locale's, read once at start-up
-    // The velocities the picture's accessible description tells; it is
-    // rebuilt only when one of them changes, not on every frame.
-    struct DescribedVelocities {
-        double v1 = 0.0;
-        double v2 = 0.0;
-        std::int32_t vscale = 0;
-        bool valid = false;
-    } described_;
 };

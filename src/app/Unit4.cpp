@@ -4,6 +4,7 @@
 #include "ui_Unit4.h"
 
 #include "app/measure_bar.h"
+#include "app/window_texts.h"
 #include "paint/canvas.h"
 
 #include <QClipboard>
@@ -21,9 +22,13 @@ QString FromStd(const std::string& text) { return QString::fromStdString(text); 
 
 } // namespace
 
-TForm4::TForm4(QWidget* owner) : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::TForm4>()) {
+TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
+    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::TForm4>()), model_(model) {
     ui->setupUi(this);
-    ui->jednostki1->setText(FromStd(std::string(kulomir::UnitsNote())));
+    kulomir::ApplyTexts(*this, "Form4", kulomir::Form4Texts());
+    // Before the box is connected: its first entry would count as a change.
+    for (const kulomir::TextId entry : kulomir::kTempoEntries)
+        ui->tempo1->addItem(kulomir::Tr(entry));
     const QColor red = kulomir::ToQColor(kulomir::clRed);
     const QColor blue = kulomir::ToQColor(kulomir::clBlue);
     const QColor black = kulomir::ToQColor(kulomir::clBlack);
@@ -59,56 +64,43 @@ TForm4::TForm4(QWidget* owner) : QWidget(owner, Qt::Window), ui(std::make_unique
 
 TForm4::~TForm4() = default;
 
-void TForm4::UpdateFrom(const kulomir::TSimState& s, const kulomir::RunRecord& record, bool timerActive,
-                        const QString& decimalSeparator) {
-    record_ = &record;
-    const Shown now{s.v1,
-                    s.v2,
-                    s.m1,
-                    s.m2,
-                    s.vscale,
-                    record.Scales().momentum,
-                    record.Scales().energy,
-                    timerActive,
-                    decimalSeparator};
-    if (shownValid_ && now == shown_ && record.Rows().size() == rowsShown_ && record.Resets() == runShown_)
+void TForm4::Apply() {
+    const kulomir::PomiaryView view = model_.Pomiary();
+    const std::size_t rows = model_.EventCount();
+    const long long run = model_.Record().Resets();
+    if (shown_ && view == *shown_ && rows == rowsShown_ && run == runShown_)
         return;
-    shown_ = now;
-    shownValid_ = true;
-    vscale_ = s.vscale;
-    decimalSeparator_ = decimalSeparator;
-    const std::string separator = decimalSeparator.toStdString();
-    const kulomir::Measurements m = kulomir::MeasurementsOf(s);
-    const kulomir::BarScales scales = record.Scales();
-    const auto show = [&](kulomir::TMeasureBar* bar, double value, double scale) {
-        bar->setValue(value, scale, FromStd(kulomir::PictureNumber(value, separator)));
-    };
-    show(ui->pasek1, m.p1, scales.momentum);
-    show(ui->pasek2, m.p2, scales.momentum);
-    show(ui->pasek3, m.p, scales.momentum);
-    show(ui->pasek4, m.ke1, scales.energy);
-    show(ui->pasek5, m.ke2, scales.energy);
-    show(ui->pasek6, m.ke, scales.energy);
-    ui->Krok1->setEnabled(!timerActive);
+    kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
+    for (std::size_t i = 0; i < view.bars.size(); ++i)
+        bars[i]->setValue(view.bars[i].value, view.bars[i].scale, FromStd(view.bars[i].text));
+    ui->Krok1->setEnabled(view.krokEnabled);
+    {
+        // The options as the model holds them, without handing them back.
+        const QSignalBlocker tempo(ui->tempo1);
+        const QSignalBlocker stop(ui->zatrzymaj1);
+        const QSignalBlocker centre(ui->srodek1);
+        ui->tempo1->setCurrentIndex(view.tempoEntry);
+        ui->zatrzymaj1->setChecked(view.stopAtCollision);
+        ui->srodek1->setChecked(view.centreOfMass);
+    }
+    shown_ = view;
 
-    const std::vector<kulomir::EventRow>& rows = record.Rows();
-    if (record.Resets() != runShown_) {
+    if (run != runShown_) {
         // A new run since the rows were shown: start the table again.
         ui->tabela1->setRowCount(0);
         rowsShown_ = 0;
-        runShown_ = record.Resets();
+        runShown_ = run;
     }
-    if (rows.size() == rowsShown_)
+    if (rows == rowsShown_)
         return;
-    for (; rowsShown_ < rows.size(); ++rowsShown_)
-        AppendRow(rows[rowsShown_]);
+    for (; rowsShown_ < rows; ++rowsShown_)
+        AppendRow(model_.EventCells(rowsShown_));
     ui->tabela1->scrollToBottom(); // the newest row stays in view
 }
 
-void TForm4::AppendRow(const kulomir::EventRow& row) {
+void TForm4::AppendRow(const std::vector<std::string>& cells) {
     const int r = ui->tabela1->rowCount();
     ui->tabela1->insertRow(r);
-    const std::vector<std::string> cells = kulomir::EventTableCells(row, vscale_, decimalSeparator_.toStdString());
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         auto* item = new QTableWidgetItem(FromStd(cells[static_cast<std::size_t>(c)]));
         if (c != 2) // numbers to the right, the event's name to the left
@@ -117,26 +109,12 @@ void TForm4::AppendRow(const kulomir::EventRow& row) {
     }
 }
 
-void TForm4::SetOptions(int tempoIndex, bool stopAtCollision, bool centreOfMass) {
-    const QSignalBlocker tempo(ui->tempo1);
-    const QSignalBlocker stop(ui->zatrzymaj1);
-    const QSignalBlocker centre(ui->srodek1);
-    ui->tempo1->setCurrentIndex(tempoIndex);
-    ui->zatrzymaj1->setChecked(stopAtCollision);
-    ui->srodek1->setChecked(centreOfMass);
-}
-
-QString TForm4::TableText() const {
-    if (record_ == nullptr)
-        return {};
-    return FromStd(kulomir::EventTableText(record_->Rows(), vscale_, decimalSeparator_.toStdString()));
-}
+QString TForm4::TableText() const { return FromStd(model_.EventTableText()); }
 
 void TForm4::Kopiuj1Click() { QGuiApplication::clipboard()->setText(TableText()); }
 
 QString TForm4::SaveEventLog(const QString& path) const {
-    const std::string text =
-        kulomir::EventLogText(record_ != nullptr ? record_->Rows() : std::vector<kulomir::EventRow>{});
+    const std::string text = model_.EventLogText();
     // Written to a temporary file beside the target and renamed over it
     // only when everything was written.
     QSaveFile file(path);
@@ -154,12 +132,14 @@ QString TForm4::SaveEventLog(const QString& path) const {
 
 void TForm4::ZapiszCSV1Click() {
     // The file dialog asks before it lets an existing file be chosen.
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Zapisz CSV"), QStringLiteral("zdarzenia.csv"), QStringLiteral("Pliki CSV (*.csv)"));
+    using kulomir::TextId;
+    using kulomir::Tr;
+    const QString path = QFileDialog::getSaveFileName(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFileName),
+                                                      Tr(TextId::SaveFilter));
     if (path.isEmpty())
         return;
     const QString error = SaveEventLog(path);
+    // %1 the file, %2 the system's reason, filled in one pass.
     if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Zapisz CSV"),
-                             QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(path, error));
+        QMessageBox::warning(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFailed).arg(path, error));
 }

@@ -1,15 +1,17 @@
 // The "Pomiary" window: bars of momentum and kinetic energy, the events table
 // with Kopiuj and "Zapisz CSV...", and the run controls Tempo, Krok,
-// "Zatrzymaj przy zderzeniu" and "Środek masy". It only shows what the core
-// computes and hands the controls' changes to the main window.
+// "Zatrzymaj przy zderzeniu" and "Środek masy". It shows the main window's
+// model (its PomiaryView and rows) and hands its controls' changes to the
+// main window, whose handlers give them to the model.
 #pragma once
 
-#include "core/measurements.h"
+#include "core/window_model.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm4;
@@ -18,19 +20,15 @@ class TForm4;
 class TForm4 : public QWidget {
     Q_OBJECT
   public:
-    // A separate top-level window that stays with `owner`.
-    explicit TForm4(QWidget* owner);
+    // A separate top-level window that stays with `owner` and shows `model`,
+    // which outlives it.
+    TForm4(QWidget* owner, const kulomir::MainWindowModel& model);
     ~TForm4() override;
 
-    // Shows the state after a frame and the record of the run: the bars'
-    // values and the rows not shown yet, the newest one in view. Krok is
-    // offered only while the timer is off.
-    void UpdateFrom(const kulomir::TSimState& s, const kulomir::RunRecord& record, bool timerActive,
-                    const QString& decimalSeparator);
-
-    // Shows the run options as the main window holds them, without
-    // handing them back to it.
-    void SetOptions(int tempoIndex, bool stopAtCollision, bool centreOfMass);
+    // Brings the window to the model: the bars, Krok, the run options and
+    // the rows not shown yet, the newest one in view. Between events a tick
+    // changes none of it, and the window then does nothing at all.
+    void Apply();
 
     // The events table as tab-separated text, as Kopiuj puts it on the
     // clipboard.
@@ -50,23 +48,12 @@ class TForm4 : public QWidget {
     void ZapiszCSV1Click();
 
   private:
-    void AppendRow(const kulomir::EventRow& row);
+    void AppendRow(const std::vector<std::string>& cells);
 
     std::unique_ptr<Ui::TForm4> ui;
-    const kulomir::RunRecord* record_ = nullptr;
-    std::int32_t vscale_ = kulomir::kVelocityScale;
-    QString decimalSeparator_ = QStringLiteral(",");
+    const kulomir::MainWindowModel& model_;
+    // What the window shows now.
+    std::optional<kulomir::PomiaryView> shown_;
     std::size_t rowsShown_ = 0;
     long long runShown_ = -1; // RunRecord::Resets() of the rows shown
-    // What the bars show now: between events a tick changes none of it, and
-    // the window then does nothing at all.
-    struct Shown {
-        double v1 = 0.0, v2 = 0.0;
-        std::int32_t m1 = 0, m2 = 0, vscale = 0;
-        double momentumScale = 0.0, energyScale = 0.0;
-        bool timerActive = false;
-        QString decimalSeparator;
-        bool operator==(const Shown&) const = default;
-    } shown_;
-    bool shownValid_ = false;
 };

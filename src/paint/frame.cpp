@@ -57,19 +57,23 @@ void PaintCalls(const std::vector<DrawCall>& calls, TCanvas& canvas) {
     }
 }
 
-QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio,
-                  const FrameOptions& options) {
+QImage PaintFrame(const std::vector<DrawCall>& calls, qreal devicePixelRatio) {
     // RGB32 rather than ARGB: the frame has no transparency, and widgets and
     // the PNG writer take it as it is, without a converted copy.
     QImage image(qRound(kPictureWidth * devicePixelRatio), qRound(kPictureHeight * devicePixelRatio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     TCanvas canvas(image);
+    PaintCalls(calls, canvas);
+    return image;
+}
+
+QImage PaintFrame(const TSimState& s, const QString& decimalSeparator, qreal devicePixelRatio,
+                  const FrameOptions& options) {
     // Kept from frame to frame: the list's storage is reused, not allocated anew.
     thread_local std::vector<DrawCall> calls;
     FrameCalls(s, decimalSeparator.toStdString(), calls, options);
-    PaintCalls(calls, canvas);
-    return image;
+    return PaintFrame(calls, devicePixelRatio);
 }
 
 } // namespace kulomir

@@ -25,6 +25,11 @@ QString SystemDecimalSeparator();
 // Makes the calls on the canvas, in order.
 void PaintCalls(const std::vector<DrawCall>& calls, TCanvas& canvas);
 
+// A fresh frame made of `calls`, devicePixelRatio times the picture's size
+// in device pixels, showing the same picture in logical pixels. Painting the
+// same list again at another ratio gives the same picture, sharper or not.
+QImage PaintFrame(const std::vector<DrawCall>& calls, qreal devicePixelRatio = 1.0);
+
 // A fresh frame showing `s` as it stands: gray background, white track, both
 // balls with their velocity arrows and the two velocity texts. The image is
 // devicePixelRatio times the picture's size in device pixels and shows the

@@ -2,6 +2,7 @@
 // every handler, checked through the controls a user sees and the state
 // they drive.
 #include "app/Unit1.h"
+#include "control_texts.h"
 #include "first_frame_probes.h"
 #include "form1_controls.h"
 #include "paint/canvas.h"
@@ -232,6 +233,17 @@ TEST_F(MainWindowTest, ControlsHaveTheirRangesTextsFontsAndTabOrder) {
         while (!(w->focusPolicy() & Qt::TabFocus));
         EXPECT_EQ(w, order[i]) << "tab stop " << i;
     }
+}
+
+// Every text of the core's table for this window stands in the control it
+// names. Not on the desktop: the page's screen after Koniec, and the
+// description of a menu command, which Qt's menus do not read out.
+TEST_F(MainWindowTest, EveryTextOfTheCoresTableIsShownByItsControl) {
+    using kulomir::TextRole;
+    kulomir::test::ExpectEveryTextShown(*form, "Form1", kulomir::Form1Texts(),
+                                        {{"KoniecText", TextRole::Caption},
+                                         {"KoniecRestart", TextRole::Caption},
+                                         {"Pomiary1", TextRole::AccessibleDescription}});
 }
 
 TEST_F(MainWindowTest, StartsInSetUpWithTheDefaultsAndTheFirstFrame) {

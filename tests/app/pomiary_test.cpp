@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/Unit4.h"
 #include "app/measure_bar.h"
+#include "control_texts.h"
 #include "form1_controls.h"
 #include "paint/frame.h"
 #include "run_frames.h"
@@ -359,6 +360,15 @@ TEST_F(PomiaryTest, ControlsHavePolishNamesAndTheBarsTellTheirValues) {
     EXPECT_DOUBLE_EQ(bar->valueInterface()->minimumValue().toDouble(), -std::sqrt(50.0));
     // The note on units is there, in one line of text.
     EXPECT_TRUE(Child<QLabel>("jednostki1")->text().contains(QStringLiteral("p = m·v")));
+}
+
+// Every text of the core's table for "Pomiary" stands in the control it
+// names, the mnemonics ("&Krok") as the core gives them; the page's close
+// box is not on the desktop.
+TEST_F(PomiaryTest, EveryTextOfTheCoresTableIsShownByItsControl) {
+    kulomir::test::ExpectEveryTextShown(*pomiary, "Form4", kulomir::Form4Texts(),
+                                        {{"Form4Close", kulomir::TextRole::AccessibleName}});
+    EXPECT_EQ(Child<QPushButton>("Krok1")->text(), QStringLiteral("&Krok"));
 }
 
 TEST_F(PomiaryTest, EveryControlIsReachedWithTabAndWorksFromTheKeyboard) {

@@ -1,6 +1,6 @@
-// Resident memory over a long run of the animation: the window's rysunek and
-// the repaint of its picture, frame after frame. Prints the growth and fails
-// when it reaches 1 MB.
+// Resident memory over a long run of the animation: the window's tick (a
+// step and its frame) and the repaint of its picture, frame after frame.
+// Prints the growth and fails when it reaches 1 MB.
 //
 // Usage: app_soak [frames]   (100,000 by default)
 #include "app/Unit1.h"
@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     for (long i = 0; i < frames; ++i) {
         if (i == warmUp)
             start = ResidentKiB();
-        form.rysunek();
+        form.Timer1Timer();
         QCoreApplication::processEvents(); // the picture repaints
         if (i % 5000 == 4999) {
             // Now and then a Clear and a new mass, as a lesson would.
