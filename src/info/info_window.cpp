@@ -1,8 +1,12 @@
-// The frame and placement of the information windows.
+// The frame, placement and texts of the information windows.
 #include "info/info_window.h"
 
+#include "lang/tr.h"
+
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace kulomir {
@@ -17,6 +21,32 @@ void SetUpInfoWindow(QDialog& window, const QWidget* owner) {
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr)
         window.move(screen->geometry().center() - window.rect().center());
+}
+
+void ApplyTexts(QDialog& window, std::span<const InfoControlText> texts) {
+    for (const InfoControlText& entry : texts) {
+        const QString name = QString::fromLatin1(entry.control.data(), entry.control.size());
+        QWidget* control = name == window.objectName() ? &window : window.findChild<QWidget*>(name);
+        if (control == nullptr)
+            continue;
+        const QString text = Tr(entry.text);
+        switch (entry.role) {
+        case InfoRole::Caption:
+            if (control == &window)
+                window.setWindowTitle(text);
+            else if (auto* label = qobject_cast<QLabel*>(control))
+                label->setText(text);
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                button->setText(text);
+            break;
+        case InfoRole::AccessibleName:
+            control->setAccessibleName(text);
+            break;
+        case InfoRole::Hint:
+            control->setToolTip(text);
+            break;
+        }
+    }
 }
 
 } // namespace kulomir
