@@ -23,6 +23,22 @@ void SetUpInfoWindow(QDialog& window, const QWidget* owner) {
         window.move(screen->geometry().center() - window.rect().center());
 }
 
+namespace {
+
+// A caption wider than its label widens the label to the left, its right
+// edge staying: the headings stand at the windows' right edges, with room
+// on their left. Every Polish caption fits as the layout has it.
+void SetCaption(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.ensurePolished(); // the style sheet's font
+    const int frame = label.width() - label.contentsRect().width();
+    const int need = label.fontMetrics().horizontalAdvance(text) + frame;
+    if (need > label.width())
+        label.setGeometry(label.geometry().adjusted(label.width() - need, 0, 0, 0));
+}
+
+} // namespace
+
 void ApplyTexts(QDialog& window, std::span<const InfoControlText> texts) {
     for (const InfoControlText& entry : texts) {
         const QString name = QString::fromLatin1(entry.control.data(), entry.control.size());
@@ -35,7 +51,7 @@ void ApplyTexts(QDialog& window, std::span<const InfoControlText> texts) {
             if (control == &window)
                 window.setWindowTitle(text);
             else if (auto* label = qobject_cast<QLabel*>(control))
-                label->setText(text);
+                SetCaption(*label, text);
             else if (auto* button = qobject_cast<QAbstractButton*>(control))
                 button->setText(text);
             break;
