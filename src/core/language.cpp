@@ -39,10 +39,10 @@ std::string_view LanguageCode(Language language) {
 
 std::optional<Language> LanguageOfTag(std::string_view tag) {
     // The primary subtag: what comes before the script, the region, the
-    // character set or the modifier ("uk" of "uk-Cyrl-UA", "pl" of
-    // "pl_PL.UTF-8@euro"). "C" and "POSIX" are no language code, so they
-    // fall through as unsupported.
-    const std::size_t end = tag.find_first_of("-_.@");
+    // character set, the modifier or an HTTP header's weight ("uk" of
+    // "uk-Cyrl-UA", "pl" of "pl_PL.UTF-8@euro", "en" of "en;q=0.8"). "C" and
+    // "POSIX" are no language code, so they fall through as unsupported.
+    const std::size_t end = tag.find_first_of("-_.@;");
     return LanguageOfCode(tag.substr(0, end));
 }
 

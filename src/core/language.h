@@ -19,9 +19,9 @@ inline constexpr Language kLanguages[] = {Language::Polish, Language::Ukrainian,
 std::string_view LanguageCode(Language language);
 
 // The supported language of one tag, as systems and browsers write them:
-// BCP 47 ("uk-UA", "uk-Cyrl-UA", "en") or POSIX ("pl_PL.UTF-8"); case does
-// not matter. Nothing for another language, and for the C and POSIX locales,
-// which name no language at all.
+// BCP 47 ("uk-UA", "uk-Cyrl-UA", "en"), POSIX ("pl_PL.UTF-8") or an entry
+// of an Accept-Language header ("en;q=0.8"); case does not matter. Nothing for another language, and for the C and
+// POSIX locales, which name no language at all.
 std::optional<Language> LanguageOfTag(std::string_view tag);
 
 // The first supported language of the user's preferred languages, most

@@ -38,6 +38,8 @@ TEST(LanguageTest, TheFirstPreferredLanguageTheProgramSpeaksWins) {
         {{"pl_PL.UTF-8"}, Language::Polish},
         {{"uk_UA.UTF-8@euro"}, Language::Ukrainian},
         {{"en_US"}, Language::English},
+        // An Accept-Language header's entries, weights and all.
+        {{"de-DE", "en;q=0.8", "uk;q=0.5"}, Language::English},
         // Nothing the program speaks: Polish.
         {{}, Language::Polish},
         {{"de-DE", "fr-FR"}, Language::Polish},
