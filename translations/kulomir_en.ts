@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>- jednowymiarowe.) W programie, za pomocą odpowiednich </source>
-        <translation>one-dimensional collisions). With the corresponding </translation>
+        <translation>that is, one-dimensional collisions). With the corresponding </translation>
     </message>
     <message>
         <source>suwaków </source>
@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>uruchamia program, a polecenie </source>
-        <translation>starts the program, and the command </translation>
+        <translation>runs the program, and the command </translation>
     </message>
     <message>
         <source>Stop </source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>pozwala zatrzymać program w dowolnej chwili. </source>
-        <translation>stops it at any moment. </translation>
+        <translation>lets you stop it at any moment. </translation>
     </message>
     <message>
         <source>Start </source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>ponownie uruchamia animację. </source>
-        <translation>starts the animation again. </translation>
+        <translation>resumes the animation. </translation>
     </message>
     <message>
         <source>Wyczyść </source>

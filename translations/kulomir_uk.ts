@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>poruszających się wzdłuż linii łączącej ich środki (zderzenia centralne </source>
-        <translation>що рухаються вздовж прямої, яка сполучає їхні центри (центральні </translation>
+        <translation>що рухаються вздовж прямої, яка сполучає їхні центри (центральні, </translation>
     </message>
     <message>
         <source>- jednowymiarowe.) W programie, za pomocą odpowiednich </source>
-        <translation>– одновимірні зіткнення). У програмі за допомогою відповідних </translation>
+        <translation>тобто одновимірні, зіткнення). У програмі за допомогою відповідних </translation>
     </message>
     <message>
         <source>suwaków </source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>przyjmuje wartość 1, a dla zderzen całkowicie niesprężystych jest równy 0. </source>
-        <translation>дорівнює 1, а для абсолютно непружних зіткнень він дорівнює 0. </translation>
+        <translation>дорівнює 1, а для абсолютно непружних зіткнень — 0. </translation>
     </message>
     <message>
         <source>Polecenie </source>
