@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Masy</source>
-        <translation>Masses</translation>
+        <translation>Mass</translation>
     </message>
     <message>
         <source>Nagłówek grupy mas obu kul</source>
