@@ -4,12 +4,15 @@
 # README command or a CI step calls is here, also those a desktop has anyway:
 # file (cpack's Debian package reads the programs' libraries with it), col
 # from bsdextrautils (the manual page check), xauth (xvfb-run), clang-format
-# (the layout check of the C++ files).
+# (the layout check of the C++ files). The translations: lupdate and lrelease
+# (qt6-l10n-tools), CMake's qt_add_translations (qt6-tools-dev), and Qt's own
+# texts in the program's languages (qt6-translations-l10n).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgif-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick

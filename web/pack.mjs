@@ -1,29 +1,70 @@
 // Packs the page into one HTML file: the core's script and its wasm (as
 // base64), the page's modules joined into one module script, the styles,
-// the icon and the banner as data addresses, and the program's version where
-// the template asks for it (the generator's metadata and the Koniec screen),
-// so that two copies of the page tell which release each is. The result asks
-// for nothing outside itself, and the same inputs give the same bytes.
+// the icon and the banner as data addresses, the translation catalogue read
+// from the program's .ts files, and the program's version where the template
+// asks for it (the generator's metadata and the Koniec screen), so that two
+// copies of the page tell which release each is. The result asks for nothing
+// outside itself, and the same inputs give the same bytes.
 //
 // node pack.mjs --template index.html --style styles.css --core kulomir-core.js
-//   --wasm kulomir-core.wasm --icon icon.png --banner banner.jpg --homepage URL --version V --out kulomir.html module.js...
+//   --wasm kulomir-core.wasm --icon icon.png --banner banner.jpg --homepage URL --version V
+//   --ts kulomir_uk.ts --ts kulomir_en.ts --out kulomir.html module.js...
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
 import { parseArgs } from 'node:util';
 
 const { values: o, positionals: modules } = parseArgs({
-  options: Object.fromEntries(
-    ['template', 'style', 'core', 'wasm', 'icon', 'banner', 'homepage', 'version', 'out'].map((n) => [n, { type: 'string' }]),
-  ),
+  options: {
+    ...Object.fromEntries(
+      ['template', 'style', 'core', 'wasm', 'icon', 'banner', 'homepage', 'version', 'out'].map((n) => [n, { type: 'string' }]),
+    ),
+    ts: { type: 'string', multiple: true },
+  },
   allowPositionals: true,
 });
-for (const name of ['template', 'style', 'core', 'wasm', 'icon', 'banner', 'homepage', 'version', 'out']) {
+for (const name of ['template', 'style', 'core', 'wasm', 'icon', 'banner', 'homepage', 'version', 'out', 'ts']) {
   if (!o[name]) throw new Error(`pack.mjs: --${name} is missing`);
 }
 if (!/^https?:\/\/[^\s"'\\<>]+$/.test(o.homepage)) throw new Error(`pack.mjs: not a web address: ${o.homepage}`);
 if (!/^\d+\.\d+\.\d+$/.test(o.version)) throw new Error(`pack.mjs: not a version: ${o.version}`);
 
 const read = (path) => readFileSync(path, 'utf8');
+
+/** The characters Qt Linguist escapes in a .ts file. */
+const unescapeXml = (text) =>
+  text.replace(/&(#x[0-9a-f]+|#\d+|amp|lt|gt|quot|apos);/gi, (_, name) => {
+    if (name[0] === '#') return String.fromCodePoint(Number(name[1] === 'x' || name[1] === 'X' ? `0${name.slice(1)}` : name.slice(1)));
+    return { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" }[name.toLowerCase()];
+  });
+
+/**
+ * One language's translations from its Qt Linguist file (kulomir_uk.ts): the
+ * finished messages of the context the core marks its texts with, source
+ * text to translation. An unfinished one is left out, so the page shows the
+ * Polish text; the catalogue's test fails on it.
+ */
+function ReadCatalogue(path) {
+  const ts = read(path);
+  const table = {};
+  for (const [, body] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    if (!/<name>Kulomir<\/name>/.test(body)) continue;
+    for (const [, message] of body.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(message);
+      const translation = /<translation>([\s\S]*?)<\/translation>/.exec(message);
+      if (source && translation) table[unescapeXml(source[1])] = unescapeXml(translation[1]);
+    }
+  }
+  if (Object.keys(table).length === 0) throw new Error(`pack.mjs: no finished translation in ${path}`);
+  return table;
+}
+
+const catalogue = Object.fromEntries(
+  o.ts.map((path) => {
+    const code = /_([a-z]{2})\.ts$/.exec(path)?.[1];
+    if (!code) throw new Error(`pack.mjs: not a catalogue file named kulomir_<language>.ts: ${path}`);
+    return [code, ReadCatalogue(path)];
+  }),
+);
 const dataUrl = (path, type) => `data:${type};base64,${readFileSync(path).toString('base64')}`;
 // Text inside <script> must not end the element early.
 const scriptSafe = (text) => text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
@@ -41,12 +82,16 @@ const joined = modules
   })
   .join('\n')
   .replaceAll('@KULOMIR_HOMEPAGE_URL@', o.homepage);
+const kCatalogueMark = '/*@KULOMIR_CATALOGUE@*/ {}';
+if (!joined.includes(kCatalogueMark)) throw new Error(`pack.mjs: ${kCatalogueMark} not in the modules`);
+// JSON is a JavaScript expression: the table goes in as it is.
+const app = joined.replace(kCatalogueMark, () => JSON.stringify(catalogue));
 
 const parts = {
   '/*@KULOMIR_STYLE@*/': read(o.style),
   '/*@KULOMIR_CORE@*/': scriptSafe(read(o.core)),
   '@KULOMIR_WASM@': readFileSync(o.wasm).toString('base64'),
-  '/*@KULOMIR_APP@*/': scriptSafe(joined),
+  '/*@KULOMIR_APP@*/': scriptSafe(app),
   '@KULOMIR_ICON@': dataUrl(o.icon, 'image/png'),
   '@KULOMIR_BANNER@': dataUrl(o.banner, 'image/jpeg'),
   '@KULOMIR_VERSION@': o.version,

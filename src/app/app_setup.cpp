@@ -1,7 +1,8 @@
-// The application's names, fonts and icon.
+// The application's names, language, fonts and icon.
 #include "app/app_setup.h"
 
 #include "app/app_icon.h"
+#include "lang/tr.h"
 #include "paint/fonts.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ namespace kulomir {
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Kulomir")); // the task bar's text
     QGuiApplication::setDesktopFileName(QStringLiteral("kulomir"));
+    UseLanguage(SystemLanguage());
     InstallFontSubstitutions();
     QApplication::setWindowIcon(AppIcon());
 }

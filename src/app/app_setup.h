@@ -5,9 +5,10 @@
 namespace kulomir {
 
 // After the QApplication exists and before the first window: the name the
-// task bar shows, the desktop entry the window belongs to, the substitutes
-// of the classic typefaces, and the icon of every window (the help windows
-// too).
+// task bar shows, the desktop entry the window belongs to, the language of
+// the system's languages that the program speaks (Polish unless it speaks
+// one of them), the substitutes of the classic typefaces, and the icon of
+// every window (the help windows too).
 void SetUpApplication();
 
 } // namespace kulomir

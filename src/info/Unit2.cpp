@@ -1,11 +1,13 @@
-// The about window.
+// The about window: its layout, and its texts from the core.
 #include "info/Unit2.h"
 #include "ui_Unit2.h"
 
 #include "info/info_window.h"
+#include "lang/tr.h"
 #include "paint/fonts.h"
 
 #include <QPointer>
+#include <QStringList>
 
 namespace kulomir {
 
@@ -13,6 +15,11 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::Tform2>
     InstallFontSubstitutions();
     ui->setupUi(this);
     SetUpInfoWindow(*this, owner);
+    ApplyTexts(*this, Form2Texts());
+    QStringList terms;
+    for (InfoText line : TermsOfUse())
+        terms << Tr(line);
+    ui->Memo1->setPlainText(terms.join(QLatin1Char('\n')));
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,6 +1,6 @@
 // The about window "O programie": the program's name and subject, its terms
-// of use and the author's copyright line. Everything in it comes from its
-// layout; it has no behaviour beyond closing.
+// of use and the author's copyright line, in the program's language. Its
+// layout places them; it has no behaviour beyond closing.
 #pragma once
 
 #include <QDialog>

@@ -1,33 +1,25 @@
 // The description window "Opis programu": a formatted text on collisions and
-// on the program's commands, built run by run, and a link label that opens
-// the author's web page in the user's browser.
+// on the program's commands, built run by run from the core's calls in the
+// program's language, and a link label that opens the author's web page in
+// the user's browser.
 #pragma once
 
-#include "core/colors.h"
+#include "core/info_texts.h"
 
 #include <QDialog>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
 #include <functional>
+#include <memory>
 
 class QUrl;
-
-#include <memory>
 
 namespace Ui {
 class Tform3;
 }
 
 namespace kulomir {
-
-// Font styles of a run of text, combined with |.
-enum TFontStyle : unsigned {
-    fsBold = 1u << 0,
-    fsItalic = 1u << 1,
-    fsUnderline = 1u << 2,
-};
-using TFontStyles = unsigned;
 
 class Tform3 : public QDialog {
     Q_OBJECT

@@ -1,8 +1,12 @@
-// The frame and placement of the information windows.
+// The frame, placement and texts of the information windows.
 #include "info/info_window.h"
 
+#include "lang/tr.h"
+
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace kulomir {
@@ -17,6 +21,48 @@ void SetUpInfoWindow(QDialog& window, const QWidget* owner) {
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen != nullptr)
         window.move(screen->geometry().center() - window.rect().center());
+}
+
+namespace {
+
+// A caption wider than its label widens the label to the left, its right
+// edge staying: the headings stand at the windows' right edges, with room
+// on their left. Every Polish caption fits as the layout has it.
+void SetCaption(QLabel& label, const QString& text) {
+    label.setText(text);
+    label.ensurePolished(); // the style sheet's font
+    const int frame = label.width() - label.contentsRect().width();
+    const int need = label.fontMetrics().horizontalAdvance(text) + frame;
+    if (need > label.width())
+        label.setGeometry(label.geometry().adjusted(label.width() - need, 0, 0, 0));
+}
+
+} // namespace
+
+void ApplyTexts(QDialog& window, std::span<const InfoControlText> texts) {
+    for (const InfoControlText& entry : texts) {
+        const QString name = QString::fromLatin1(entry.control.data(), entry.control.size());
+        QWidget* control = name == window.objectName() ? &window : window.findChild<QWidget*>(name);
+        if (control == nullptr)
+            continue;
+        const QString text = Tr(entry.text);
+        switch (entry.role) {
+        case InfoRole::Caption:
+            if (control == &window)
+                window.setWindowTitle(text);
+            else if (auto* label = qobject_cast<QLabel*>(control))
+                SetCaption(*label, text);
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                button->setText(text);
+            break;
+        case InfoRole::AccessibleName:
+            control->setAccessibleName(text);
+            break;
+        case InfoRole::Hint:
+            control->setToolTip(text);
+            break;
+        }
+    }
 }
 
 } // namespace kulomir

@@ -25,6 +25,9 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 # A screen with room for "Pomiary" beside the main window.
 XVFB_SCREEN=1920x1080x24 start_xvfb
 export QT_QPA_PLATFORM=xcb
+# The program speaks the system's language; this test finds its windows by
+# their Polish titles.
+export LANGUAGE=pl
 # In the sanitizer build: leaks of the system's libraries are not ours.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 

@@ -9,6 +9,7 @@
 // the screen.
 #if defined(KULOMIR_TEST_APPLICATION_WINDOW)
 #include "app/app_setup.h"
+#include "lang/tr.h"
 #else
 #include "paint/fonts.h"
 #endif
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
 #elif defined(KULOMIR_TEST_APPLICATION_WINDOW)
     QApplication app(argc, argv);
     kulomir::SetUpApplication();
+    // The set-up speaks the system's language; the tests read the windows'
+    // Polish texts whatever the tester's system, unless a test program is
+    // there to check the system's language itself.
+    if (!qEnvironmentVariableIsSet("KULOMIR_TEST_SYSTEM_LANGUAGE"))
+        kulomir::UseLanguage(kulomir::Language::Polish);
 #else
 #error "the test program's build names no KULOMIR_TEST_APPLICATION_ kind"
 #endif

@@ -796,6 +796,170 @@ describe('a prepared case in the address', () => {
   }
 });
 
+describe('the information windows in Ukrainian and English', () => {
+  /**
+   * What a window shows a reader: its texts, and every label whose ink
+   * leaves its box or the window, or runs into another control.
+   * @param {import('puppeteer-core').Page} page
+   */
+  const ReadDialog = (page) =>
+    page.$eval('dialog[open]', (d) => {
+      const client = d.querySelector('.client').getBoundingClientRect();
+      const controls = [...d.querySelectorAll('.client > *')];
+      const cut = [];
+      for (const label of d.querySelectorAll('.client > span, .client > a, .client > button')) {
+        const range = document.createRange();
+        range.selectNodeContents(label);
+        const ink = range.getBoundingClientRect();
+        const box = label.getBoundingClientRect();
+        const inside = (r, outer) =>
+          r.left >= outer.left - 0.5 && r.right <= outer.right + 0.5 && r.top >= outer.top - 0.5 && r.bottom <= outer.bottom + 0.5;
+        const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+        const name = label.dataset.name;
+        if (!inside(ink, box) || !inside(box, client)) cut.push(name);
+        for (const other of controls)
+          if (other !== label && other.dataset.name !== 'Image1' && overlaps(box, other.getBoundingClientRect()))
+            cut.push(`${name} over ${other.dataset.name}`);
+      }
+      const memo = d.querySelector('[data-name="Memo1"]');
+      if (memo && (memo.scrollWidth > memo.clientWidth || memo.scrollHeight > memo.clientHeight)) cut.push('Memo1');
+      const labelled = [...d.querySelectorAll('[aria-label], [title]')].map((e) => e.getAttribute('aria-label') ?? e.title);
+      return {
+        lang: d.lang,
+        caption: d.querySelector('.caption span').textContent,
+        heading: d.querySelector('.fizyka').textContent,
+        memo: memo ? memo.value.split('\n') : [],
+        text: d.textContent + (memo ? memo.value : '') + labelled.join(' '),
+        cut,
+      };
+    });
+  /** @param {import('puppeteer-core').Page} page @param {string} item */
+  const Open = async (page, item) => {
+    await page.click('#Pomoc1');
+    await page.click(`#${item}`);
+    await page.waitForSelector('dialog[open]');
+  };
+  /** @param {import('puppeteer-core').Page} page */
+  const Close = async (page) => {
+    await page.keyboard.press('Enter');
+    await DialogGone(page);
+  };
+  const kPolishLetters = /[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]/;
+
+  const kLanguages = [
+    {
+      code: 'uk', form3: 'Опис програми', form2: 'Про програму', heading: 'ФІЗИКА', runs: ['Термін ', 'зіткнення '],
+      red: 'коефіцієнт відновлення. ', hint: 'Перейти на вебсторінку', terms: 'Умови використання: ',
+    },
+    {
+      code: 'en', form3: 'Program description', form2: 'About the program', heading: 'PHYSICS', runs: ['The term ', 'collision '],
+      red: 'the coefficient of restitution. ', hint: 'Visit the web page', terms: 'Terms of use: ',
+    },
+  ];
+  for (const want of kLanguages) {
+    test(`#lang=${want.code}: the texts in that language, the looks of the Polish ones, nothing cut`, async () => {
+      const page = await OpenPage(browser, { fragment: `#lang=${want.code}` });
+      try {
+        assert.equal(await page.evaluate(() => kulomirTest.language), want.code);
+        await Open(page, 'Opisprogramu1');
+        const form3 = await ReadDialog(page);
+        const doc = await page.$eval('dialog [data-name="RichEdit1"]', (edit) => {
+          const spans = [...edit.querySelectorAll('span')];
+          return {
+            paragraphs: edit.querySelectorAll('p').length,
+            runs: spans.slice(0, 2).map((s) => [s.textContent, getComputedStyle(s).color, getComputedStyle(s).fontStyle, s.style.color]),
+            red: spans.filter((s) => s.style.color === 'rgb(255, 0, 0)').map((s) => s.textContent),
+            address: spans.find((s) => s.style.textDecoration === 'underline')?.textContent,
+            label: edit.getAttribute('aria-label'),
+          };
+        });
+        const link = await page.$eval('dialog [data-name="Label2"]', (a) => [a.textContent, a.title]);
+        assert.deepEqual([form3.lang, form3.caption, form3.heading, form3.cut], [want.code, want.form3, want.heading, []]);
+        assert.equal(doc.paragraphs, 5);
+        assert.deepEqual(doc.runs, [
+          [want.runs[0], 'rgb(0, 0, 0)', 'normal', ''],
+          [want.runs[1], 'rgb(0, 0, 255)', 'italic', 'rgb(0, 0, 255)'],
+        ]);
+        assert.equal(doc.red[1], want.red);
+        assert.deepEqual([doc.address, doc.label], [link[0], want.form3]);
+        assert.equal(link[1], want.hint);
+        assert.doesNotMatch(form3.text, kPolishLetters);
+        await Close(page);
+
+        await Open(page, 'Oprogramie1');
+        const form2 = await ReadDialog(page);
+        assert.deepEqual([form2.lang, form2.caption, form2.heading, form2.cut], [want.code, want.form2, want.heading, []]);
+        assert.equal(form2.memo.length, 10);
+        assert.equal(form2.memo[0], want.terms);
+        assert.deepEqual(form2.memo.map((line) => line.endsWith(' ')), [...Array(9).fill(true), false]);
+        assert.doesNotMatch(form2.text, kPolishLetters);
+        await Close(page);
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test('Polish: the windows as designed, nothing cut', async () => {
+    const page = await OpenPage(browser);
+    try {
+      assert.equal(await page.evaluate(() => kulomirTest.language), 'pl');
+      await Open(page, 'Opisprogramu1');
+      const form3 = await ReadDialog(page);
+      assert.deepEqual([form3.lang, form3.caption, form3.heading, form3.cut], ['pl', 'Opis programu', 'FIZYKA', []]);
+      await Close(page);
+      await Open(page, 'Oprogramie1');
+      const form2 = await ReadDialog(page);
+      assert.deepEqual([form2.caption, form2.memo[0], form2.cut], ['O programie', 'Warunki korzystania: ', []]);
+      await Close(page);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
+describe('the page\'s language: the address\'s lang= before the browser\'s languages', () => {
+  const kCases = [
+    { browser: 'uk-UA', fragment: '', want: 'uk' },
+    { browser: 'en-GB', fragment: '', want: 'en' },
+    // The first language the program speaks wins; none of them: Polish.
+    { browser: 'de-DE,en,uk', fragment: '', want: 'en' },
+    { browser: 'de-DE,fr', fragment: '', want: 'pl' },
+    { browser: 'uk-UA', fragment: '#lang=en', want: 'en' },
+    { browser: 'uk-UA', fragment: '#lang=pl', want: 'pl' },
+    // A value that names no language leaves the choice to the browser.
+    { browser: 'uk-UA', fragment: '#lang=xx', want: 'uk' },
+    { browser: 'en-US', fragment: '#lang=', want: 'en' },
+    { browser: 'pl-PL', fragment: '#lang=ua', want: 'pl' },
+    // Beside the prepared case, in any place.
+    { browser: 'pl-PL', fragment: '#v1=2&lang=uk&m2=3', want: 'uk', v1: 2, m2: 3 },
+    { browser: 'pl-PL', fragment: '#lang=en&e=0.5&v2=-5', want: 'en', v2: -5, e: '0.5' },
+  ];
+  const kCaptions = { pl: 'O programie', uk: 'Про програму', en: 'About the program' };
+  // Firefox takes its language once per run: the cases of that language.
+  const cases = kBrowser === 'firefox' ? kCases.filter((c) => c.browser === kFirefoxLanguage) : kCases;
+  for (const c of cases) {
+    test(`${c.browser} ${c.fragment || '(no fragment)'}: ${c.want}`, async () => {
+      const page = await OpenPage(browser, { language: c.browser, fragment: c.fragment });
+      try {
+        assert.equal(await page.evaluate(() => kulomirTest.language), c.want);
+        const controls = await page.evaluate(() => ({
+          v1: Number(suwakv1.value), v2: Number(suwakv2.value), m2: Number(suwakm2.value), e: cbox1.value,
+        }));
+        assert.deepEqual(controls, { v1: c.v1 ?? 4, v2: c.v2 ?? -3, m2: c.m2 ?? 1, e: c.e ?? '1' });
+        await page.click('#Pomoc1');
+        await page.click('#Oprogramie1');
+        assert.equal(await page.$eval('dialog[open] .caption span', (s) => s.textContent), kCaptions[c.want]);
+        await page.keyboard.press('Escape');
+        await DialogGone(page);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+});
+
 describe('offline', () => {
   test('opened from file:// with every request outside it refused, it loads, draws and asks for nothing', async () => {
     const page = await OpenPage(browser);

@@ -1,7 +1,9 @@
 // The modal information windows: a fresh copy of a window's template for
-// each opening, shown modally over the page, removed when it closes.
-// Enter presses the default button and Escape closes, as on the desktop;
-// the main window's timer keeps ticking behind.
+// each opening, its texts from the core in the page's language, shown
+// modally over the page, removed when it closes. Enter presses the default
+// button and Escape closes, as on the desktop; the main window's timer keeps
+// ticking behind.
+import { PageLanguage, Tr } from './i18n.js';
 
 /**
  * @param {string} templateId
@@ -13,6 +15,47 @@ export function NewInfoWindow(templateId) {
     /** @type {DocumentFragment} */ (template.content.cloneNode(true)).firstElementChild
   );
   return dialog;
+}
+
+/**
+ * Gives a window's controls their texts, translated: captions, the window's
+ * title (the control named as the window), accessible names and hints. A
+ * control the window does not have is passed over.
+ * @param {HTMLDialogElement} dialog
+ * @param {import('./i18n.js').ControlText[]} texts
+ * @param {string} windowName the window's own name, "form3"
+ */
+export function ApplyTexts(dialog, texts, windowName) {
+  dialog.lang = PageLanguage();
+  for (const { control, role, text } of texts) {
+    const element = /** @type {HTMLElement | null} */ (
+      control === windowName
+        ? dialog.querySelector('.caption span')
+        : control === 'CloseBox'
+          ? dialog.querySelector('.closebox')
+          : dialog.querySelector(`[data-name="${control}"]`)
+    );
+    if (element === null) continue;
+    const translated = Tr(text);
+    if (role === 'Caption') element.textContent = translated;
+    else if (role === 'AccessibleName') element.setAttribute('aria-label', translated);
+    else element.title = translated;
+  }
+}
+
+/**
+ * A caption wider than its label widens the label to the left, its right
+ * edge staying: the headings stand at the windows' right edges, with room on
+ * their left. Every Polish caption fits as the layout has it.
+ * @param {HTMLDialogElement} dialog shown, so that its labels are laid out
+ */
+function FitCaptions(dialog) {
+  for (const label of /** @type {NodeListOf<HTMLElement>} */ (dialog.querySelectorAll('.client > span'))) {
+    const overflow = label.scrollWidth - label.clientWidth;
+    if (overflow <= 0) continue;
+    label.style.left = `${label.offsetLeft - overflow}px`;
+    label.style.width = `${label.offsetWidth + overflow}px`;
+  }
 }
 
 /**
@@ -47,6 +90,7 @@ export function ShowModal(dialog) {
     }),
   );
   dialog.showModal();
+  FitCaptions(dialog);
   okButton.focus();
   return /** @type {Promise<void>} */ (closed);
 }

@@ -1,5 +1,6 @@
 // A prepared case in the address: start-up values of the track bars and of
-// the restitution box read from the fragment, #v1=4&v2=-3&m1=1&m2=1&e=0.5.
+// the restitution box read from the fragment, #v1=4&v2=-3&m1=1&m2=1&e=0.5,
+// and the language asked for beside them, lang=uk.
 
 /** The entries of the restitution box, in their order. */
 export const kRestitutionEntries = ['0', '0.25', '0.5', '0.75', '1'];
@@ -58,4 +59,18 @@ export function ParsePrepared(hash, ranges) {
   if (m2 !== undefined) prepared.m2 = m2;
   if (e !== undefined) prepared.e = e;
   return prepared;
+}
+
+/**
+ * The language the address asks for, as written; the core decides whether it
+ * names one (pl, uk or en).
+ * @param {string} hash the address's fragment, with or without its "#"
+ * @returns {string} the value of lang=, '' when there is none
+ */
+export function LanguageAsked(hash) {
+  try {
+    return new URLSearchParams(hash.replace(/^#/, '')).get('lang') ?? '';
+  } catch {
+    return '';
+  }
 }

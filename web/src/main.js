@@ -2,7 +2,8 @@
 // small hook through which the tests read the state and drive the ticks.
 import { LoadCore } from './core.js';
 import { BrowserDecimalSeparator } from './decimal.js';
-import { ParsePrepared } from './fragment.js';
+import { LanguageAsked, ParsePrepared } from './fragment.js';
+import { PageLanguage, SetUpLanguage } from './i18n.js';
 import { kCanvasFace } from './replay.js';
 import { TForm1 } from './unit1.js';
 
@@ -24,6 +25,8 @@ async function Main() {
   const decimalSeparator = BrowserDecimalSeparator(); // the first use of Intl loads its data
   const core = await loading;
   performance.mark('kulomir-core-loaded');
+  const textsCore = /** @type {import('./i18n.js').TextsCore} */ (/** @type {unknown} */ (core));
+  SetUpLanguage(textsCore, LanguageAsked(location.hash), navigator.languages);
   const prepared = ParsePrepared(location.hash, {
     velocity: [core.kVelocityMin, core.kVelocityMax],
     mass: [core.kMassMin, core.kMassMax],
@@ -38,6 +41,7 @@ async function Main() {
   /** @type {any} */ (window).kulomirTest = {
     firstFrame,
     decimalSeparator: form.decimalSeparator,
+    language: PageLanguage(),
     State: () => form.state.State(),
     Texts: () => form.frameCalls.filter((c) => c.op === 'TextOut').map((c) => c.text),
     Calls: () => form.frameCalls,

@@ -1,7 +1,13 @@
-// The about window "O programie": built entirely from its template.
-import { NewInfoWindow, ShowModal } from './dialogs.js';
+// The about window "O programie": its layout from its template, its texts
+// from the core in the page's language.
+import { ApplyTexts, NewInfoWindow, ShowModal } from './dialogs.js';
+import { TextsCore, Tr } from './i18n.js';
 
 /** The menu command "O programie": a fresh window, modal, until closed. */
 export function Oprogramie() {
-  return ShowModal(NewInfoWindow('Tform2'));
+  const form2 = NewInfoWindow('Tform2');
+  ApplyTexts(form2, TextsCore().InfoForm2Texts(), 'form2');
+  const memo = /** @type {HTMLTextAreaElement} */ (form2.querySelector('[data-name="Memo1"]'));
+  memo.textContent = TextsCore().InfoTermsOfUse().map(Tr).join('\n');
+  return ShowModal(form2);
 }

@@ -1,0 +1,37 @@
+// The core's texts in the program's language on the desktop. Polish is the
+// source text; Ukrainian and English come from the translation catalogue,
+// compiled into the program. Qt's own texts (file dialogs, context menus)
+// follow the same language where Qt has a translation for it.
+#pragma once
+
+#include "core/info_texts.h"
+#include "core/language.h"
+#include "core/texts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+
+namespace kulomir {
+
+// The translation of a Polish source text of the catalogue's context, or the
+// text itself where there is none (Polish, or a text the catalogue lacks).
+QString Tr(std::string_view source);
+QString Tr(TextId id);
+QString Tr(InfoText id);
+
+// Makes `language` the program's language: installs its catalogue and Qt's
+// own translations in place of those of the language before. Windows built
+// afterwards speak it; open ones hear of it through QEvent::LanguageChange.
+// Needs the application object.
+void UseLanguage(Language language);
+Language CurrentLanguage();
+
+// The language of the user's languages as Qt reads them from the system
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): the first one the program speaks,
+// Polish when it speaks none of them or the locale is C or POSIX.
+Language LanguageOf(const QStringList& uiLanguages);
+Language SystemLanguage();
+
+} // namespace kulomir

@@ -1,0 +1,663 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl_PL">
+<context>
+    <name>Kulomir</name>
+    <message>
+        <source>Kulomir 1D</source>
+        <translation>Kulomir 1D</translation>
+    </message>
+    <message>
+        <source>Menu główne</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Pomiary</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Okno pomiarów: pęd, energia, zdarzenia, tempo i krok</source>
+        <translation>Measurements window: momentum, energy, events, speed and step</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Program description</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Prędkości początkowe</source>
+        <translation>Initial velocities</translation>
+    </message>
+    <message>
+        <source>Nagłówek grupy prędkości początkowych obu kul</source>
+        <translation>Heading of the initial velocities of both balls</translation>
+    </message>
+    <message>
+        <source>Masy</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Nagłówek grupy mas obu kul</source>
+        <translation>Heading of the masses of both balls</translation>
+    </message>
+    <message>
+        <source>Współczynnik restytucji</source>
+        <translation>Coefficient of restitution</translation>
+    </message>
+    <message>
+        <source>Nagłówek wyboru współczynnika restytucji</source>
+        <translation>Heading of the choice of the coefficient of restitution</translation>
+    </message>
+    <message>
+        <source>v1  = </source>
+        <translation>v1  = </translation>
+    </message>
+    <message>
+        <source>Opis wartości prędkości początkowej kuli 1</source>
+        <translation>Label of the initial velocity of ball 1</translation>
+    </message>
+    <message>
+        <source>Prędkość początkowa kuli 1 ustawiona suwakiem</source>
+        <translation>Initial velocity of ball 1 set with the slider</translation>
+    </message>
+    <message>
+        <source>v2 =</source>
+        <translation>v2 =</translation>
+    </message>
+    <message>
+        <source>Opis wartości prędkości początkowej kuli 2</source>
+        <translation>Label of the initial velocity of ball 2</translation>
+    </message>
+    <message>
+        <source>Prędkość początkowa kuli 2 ustawiona suwakiem</source>
+        <translation>Initial velocity of ball 2 set with the slider</translation>
+    </message>
+    <message>
+        <source>m1 = </source>
+        <translation>m1 = </translation>
+    </message>
+    <message>
+        <source>Opis wartości masy kuli 1</source>
+        <translation>Label of the mass of ball 1</translation>
+    </message>
+    <message>
+        <source>Masa kuli 1 ustawiona suwakiem</source>
+        <translation>Mass of ball 1 set with the slider</translation>
+    </message>
+    <message>
+        <source>m2 =</source>
+        <translation>m2 =</translation>
+    </message>
+    <message>
+        <source>Opis wartości masy kuli 2</source>
+        <translation>Label of the mass of ball 2</translation>
+    </message>
+    <message>
+        <source>Masa kuli 2 ustawiona suwakiem</source>
+        <translation>Mass of ball 2 set with the slider</translation>
+    </message>
+    <message>
+        <source>Kula 1</source>
+        <translation>Ball 1</translation>
+    </message>
+    <message>
+        <source>Czerwony znak kuli 1</source>
+        <translation>Red mark of ball 1</translation>
+    </message>
+    <message>
+        <source>Kula 2</source>
+        <translation>Ball 2</translation>
+    </message>
+    <message>
+        <source>Niebieski znak kuli 2</source>
+        <translation>Blue mark of ball 2</translation>
+    </message>
+    <message>
+        <source>Prędkość początkowa kuli 1</source>
+        <translation>Initial velocity of ball 1</translation>
+    </message>
+    <message>
+        <source>Prędkość czerwonej kuli przed zderzeniem, od -6 do 6; dodatnia w prawo</source>
+        <translation>Velocity of the red ball before the collision, from -6 to 6; positive to the right</translation>
+    </message>
+    <message>
+        <source>Prędkość początkowa kuli 2</source>
+        <translation>Initial velocity of ball 2</translation>
+    </message>
+    <message>
+        <source>Prędkość niebieskiej kuli przed zderzeniem, od -6 do 6; dodatnia w prawo</source>
+        <translation>Velocity of the blue ball before the collision, from -6 to 6; positive to the right</translation>
+    </message>
+    <message>
+        <source>Masa kuli 1</source>
+        <translation>Mass of ball 1</translation>
+    </message>
+    <message>
+        <source>Masa czerwonej kuli, od 1 do 5; większa masa to większa kula</source>
+        <translation>Mass of the red ball, from 1 to 5; a larger mass is a larger ball</translation>
+    </message>
+    <message>
+        <source>Masa kuli 2</source>
+        <translation>Mass of ball 2</translation>
+    </message>
+    <message>
+        <source>Masa niebieskiej kuli, od 1 do 5; większa masa to większa kula</source>
+        <translation>Mass of the blue ball, from 1 to 5; a larger mass is a larger ball</translation>
+    </message>
+    <message>
+        <source>Współczynnik restytucji zderzenia kul: 0, 0.25, 0.5, 0.75 lub 1</source>
+        <translation>Coefficient of restitution of the collision: 0, 0.25, 0.5, 0.75 or 1</translation>
+    </message>
+    <message>
+        <source>Animacja zderzenia</source>
+        <translation>Animation of the collision</translation>
+    </message>
+    <message>
+        <source>Stan programu</source>
+        <translation>Program status</translation>
+    </message>
+    <message>
+        <source>Ustaw parametry i nasiśnij Start</source>
+        <translation>Set the parameters and press Start</translation>
+    </message>
+    <message>
+        <source>Aby zmienić parametry najpierw &quot;Wyczyść&quot; wykres</source>
+        <translation>To change the parameters, press &quot;Clear&quot; first</translation>
+    </message>
+    <message>
+        <source>Ustaw parametry i nasiśnij &quot;Start&quot;</source>
+        <translation>Set the parameters and press &quot;Start&quot;</translation>
+    </message>
+    <message>
+        <source>Kula 1: v = %1; kula 2: v = %2</source>
+        <translation>Ball 1: v = %1; ball 2: v = %2</translation>
+    </message>
+    <message>
+        <source>Program Kulomir 1D został zakończony.</source>
+        <translation>The Kulomir 1D program has ended.</translation>
+    </message>
+    <message>
+        <source>Uruchom ponownie</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pęd p = m·v</source>
+        <translation>Momentum p = m·v</translation>
+    </message>
+    <message>
+        <source>Pęd</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <source>Pęd kuli 1</source>
+        <translation>Momentum of ball 1</translation>
+    </message>
+    <message>
+        <source>Pęd kuli 2</source>
+        <translation>Momentum of ball 2</translation>
+    </message>
+    <message>
+        <source>Pęd układu</source>
+        <translation>Momentum of the system</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna E = m·v²/2</source>
+        <translation>Kinetic energy E = m·v²/2</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna</source>
+        <translation>Kinetic energy</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna kuli 1</source>
+        <translation>Kinetic energy of ball 1</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna kuli 2</source>
+        <translation>Kinetic energy of ball 2</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna układu</source>
+        <translation>Kinetic energy of the system</translation>
+    </message>
+    <message>
+        <source>kula 1</source>
+        <translation>ball 1</translation>
+    </message>
+    <message>
+        <source>kula 2</source>
+        <translation>ball 2</translation>
+    </message>
+    <message>
+        <source>układ</source>
+        <translation>system</translation>
+    </message>
+    <message>
+        <source>Jednostki</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Jednostki jak na rysunku: v w działkach suwaka, m od 1 do 5; p = m·v, E = m·v²/2.</source>
+        <translation>Units as in the picture: v in slider divisions, m from 1 to 5; p = m·v, E = m·v²/2.</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo:</source>
+        <translation>S&amp;peed:</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Szybkość animacji: 1x, ½x lub ¼x</source>
+        <translation>Animation speed: 1x, ½x or ¼x</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>½x</source>
+        <translation>½x</translation>
+    </message>
+    <message>
+        <source>¼x</source>
+        <translation>¼x</translation>
+    </message>
+    <message>
+        <source>&amp;Krok</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Jeden takt animacji</source>
+        <translation>One tick of the animation</translation>
+    </message>
+    <message>
+        <source>&amp;Zatrzymaj przy zderzeniu</source>
+        <translation>Stop at &amp;collision</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj przy zderzeniu</source>
+        <translation>Stop at collision</translation>
+    </message>
+    <message>
+        <source>Animacja staje w chwili zderzenia kul</source>
+        <translation>The animation stops when the balls collide</translation>
+    </message>
+    <message>
+        <source>Środek &amp;masy</source>
+        <translation>Centre of &amp;mass</translation>
+    </message>
+    <message>
+        <source>Środek masy</source>
+        <translation>Centre of mass</translation>
+    </message>
+    <message>
+        <source>Znacznik środka masy kul na rysunku</source>
+        <translation>Mark of the balls&apos; centre of mass in the picture</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Zderzenia i odbicia od ścian od ostatniego startu</source>
+        <translation>Collisions and wall bounces since the last start</translation>
+    </message>
+    <message>
+        <source>K&amp;opiuj</source>
+        <translation>C&amp;opy</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopiuje tabelę zdarzeń do schowka</source>
+        <translation>Copies the events table to the clipboard</translation>
+    </message>
+    <message>
+        <source>Zapi&amp;sz CSV...</source>
+        <translation>Sa&amp;ve CSV...</translation>
+    </message>
+    <message>
+        <source>Zapisz CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)</source>
+        <translation>Saves the events in the format of kulomir-render&apos;s --log file (v in pixels per time step)</translation>
+    </message>
+    <message>
+        <source>Takt</source>
+        <translation>Tick</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zdarzenie</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>v1 przed</source>
+        <translation>v1 before</translation>
+    </message>
+    <message>
+        <source>v2 przed</source>
+        <translation>v2 before</translation>
+    </message>
+    <message>
+        <source>v1 po</source>
+        <translation>v1 after</translation>
+    </message>
+    <message>
+        <source>v2 po</source>
+        <translation>v2 after</translation>
+    </message>
+    <message>
+        <source>p przed</source>
+        <translation>p before</translation>
+    </message>
+    <message>
+        <source>p po</source>
+        <translation>p after</translation>
+    </message>
+    <message>
+        <source>E przed</source>
+        <translation>E before</translation>
+    </message>
+    <message>
+        <source>E po</source>
+        <translation>E after</translation>
+    </message>
+    <message>
+        <source>e zmierzone</source>
+        <translation>e measured</translation>
+    </message>
+    <message>
+        <source>odbicie kuli 1 od lewej ściany</source>
+        <translation>ball 1 bounces off the left wall</translation>
+    </message>
+    <message>
+        <source>odbicie kuli 1 od prawej ściany</source>
+        <translation>ball 1 bounces off the right wall</translation>
+    </message>
+    <message>
+        <source>odbicie kuli 2 od lewej ściany</source>
+        <translation>ball 2 bounces off the left wall</translation>
+    </message>
+    <message>
+        <source>odbicie kuli 2 od prawej ściany</source>
+        <translation>ball 2 bounces off the right wall</translation>
+    </message>
+    <message>
+        <source>zderzenie</source>
+        <translation>collision</translation>
+    </message>
+    <message>
+        <source>Tabela zdarzeń jest w schowku.</source>
+        <translation>The events table is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Nie udało się skopiować tabeli do schowka.</source>
+        <translation>Could not copy the table to the clipboard.</translation>
+    </message>
+    <message>
+        <source>zdarzenia.csv</source>
+        <translation>events.csv</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1: %2</source>
+        <translation>Could not save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>FIZYKA</source>
+        <translation>PHYSICS</translation>
+    </message>
+    <message>
+        <source>Kulomir 1</source>
+        <translation>Kulomir 1</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Freeware</translation>
+    </message>
+    <message>
+        <source>© Autor programu</source>
+        <translation>© The author</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Połącz się ze stroną internetową</source>
+        <translation>Visit the web page</translation>
+    </message>
+    <message>
+        <source>Warunki korzystania</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message>
+        <source>Warunki korzystania: </source>
+        <translation>Terms of use: </translation>
+    </message>
+    <message>
+        <source>Kulomir 1 (dalej program) należy do Autora programu. </source>
+        <translation>Kulomir 1 (the program) is the property of its Author. </translation>
+    </message>
+    <message>
+        <source>Program jest darmowy (freeware). </source>
+        <translation>The program is free of charge (freeware). </translation>
+    </message>
+    <message>
+        <source>Wolno go używać i kopiować w celach dydaktycznych. </source>
+        <translation>It may be used and copied for teaching. </translation>
+    </message>
+    <message>
+        <source>Program jest udostępniany bez żadnej gwarancji. </source>
+        <translation>The program comes with no warranty. </translation>
+    </message>
+    <message>
+        <source>Autor nie odpowiada za skutki używania programu. </source>
+        <translation>The author is not liable for the effects of its use. </translation>
+    </message>
+    <message>
+        <source>Sprzedaż programu jest zabroniona. </source>
+        <translation>Selling the program is forbidden. </translation>
+    </message>
+    <message>
+        <source>Program wolno rozpowszechniać tylko bez zmian. </source>
+        <translation>The program may be distributed only unchanged. </translation>
+    </message>
+    <message>
+        <source>Nie wolno usuwać z programu nazwiska autora. </source>
+        <translation>The author&apos;s name must not be removed from it. </translation>
+    </message>
+    <message>
+        <source>Używanie programu oznacza zgodę na te warunki.</source>
+        <translation>Using the program means accepting these terms.</translation>
+    </message>
+    <message>
+        <source>Termin </source>
+        <translation>The term </translation>
+    </message>
+    <message>
+        <source>zderzenia </source>
+        <translation>collision </translation>
+    </message>
+    <message>
+        <source>obejmuje w fizyce szeroką klasę zjawisk. </source>
+        <translation>covers a wide class of phenomena in physics. </translation>
+    </message>
+    <message>
+        <source>Do tej kategorii zaliczamy na przykład zderzenia kul bilardowych </source>
+        <translation>This category includes, for example, collisions of billiard balls </translation>
+    </message>
+    <message>
+        <source>czy uderzenia piłki o ścianę. </source>
+        <translation>or a ball striking a wall. </translation>
+    </message>
+    <message>
+        <source>Cechą charakterystyczną tych wszystkich zjawisk jest występowanie </source>
+        <translation>What all these phenomena have in common is the action of </translation>
+    </message>
+    <message>
+        <source>sił impulsowych, to jest sił działających przez bardzo krótki czas. </source>
+        <translation>impulsive forces, that is, forces acting for a very short time. </translation>
+    </message>
+    <message>
+        <source>Właśnie ze względu na krótki czas działania nie możemy na ogół zmierzyć </source>
+        <translation>Precisely because they act so briefly, we generally cannot measure </translation>
+    </message>
+    <message>
+        <source>sił działających podczas zderzenia. Wiemy jednak, że musi być spełniona </source>
+        <translation>the forces acting during a collision. We do know, however, that </translation>
+    </message>
+    <message>
+        <source>zasada zachowania pędu oraz zasada zachowania energii całkowitej. </source>
+        <translation>the law of conservation of momentum and the law of conservation of total energy must hold. </translation>
+    </message>
+    <message>
+        <source>Wobec tego nawet nie znając szczegółów oddziaływania można, stosując te </source>
+        <translation>So even without knowing the details of the interaction, we can use these </translation>
+    </message>
+    <message>
+        <source>zasady, przewidzieć wynik zderzenia.</source>
+        <translation>laws to predict the outcome of a collision.</translation>
+    </message>
+    <message>
+        <source>Program pozwala prześledzić wynik zderzenia dwu kul </source>
+        <translation>The program lets you follow the outcome of a collision of two balls </translation>
+    </message>
+    <message>
+        <source>poruszających się wzdłuż linii łączącej ich środki (zderzenia centralne </source>
+        <translation>moving along the line joining their centres (central, </translation>
+    </message>
+    <message>
+        <source>- jednowymiarowe.) W programie, za pomocą odpowiednich </source>
+        <translation>that is, one-dimensional collisions). With the corresponding </translation>
+    </message>
+    <message>
+        <source>suwaków </source>
+        <translation>sliders </translation>
+    </message>
+    <message>
+        <source>można zmieniać </source>
+        <translation>you can change </translation>
+    </message>
+    <message>
+        <source>zarówno </source>
+        <translation>both </translation>
+    </message>
+    <message>
+        <source>prędkości początkowe obu kul jak i ich masy.</source>
+        <translation>the initial velocities of the two balls and their masses.</translation>
+    </message>
+    <message>
+        <source>Można też zmieniać </source>
+        <translation>You can also change </translation>
+    </message>
+    <message>
+        <source> współczynnik restytucji. </source>
+        <translation>the coefficient of restitution. </translation>
+    </message>
+    <message>
+        <source>Jest to empiryczny parametr wyrażający stosunek prędkości względnych ciał </source>
+        <translation>It is an empirical parameter: the ratio of the relative velocities of the bodies </translation>
+    </message>
+    <message>
+        <source> po zderzeniu i przed zderzeniem. Dla zderzen sprężystych parametr ten </source>
+        <translation>after and before the collision. For elastic collisions this parameter </translation>
+    </message>
+    <message>
+        <source>przyjmuje wartość 1, a dla zderzen całkowicie niesprężystych jest równy 0. </source>
+        <translation>equals 1, and for perfectly inelastic collisions it equals 0. </translation>
+    </message>
+    <message>
+        <source>Polecenie </source>
+        <translation>The command </translation>
+    </message>
+    <message>
+        <source>Start, </source>
+        <translation>Start </translation>
+    </message>
+    <message>
+        <source>uruchamia program, a polecenie </source>
+        <translation>runs the program, and the command </translation>
+    </message>
+    <message>
+        <source>Stop </source>
+        <translation>Stop </translation>
+    </message>
+    <message>
+        <source>pozwala zatrzymać program w dowolnej chwili. </source>
+        <translation>lets you stop it at any moment. </translation>
+    </message>
+    <message>
+        <source>Start </source>
+        <translation>Start </translation>
+    </message>
+    <message>
+        <source>ponownie uruchamia animację. </source>
+        <translation>resumes the animation. </translation>
+    </message>
+    <message>
+        <source>Wyczyść </source>
+        <translation>Clear </translation>
+    </message>
+    <message>
+        <source>resetuje program do sytuacji początkowej. </source>
+        <translation>returns the program to its initial state. </translation>
+    </message>
+    <message>
+        <source>Więcej na temat zderzen możesz dowiedzieć się </source>
+        <translation>You can learn more about collisions </translation>
+    </message>
+    <message>
+        <source>z wykładu 10 w notatkach autora do wykładów z fizyki, dostępnych na stronie internetowej </source>
+        <translation>from lecture 10 of the author&apos;s physics lecture notes, available on the web page </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,663 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="pl_PL">
+<context>
+    <name>Kulomir</name>
+    <message>
+        <source>Kulomir 1D</source>
+        <translation>Kulomir 1D</translation>
+    </message>
+    <message>
+        <source>Menu główne</source>
+        <translation>Головне меню</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Pomiary</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Okno pomiarów: pęd, energia, zdarzenia, tempo i krok</source>
+        <translation>Вікно вимірювань: імпульс, енергія, події, темп і крок</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Опис програми</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Prędkości początkowe</source>
+        <translation>Початкові швидкості</translation>
+    </message>
+    <message>
+        <source>Nagłówek grupy prędkości początkowych obu kul</source>
+        <translation>Заголовок групи початкових швидкостей обох куль</translation>
+    </message>
+    <message>
+        <source>Masy</source>
+        <translation>Маси</translation>
+    </message>
+    <message>
+        <source>Nagłówek grupy mas obu kul</source>
+        <translation>Заголовок групи мас обох куль</translation>
+    </message>
+    <message>
+        <source>Współczynnik restytucji</source>
+        <translation>Коефіцієнт відновлення</translation>
+    </message>
+    <message>
+        <source>Nagłówek wyboru współczynnika restytucji</source>
+        <translation>Заголовок вибору коефіцієнта відновлення</translation>
+    </message>
+    <message>
+        <source>v1  = </source>
+        <translation>v1  = </translation>
+    </message>
+    <message>
+        <source>Opis wartości prędkości początkowej kuli 1</source>
+        <translation>Підпис значення початкової швидкості кулі 1</translation>
+    </message>
+    <message>
+        <source>Prędkość początkowa kuli 1 ustawiona suwakiem</source>
+        <translation>Початкова швидкість кулі 1, задана повзунком</translation>
+    </message>
+    <message>
+        <source>v2 =</source>
+        <translation>v2 =</translation>
+    </message>
+    <message>
+        <source>Opis wartości prędkości początkowej kuli 2</source>
+        <translation>Підпис значення початкової швидкості кулі 2</translation>
+    </message>
+    <message>
+        <source>Prędkość początkowa kuli 2 ustawiona suwakiem</source>
+        <translation>Початкова швидкість кулі 2, задана повзунком</translation>
+    </message>
+    <message>
+        <source>m1 = </source>
+        <translation>m1 = </translation>
+    </message>
+    <message>
+        <source>Opis wartości masy kuli 1</source>
+        <translation>Підпис значення маси кулі 1</translation>
+    </message>
+    <message>
+        <source>Masa kuli 1 ustawiona suwakiem</source>
+        <translation>Маса кулі 1, задана повзунком</translation>
+    </message>
+    <message>
+        <source>m2 =</source>
+        <translation>m2 =</translation>
+    </message>
+    <message>
+        <source>Opis wartości masy kuli 2</source>
+        <translation>Підпис значення маси кулі 2</translation>
+    </message>
+    <message>
+        <source>Masa kuli 2 ustawiona suwakiem</source>
+        <translation>Маса кулі 2, задана повзунком</translation>
+    </message>
+    <message>
+        <source>Kula 1</source>
+        <translation>Куля 1</translation>
+    </message>
+    <message>
+        <source>Czerwony znak kuli 1</source>
+        <translation>Червоний знак кулі 1</translation>
+    </message>
+    <message>
+        <source>Kula 2</source>
+        <translation>Куля 2</translation>
+    </message>
+    <message>
+        <source>Niebieski znak kuli 2</source>
+        <translation>Синій знак кулі 2</translation>
+    </message>
+    <message>
+        <source>Prędkość początkowa kuli 1</source>
+        <translation>Початкова швидкість кулі 1</translation>
+    </message>
+    <message>
+        <source>Prędkość czerwonej kuli przed zderzeniem, od -6 do 6; dodatnia w prawo</source>
+        <translation>Швидкість червоної кулі до зіткнення, від -6 до 6; додатна праворуч</translation>
+    </message>
+    <message>
+        <source>Prędkość początkowa kuli 2</source>
+        <translation>Початкова швидкість кулі 2</translation>
+    </message>
+    <message>
+        <source>Prędkość niebieskiej kuli przed zderzeniem, od -6 do 6; dodatnia w prawo</source>
+        <translation>Швидкість синьої кулі до зіткнення, від -6 до 6; додатна праворуч</translation>
+    </message>
+    <message>
+        <source>Masa kuli 1</source>
+        <translation>Маса кулі 1</translation>
+    </message>
+    <message>
+        <source>Masa czerwonej kuli, od 1 do 5; większa masa to większa kula</source>
+        <translation>Маса червоної кулі, від 1 до 5; більша маса — більша куля</translation>
+    </message>
+    <message>
+        <source>Masa kuli 2</source>
+        <translation>Маса кулі 2</translation>
+    </message>
+    <message>
+        <source>Masa niebieskiej kuli, od 1 do 5; większa masa to większa kula</source>
+        <translation>Маса синьої кулі, від 1 до 5; більша маса — більша куля</translation>
+    </message>
+    <message>
+        <source>Współczynnik restytucji zderzenia kul: 0, 0.25, 0.5, 0.75 lub 1</source>
+        <translation>Коефіцієнт відновлення при зіткненні куль: 0, 0.25, 0.5, 0.75 або 1</translation>
+    </message>
+    <message>
+        <source>Animacja zderzenia</source>
+        <translation>Анімація зіткнення</translation>
+    </message>
+    <message>
+        <source>Stan programu</source>
+        <translation>Стан програми</translation>
+    </message>
+    <message>
+        <source>Ustaw parametry i nasiśnij Start</source>
+        <translation>Встановіть параметри й натисніть Старт</translation>
+    </message>
+    <message>
+        <source>Aby zmienić parametry najpierw &quot;Wyczyść&quot; wykres</source>
+        <translation>Щоб змінити параметри, натисніть «Очистити»</translation>
+    </message>
+    <message>
+        <source>Ustaw parametry i nasiśnij &quot;Start&quot;</source>
+        <translation>Встановіть параметри й натисніть «Старт»</translation>
+    </message>
+    <message>
+        <source>Kula 1: v = %1; kula 2: v = %2</source>
+        <translation>Куля 1: v = %1; куля 2: v = %2</translation>
+    </message>
+    <message>
+        <source>Program Kulomir 1D został zakończony.</source>
+        <translation>Програму Kulomir 1D завершено.</translation>
+    </message>
+    <message>
+        <source>Uruchom ponownie</source>
+        <translation>Запустити знову</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Pęd p = m·v</source>
+        <translation>Імпульс p = m·v</translation>
+    </message>
+    <message>
+        <source>Pęd</source>
+        <translation>Імпульс</translation>
+    </message>
+    <message>
+        <source>Pęd kuli 1</source>
+        <translation>Імпульс кулі 1</translation>
+    </message>
+    <message>
+        <source>Pęd kuli 2</source>
+        <translation>Імпульс кулі 2</translation>
+    </message>
+    <message>
+        <source>Pęd układu</source>
+        <translation>Імпульс системи</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna E = m·v²/2</source>
+        <translation>Кінетична енергія E = m·v²/2</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna</source>
+        <translation>Кінетична енергія</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna kuli 1</source>
+        <translation>Кінетична енергія кулі 1</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna kuli 2</source>
+        <translation>Кінетична енергія кулі 2</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna układu</source>
+        <translation>Кінетична енергія системи</translation>
+    </message>
+    <message>
+        <source>kula 1</source>
+        <translation>куля 1</translation>
+    </message>
+    <message>
+        <source>kula 2</source>
+        <translation>куля 2</translation>
+    </message>
+    <message>
+        <source>układ</source>
+        <translation>система</translation>
+    </message>
+    <message>
+        <source>Jednostki</source>
+        <translation>Одиниці</translation>
+    </message>
+    <message>
+        <source>Jednostki jak na rysunku: v w działkach suwaka, m od 1 do 5; p = m·v, E = m·v²/2.</source>
+        <translation>Одиниці як на рисунку: v у поділках повзунка, m від 1 до 5; p = m·v, E = m·v²/2.</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo:</source>
+        <translation>&amp;Темп:</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Темп</translation>
+    </message>
+    <message>
+        <source>Szybkość animacji: 1x, ½x lub ¼x</source>
+        <translation>Швидкість анімації: 1x, ½x або ¼x</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>½x</source>
+        <translation>½x</translation>
+    </message>
+    <message>
+        <source>¼x</source>
+        <translation>¼x</translation>
+    </message>
+    <message>
+        <source>&amp;Krok</source>
+        <translation>&amp;Крок</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Jeden takt animacji</source>
+        <translation>Один такт анімації</translation>
+    </message>
+    <message>
+        <source>&amp;Zatrzymaj przy zderzeniu</source>
+        <translation>&amp;Зупинити при зіткненні</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj przy zderzeniu</source>
+        <translation>Зупинити при зіткненні</translation>
+    </message>
+    <message>
+        <source>Animacja staje w chwili zderzenia kul</source>
+        <translation>Анімація зупиняється в мить зіткнення куль</translation>
+    </message>
+    <message>
+        <source>Środek &amp;masy</source>
+        <translation>Центр &amp;мас</translation>
+    </message>
+    <message>
+        <source>Środek masy</source>
+        <translation>Центр мас</translation>
+    </message>
+    <message>
+        <source>Znacznik środka masy kul na rysunku</source>
+        <translation>Позначка центра мас куль на рисунку</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Події</translation>
+    </message>
+    <message>
+        <source>Zderzenia i odbicia od ścian od ostatniego startu</source>
+        <translation>Зіткнення та відбиття від стін від останнього старту</translation>
+    </message>
+    <message>
+        <source>K&amp;opiuj</source>
+        <translation>К&amp;опіювати</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Kopiuje tabelę zdarzeń do schowka</source>
+        <translation>Копіює таблицю подій у буфер обміну</translation>
+    </message>
+    <message>
+        <source>Zapi&amp;sz CSV...</source>
+        <translation>Збере&amp;гти CSV...</translation>
+    </message>
+    <message>
+        <source>Zapisz CSV</source>
+        <translation>Зберегти CSV</translation>
+    </message>
+    <message>
+        <source>Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)</source>
+        <translation>Зберігає події у форматі файлу --log програми kulomir-render (v у пікселях за крок часу)</translation>
+    </message>
+    <message>
+        <source>Takt</source>
+        <translation>Такт</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Zdarzenie</source>
+        <translation>Подія</translation>
+    </message>
+    <message>
+        <source>v1 przed</source>
+        <translation>v1 до</translation>
+    </message>
+    <message>
+        <source>v2 przed</source>
+        <translation>v2 до</translation>
+    </message>
+    <message>
+        <source>v1 po</source>
+        <translation>v1 після</translation>
+    </message>
+    <message>
+        <source>v2 po</source>
+        <translation>v2 після</translation>
+    </message>
+    <message>
+        <source>p przed</source>
+        <translation>p до</translation>
+    </message>
+    <message>
+        <source>p po</source>
+        <translation>p після</translation>
+    </message>
+    <message>
+        <source>E przed</source>
+        <translation>E до</translation>
+    </message>
+    <message>
+        <source>E po</source>
+        <translation>E після</translation>
+    </message>
+    <message>
+        <source>e zmierzone</source>
+        <translation>e виміряний</translation>
+    </message>
+    <message>
+        <source>odbicie kuli 1 od lewej ściany</source>
+        <translation>відбиття кулі 1 від лівої стіни</translation>
+    </message>
+    <message>
+        <source>odbicie kuli 1 od prawej ściany</source>
+        <translation>відбиття кулі 1 від правої стіни</translation>
+    </message>
+    <message>
+        <source>odbicie kuli 2 od lewej ściany</source>
+        <translation>відбиття кулі 2 від лівої стіни</translation>
+    </message>
+    <message>
+        <source>odbicie kuli 2 od prawej ściany</source>
+        <translation>відбиття кулі 2 від правої стіни</translation>
+    </message>
+    <message>
+        <source>zderzenie</source>
+        <translation>зіткнення</translation>
+    </message>
+    <message>
+        <source>Tabela zdarzeń jest w schowku.</source>
+        <translation>Таблицю подій скопійовано в буфер обміну.</translation>
+    </message>
+    <message>
+        <source>Nie udało się skopiować tabeli do schowka.</source>
+        <translation>Не вдалося скопіювати таблицю в буфер обміну.</translation>
+    </message>
+    <message>
+        <source>zdarzenia.csv</source>
+        <translation>події.csv</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku %1: %2</source>
+        <translation>Не вдалося зберегти файл %1: %2</translation>
+    </message>
+    <message>
+        <source>FIZYKA</source>
+        <translation>ФІЗИКА</translation>
+    </message>
+    <message>
+        <source>Kulomir 1</source>
+        <translation>Kulomir 1</translation>
+    </message>
+    <message>
+        <source>Freeware</source>
+        <translation>Freeware</translation>
+    </message>
+    <message>
+        <source>© Autor programu</source>
+        <translation>© Автор програми</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Połącz się ze stroną internetową</source>
+        <translation>Перейти на вебсторінку</translation>
+    </message>
+    <message>
+        <source>Warunki korzystania</source>
+        <translation>Умови використання</translation>
+    </message>
+    <message>
+        <source>Warunki korzystania: </source>
+        <translation>Умови використання: </translation>
+    </message>
+    <message>
+        <source>Kulomir 1 (dalej program) należy do Autora programu. </source>
+        <translation>Kulomir 1 (далі програма) належить Авторові програми. </translation>
+    </message>
+    <message>
+        <source>Program jest darmowy (freeware). </source>
+        <translation>Програма безкоштовна (freeware). </translation>
+    </message>
+    <message>
+        <source>Wolno go używać i kopiować w celach dydaktycznych. </source>
+        <translation>Її можна використовувати й копіювати для навчання. </translation>
+    </message>
+    <message>
+        <source>Program jest udostępniany bez żadnej gwarancji. </source>
+        <translation>Програма надається без жодних гарантій. </translation>
+    </message>
+    <message>
+        <source>Autor nie odpowiada za skutki używania programu. </source>
+        <translation>Автор не відповідає за наслідки її використання. </translation>
+    </message>
+    <message>
+        <source>Sprzedaż programu jest zabroniona. </source>
+        <translation>Продаж програми заборонено. </translation>
+    </message>
+    <message>
+        <source>Program wolno rozpowszechniać tylko bez zmian. </source>
+        <translation>Програму можна поширювати лише без змін. </translation>
+    </message>
+    <message>
+        <source>Nie wolno usuwać z programu nazwiska autora. </source>
+        <translation>Не можна вилучати з програми ім’я автора. </translation>
+    </message>
+    <message>
+        <source>Używanie programu oznacza zgodę na te warunki.</source>
+        <translation>Використання програми означає згоду з цими умовами.</translation>
+    </message>
+    <message>
+        <source>Termin </source>
+        <translation>Термін </translation>
+    </message>
+    <message>
+        <source>zderzenia </source>
+        <translation>зіткнення </translation>
+    </message>
+    <message>
+        <source>obejmuje w fizyce szeroką klasę zjawisk. </source>
+        <translation>охоплює у фізиці широкий клас явищ. </translation>
+    </message>
+    <message>
+        <source>Do tej kategorii zaliczamy na przykład zderzenia kul bilardowych </source>
+        <translation>До цієї категорії належать, наприклад, зіткнення більярдних куль </translation>
+    </message>
+    <message>
+        <source>czy uderzenia piłki o ścianę. </source>
+        <translation>чи удари м’яча об стіну. </translation>
+    </message>
+    <message>
+        <source>Cechą charakterystyczną tych wszystkich zjawisk jest występowanie </source>
+        <translation>Характерною рисою всіх цих явищ є дія </translation>
+    </message>
+    <message>
+        <source>sił impulsowych, to jest sił działających przez bardzo krótki czas. </source>
+        <translation>імпульсних сил, тобто сил, які діють протягом дуже короткого часу. </translation>
+    </message>
+    <message>
+        <source>Właśnie ze względu na krótki czas działania nie możemy na ogół zmierzyć </source>
+        <translation>Саме через короткий час дії ми, як правило, не можемо виміряти </translation>
+    </message>
+    <message>
+        <source>sił działających podczas zderzenia. Wiemy jednak, że musi być spełniona </source>
+        <translation>сили, що діють під час зіткнення. Проте ми знаємо, що мають виконуватися </translation>
+    </message>
+    <message>
+        <source>zasada zachowania pędu oraz zasada zachowania energii całkowitej. </source>
+        <translation>закон збереження імпульсу та закон збереження повної енергії. </translation>
+    </message>
+    <message>
+        <source>Wobec tego nawet nie znając szczegółów oddziaływania można, stosując te </source>
+        <translation>Тому, навіть не знаючи подробиць взаємодії, можна, застосувавши ці </translation>
+    </message>
+    <message>
+        <source>zasady, przewidzieć wynik zderzenia.</source>
+        <translation>закони, передбачити результат зіткнення.</translation>
+    </message>
+    <message>
+        <source>Program pozwala prześledzić wynik zderzenia dwu kul </source>
+        <translation>Програма дає змогу простежити результат зіткнення двох куль, </translation>
+    </message>
+    <message>
+        <source>poruszających się wzdłuż linii łączącej ich środki (zderzenia centralne </source>
+        <translation>що рухаються вздовж прямої, яка сполучає їхні центри (центральні, </translation>
+    </message>
+    <message>
+        <source>- jednowymiarowe.) W programie, za pomocą odpowiednich </source>
+        <translation>тобто одновимірні, зіткнення). У програмі за допомогою відповідних </translation>
+    </message>
+    <message>
+        <source>suwaków </source>
+        <translation>повзунків </translation>
+    </message>
+    <message>
+        <source>można zmieniać </source>
+        <translation>можна змінювати </translation>
+    </message>
+    <message>
+        <source>zarówno </source>
+        <translation>як </translation>
+    </message>
+    <message>
+        <source>prędkości początkowe obu kul jak i ich masy.</source>
+        <translation>початкові швидкості обох куль, так і їхні маси.</translation>
+    </message>
+    <message>
+        <source>Można też zmieniać </source>
+        <translation>Можна також змінювати </translation>
+    </message>
+    <message>
+        <source> współczynnik restytucji. </source>
+        <translation>коефіцієнт відновлення. </translation>
+    </message>
+    <message>
+        <source>Jest to empiryczny parametr wyrażający stosunek prędkości względnych ciał </source>
+        <translation>Це емпіричний параметр, що дорівнює відношенню відносних швидкостей тіл </translation>
+    </message>
+    <message>
+        <source> po zderzeniu i przed zderzeniem. Dla zderzen sprężystych parametr ten </source>
+        <translation>після зіткнення і до зіткнення. Для пружних зіткнень цей параметр </translation>
+    </message>
+    <message>
+        <source>przyjmuje wartość 1, a dla zderzen całkowicie niesprężystych jest równy 0. </source>
+        <translation>дорівнює 1, а для абсолютно непружних зіткнень — 0. </translation>
+    </message>
+    <message>
+        <source>Polecenie </source>
+        <translation>Команда </translation>
+    </message>
+    <message>
+        <source>Start, </source>
+        <translation>Старт </translation>
+    </message>
+    <message>
+        <source>uruchamia program, a polecenie </source>
+        <translation>запускає програму, а команда </translation>
+    </message>
+    <message>
+        <source>Stop </source>
+        <translation>Стоп </translation>
+    </message>
+    <message>
+        <source>pozwala zatrzymać program w dowolnej chwili. </source>
+        <translation>дає змогу зупинити її будь-якої миті. </translation>
+    </message>
+    <message>
+        <source>Start </source>
+        <translation>Старт </translation>
+    </message>
+    <message>
+        <source>ponownie uruchamia animację. </source>
+        <translation>знову запускає анімацію. </translation>
+    </message>
+    <message>
+        <source>Wyczyść </source>
+        <translation>Очистити </translation>
+    </message>
+    <message>
+        <source>resetuje program do sytuacji początkowej. </source>
+        <translation>повертає програму до початкового стану. </translation>
+    </message>
+    <message>
+        <source>Więcej na temat zderzen możesz dowiedzieć się </source>
+        <translation>Більше про зіткнення можна дізнатися </translation>
+    </message>
+    <message>
+        <source>z wykładu 10 w notatkach autora do wykładów z fizyki, dostępnych na stronie internetowej </source>
+        <translation>з лекції 10 авторського конспекту лекцій з фізики, доступного на вебсторінці </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+</TS>
