@@ -10,11 +10,6 @@
 
 namespace kulomir {
 
-QString Tr(TextId id) {
-    const std::string_view text = TextOf(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 namespace {
 
 void SetCaption(QObject* control, const QString& text) {

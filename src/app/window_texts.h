@@ -1,9 +1,9 @@
-// The texts of the desktop's windows as the core names them: the one way in
-// for every text a window shows, so that a translation catalogue can later
-// stand behind it, and the binding of the core's text tables to the controls.
+// The binding of the core's text tables to the desktop's controls; every
+// text goes through Tr (lang/tr.h), the one way in to the catalogue.
 #pragma once
 
 #include "core/texts.h"
+#include "lang/tr.h"
 
 #include <QString>
 
@@ -13,9 +13,6 @@
 class QWidget;
 
 namespace kulomir {
-
-// The text in the user's language; for now Polish, the program's own.
-QString Tr(TextId id);
 
 // Gives the controls of `window`, found by their object names, their texts
 // from `texts`: captions, accessible names and descriptions. `windowName` is
