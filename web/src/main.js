@@ -24,13 +24,15 @@ async function Main() {
   const decimalSeparator = BrowserDecimalSeparator(); // the first use of Intl loads its data
   const core = await loading;
   performance.mark('kulomir-core-loaded');
+  // The main window, with the positions of a prepared case over the form's own.
+  const form = new TForm1(core, decimalSeparator);
   const prepared = ParsePrepared(location.hash, {
     velocity: [core.kVelocityMin, core.kVelocityMax],
     mass: [core.kMassMin, core.kMassMax],
+    restitution: [...form.cbox1.options].map((entry) => entry.text),
   });
-  const form = new TForm1(core, decimalSeparator, prepared);
   performance.mark('kulomir-window-built');
-  form.FormCreate();
+  form.FormCreate({ ...core.DefaultPositions(), ...prepared });
   performance.mark('kulomir-first-frame');
   const firstFrame = performance.now();
 
@@ -38,7 +40,7 @@ async function Main() {
   /** @type {any} */ (window).kulomirTest = {
     firstFrame,
     decimalSeparator: form.decimalSeparator,
-    State: () => form.state.State(),
+    State: () => form.model.State(),
     Texts: () => form.frameCalls.filter((c) => c.op === 'TextOut').map((c) => c.text),
     Calls: () => form.frameCalls,
     TimerEnabled: () => form.Timer1.Enabled,
@@ -56,8 +58,8 @@ async function Main() {
     },
     TickTimes: () => form.tickTimes,
     // The "Pomiary" window: the core's record of the run and the timer's pace.
-    Frame: () => form.state.Frame(),
-    EventLogText: () => form.state.EventLogText(),
+    Frame: () => form.model.Frame(),
+    EventLogText: () => form.model.EventLogText(),
     TimerInterval: () => form.Timer1.Interval,
   };
   document.documentElement.dataset.ready = 'true';
