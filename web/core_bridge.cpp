@@ -1,7 +1,8 @@
 // The core as the web page sees it (embind): the main window's model, whose
 // commands carry the handlers' names and whose answers (the view, "Pomiary",
 // the state) come back as plain JavaScript objects; the drawing list and the
-// events' rows; the texts by id; the ranges of the track bars and the placement of "Pomiary".
+// events' rows; the windows' texts by id and which control shows which; the
+// ranges of the track bars and the placement of "Pomiary".
 #include "core/colors.h"
 #include "core/measurements.h"
 #include "core/texts.h"
@@ -96,10 +97,53 @@ val EventCells(const MainWindowModel& model, int row) {
 }
 
 std::string TextOf(int id) { return std::string(kulomir::TextOf(static_cast<TextId>(id))); }
+std::string MnemonicFree(const std::string& caption) { return kulomir::MnemonicFree(caption); }
+
+const char* RoleName(kulomir::TextRole role) {
+    switch (role) {
+    case kulomir::TextRole::Caption:
+        return "Caption";
+    case kulomir::TextRole::AccessibleName:
+        return "AccessibleName";
+    case kulomir::TextRole::AccessibleDescription:
+        return "AccessibleDescription";
+    }
+    return "";
+}
+
+// Form1Texts() for 1, Form4Texts() for 4: {control, role, text} with the
+// text as the core has it, mnemonics included.
+val ControlTexts(int form) {
+    val out = val::array();
+    for (const kulomir::ControlText& t : form == 4 ? kulomir::Form4Texts() : kulomir::Form1Texts()) {
+        val row = val::object();
+        row.set("control", std::string(t.control));
+        row.set("role", val(RoleName(t.role)));
+        row.set("text", TextOf(static_cast<int>(t.text)));
+        out.call<void>("push", row);
+    }
+    return out;
+}
+
+val TempoEntries() {
+    val out = val::array();
+    for (TextId id : kulomir::kTempoEntries)
+        out.call<void>("push", TextOf(static_cast<int>(id)));
+    return out;
+}
+
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings()); }
 
-// The one-line note on the bars' units.
-std::string UnitsNote() { return std::string(kulomir::UnitsNote()); }
+// The texts the page shows outside the control tables, by their ids:
+// the messages of Kopiuj, the saved file's name, the events' scroll box.
+val TextIds() {
+    val out = val::object();
+    out.set("CopyDone", static_cast<int>(TextId::CopyDone));
+    out.set("CopyFailed", static_cast<int>(TextId::CopyFailed));
+    out.set("SaveFileName", static_cast<int>(TextId::SaveFileName));
+    out.set("EventsName", static_cast<int>(TextId::EventsName));
+    return out;
+}
 
 // Where the "Pomiary" panel goes beside the main window within the viewport;
 // rectangles as {x, y, width, height}.
@@ -217,8 +261,11 @@ EMSCRIPTEN_BINDINGS(kulomir) {
 
     emscripten::function("DefaultPositions", &DefaultPositions);
     emscripten::function("TextOf", &TextOf);
-    emscripten::function("UnitsNote", &UnitsNote);
+    emscripten::function("MnemonicFree", &MnemonicFree);
+    emscripten::function("ControlTexts", &ControlTexts);
+    emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
+    emscripten::function("TextIds", &TextIds);
     emscripten::function("PlaceBeside", &PlaceBeside);
     emscripten::constant("kVelocityMin", kulomir::kVelocityMin);
     emscripten::constant("kVelocityMax", kulomir::kVelocityMax);

@@ -1,6 +1,6 @@
 // The bridge to the core compiled to WebAssembly: loads it once and hands
-// out the main window's model, its texts and the few constants the page asks
-// for.
+// out the main window's model, the windows' texts and the few constants the
+// page asks for.
 
 /**
  * @typedef {{ dt: number, e: number, px1: number, px2: number, r1: number, r2: number,
@@ -25,10 +25,13 @@
  *   FrameCalls(): import('./replay.js').DrawCall[],
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
  *   EventTableText(): string, EventLogText(): string }} MainWindowModel
+ * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription', text: string }} ControlText
  * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
- *             TextOf(id: number): string, UnitsNote(): string, EventTableHeadings(): string[],
+ *             TextOf(id: number): string, MnemonicFree(caption: string): string,
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[],
+ *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number },
  *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect,
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
  *             kPictureWidth: number, kPictureHeight: number, clRed: number, clBlue: number }} CoreModule

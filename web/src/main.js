@@ -1,9 +1,11 @@
-// Start-up of the page: the fonts, the core, the main window, and the one
-// small hook through which the tests read the state and drive the ticks.
+// Start-up of the page: the fonts, the core, the windows' texts, the main
+// window, and the one small hook through which the tests read the state and
+// drive the ticks.
 import { LoadCore } from './core.js';
 import { BrowserDecimalSeparator } from './decimal.js';
 import { ParsePrepared } from './fragment.js';
 import { kCanvasFace } from './replay.js';
+import { ApplyControlTexts } from './texts.js';
 import { TForm1 } from './unit1.js';
 
 async function Main() {
@@ -24,7 +26,10 @@ async function Main() {
   const decimalSeparator = BrowserDecimalSeparator(); // the first use of Intl loads its data
   const core = await loading;
   performance.mark('kulomir-core-loaded');
-  // The main window, with the positions of a prepared case over the form's own.
+  // The windows' texts, then the main window with the positions of a
+  // prepared case over the form's own.
+  ApplyControlTexts(core, 1);
+  ApplyControlTexts(core, 4);
   const form = new TForm1(core, decimalSeparator);
   const prepared = ParsePrepared(location.hash, {
     velocity: [core.kVelocityMin, core.kVelocityMax],

@@ -35,6 +35,7 @@ export class TForm4 {
    */
   constructor(core, handlers) {
     this.core = core;
+    this.textIds = core.TextIds();
     /** @type {HTMLElement} */ this.Form4 = PomiaryControl('Form4');
     /** @type {HTMLSelectElement} */ this.tempo1 = PomiaryControl('tempo1');
     /** @type {HTMLButtonElement} */ this.Krok1 = PomiaryControl('Krok1');
@@ -64,7 +65,7 @@ export class TForm4 {
     /** @type {Element | null} the control that had the keyboard before the window opened */
     this.returnFocusTo = null;
 
-    PomiaryControl('jednostki1').textContent = core.UnitsNote();
+    this.tempo1.replaceChildren(...core.TempoEntries().map((entry) => new Option(entry)));
     PomiaryControl('naglowki1').replaceChildren(
       ...core.EventTableHeadings().map((heading) => {
         const cell = document.createElement('th');
@@ -73,6 +74,7 @@ export class TForm4 {
         return cell;
       }),
     );
+    this.przewijanie1.setAttribute('aria-label', core.TextOf(this.textIds.EventsName));
 
     this.tempo1.addEventListener('change', () => handlers.tempo1Change(this.tempo1.selectedIndex));
     this.Krok1.addEventListener('click', () => handlers.Krok1Click());
@@ -196,6 +198,7 @@ export class TForm4 {
 
   async Kopiuj1Click() {
     const text = this.model?.EventTableText() ?? '';
+    const ids = this.textIds;
     try {
       await navigator.clipboard.writeText(text);
     } catch {
@@ -212,11 +215,11 @@ export class TForm4 {
       box.remove();
       if (focused instanceof HTMLElement) focused.focus();
       if (!copied) {
-        this.SetMessage('Nie udało się skopiować tabeli do schowka.');
+        this.SetMessage(this.core.TextOf(ids.CopyFailed));
         return;
       }
     }
-    this.SetMessage('Tabela zdarzeń jest w schowku.');
+    this.SetMessage(this.core.TextOf(ids.CopyDone));
   }
 
   /**
@@ -228,7 +231,7 @@ export class TForm4 {
     const link = document.createElement('a');
     // A data address: the page makes no request, not even to itself.
     link.href = `data:text/csv;charset=utf-8,${encodeURIComponent(text)}`;
-    link.download = 'zdarzenia.csv';
+    link.download = this.core.TextOf(this.textIds.SaveFileName);
     link.click();
   }
 
