@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -97,7 +98,6 @@ val EventCells(const MainWindowModel& model, int row) {
 }
 
 std::string TextOf(int id) { return std::string(kulomir::TextOf(static_cast<TextId>(id))); }
-std::string MnemonicFree(const std::string& caption) { return kulomir::MnemonicFree(caption); }
 
 const char* RoleName(kulomir::TextRole role) {
     switch (role) {
@@ -111,15 +111,16 @@ const char* RoleName(kulomir::TextRole role) {
     return "";
 }
 
-// Form1Texts() for 1, Form4Texts() for 4: {control, role, text} with the
-// text as the core has it, mnemonics included.
+// Form1Texts() for 1, Form4Texts() for 4: {control, role, text}; the page
+// has no mnemonics, so its captions come without them.
 val ControlTexts(int form) {
     val out = val::array();
     for (const kulomir::ControlText& t : form == 4 ? kulomir::Form4Texts() : kulomir::Form1Texts()) {
+        const std::string_view text = kulomir::TextOf(t.text);
         val row = val::object();
         row.set("control", std::string(t.control));
         row.set("role", val(RoleName(t.role)));
-        row.set("text", TextOf(static_cast<int>(t.text)));
+        row.set("text", t.role == kulomir::TextRole::Caption ? kulomir::MnemonicFree(text) : std::string(text));
         out.call<void>("push", row);
     }
     return out;
@@ -261,7 +262,6 @@ EMSCRIPTEN_BINDINGS(kulomir) {
 
     emscripten::function("DefaultPositions", &DefaultPositions);
     emscripten::function("TextOf", &TextOf);
-    emscripten::function("MnemonicFree", &MnemonicFree);
     emscripten::function("ControlTexts", &ControlTexts);
     emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);

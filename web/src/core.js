@@ -29,7 +29,7 @@
  * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
- *             TextOf(id: number): string, MnemonicFree(caption: string): string,
+ *             TextOf(id: number): string,
  *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number },
  *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect,

@@ -17,9 +17,9 @@ function CaptionHolder(control) {
 }
 
 /**
- * Captions without the desktop's mnemonics as the elements' text, names and
- * descriptions as what screen readers read. A control the page does not
- * have is skipped.
+ * Captions (the bridge drops the desktop's mnemonics) as the elements' text,
+ * names and descriptions as what screen readers read. A control the page
+ * does not have is skipped.
  * @param {import('./core.js').CoreModule} core
  * @param {1 | 4} form the main window or "Pomiary"
  */
@@ -29,6 +29,6 @@ export function ApplyControlTexts(core, form) {
     if (!element) continue;
     if (role === 'AccessibleName') element.setAttribute('aria-label', text);
     else if (role === 'AccessibleDescription') element.setAttribute('aria-description', text);
-    else CaptionHolder(element).textContent = core.MnemonicFree(text);
+    else CaptionHolder(element).textContent = text;
   }
 }
