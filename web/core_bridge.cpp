@@ -1,24 +1,29 @@
-// The simulation core as the web page sees it: one state with the setters
-// the window's handlers use, the step of a frame, the frame's drawing calls
-// as plain JavaScript objects, and what the "Pomiary" window shows and does:
-// the measurements, the record of the run's events and its texts, and the
-// decisions of Tempo, Krok and the stop at a collision (embind).
-#include "core/frame_calls.h"
+// The core as the web page sees it (embind): the main window's model, whose
+// commands carry the handlers' names and whose answers (the view, "Pomiary",
+// the state) come back as plain JavaScript objects; the drawing list and the
+// events' rows; the windows' texts by id and which control shows which; the
+// ranges of the track bars and the placement of "Pomiary".
+#include "core/colors.h"
 #include "core/measurements.h"
-#include "core/sim_state.h"
+#include "core/texts.h"
+#include "core/window_model.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using emscripten::val;
+using kulomir::ControlPositions;
 using kulomir::DrawCall;
 using kulomir::DrawOp;
+using kulomir::MainWindowModel;
+using kulomir::TextId;
 
 const char* OpName(DrawOp op) {
     switch (op) {
@@ -75,26 +80,70 @@ val ToJs(const std::vector<std::string>& texts) {
     return out;
 }
 
-const char* KrokName(kulomir::KrokAction action) {
-    switch (action) {
-    case kulomir::KrokAction::None:
-        return "None";
-    case kulomir::KrokAction::Tick:
-        return "Tick";
-    case kulomir::KrokAction::StartThenTick:
-        return "StartThenTick";
+// The picture's drawing calls as they stand.
+val FrameCalls(const MainWindowModel& model) {
+    val calls = val::array();
+    for (const DrawCall& call : model.FrameCalls())
+        calls.call<void>("push", ToJs(call));
+    return calls;
+}
+
+// The record of the run: its frames (the renderer's numbering), its resets
+// (a new run, even with as many rows as the old one), the cells of a row.
+double Frame(const MainWindowModel& model) { return static_cast<double>(model.Record().Frame()); }
+double Resets(const MainWindowModel& model) { return static_cast<double>(model.Record().Resets()); }
+int EventCount(const MainWindowModel& model) { return static_cast<int>(model.EventCount()); }
+val EventCells(const MainWindowModel& model, int row) {
+    return row < 0 ? val::array() : ToJs(model.EventCells(static_cast<std::size_t>(row)));
+}
+
+std::string TextOf(int id) { return std::string(kulomir::TextOf(static_cast<TextId>(id))); }
+
+const char* RoleName(kulomir::TextRole role) {
+    switch (role) {
+    case kulomir::TextRole::Caption:
+        return "Caption";
+    case kulomir::TextRole::AccessibleName:
+        return "AccessibleName";
+    case kulomir::TextRole::AccessibleDescription:
+        return "AccessibleDescription";
     }
     return "";
 }
 
-// The one-line note on the bars' units.
-std::string UnitsNote() { return std::string(kulomir::UnitsNote()); }
+// Form1Texts() for 1, Form4Texts() for 4: {control, role, text}; the page
+// has no mnemonics, so its captions come without them.
+val ControlTexts(int form) {
+    val out = val::array();
+    for (const kulomir::ControlText& t : form == 4 ? kulomir::Form4Texts() : kulomir::Form1Texts()) {
+        const std::string_view text = kulomir::TextOf(t.text);
+        val row = val::object();
+        row.set("control", std::string(t.control));
+        row.set("role", val(RoleName(t.role)));
+        row.set("text", t.role == kulomir::TextRole::Caption ? kulomir::MnemonicFree(text) : std::string(text));
+        out.call<void>("push", row);
+    }
+    return out;
+}
+
+val TempoEntries() {
+    val out = val::array();
+    for (TextId id : kulomir::kTempoEntries)
+        out.call<void>("push", TextOf(static_cast<int>(id)));
+    return out;
+}
 
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings()); }
 
-// 30, 60 or 120 ms for the Tempo entries 0, 1, 2 (1x, 1/2x, 1/4x).
-int TimerIntervalMs(int tempoIndex) {
-    return kulomir::TimerIntervalMs(static_cast<kulomir::Tempo>(std::clamp(tempoIndex, 0, 2)));
+// The texts the page shows outside the control tables, by their ids:
+// the messages of Kopiuj, the saved file's name, the events' scroll box.
+val TextIds() {
+    val out = val::object();
+    out.set("CopyDone", static_cast<int>(TextId::CopyDone));
+    out.set("CopyFailed", static_cast<int>(TextId::CopyFailed));
+    out.set("SaveFileName", static_cast<int>(TextId::SaveFileName));
+    out.set("EventsName", static_cast<int>(TextId::EventsName));
+    return out;
 }
 
 // Where the "Pomiary" panel goes beside the main window within the viewport;
@@ -112,144 +161,118 @@ val PlaceBeside(val main, int width, int height, val screen) {
     return out;
 }
 
-// The program's one simulation state, owned by the page's main window.
-class Simulation {
-  public:
-    void ResetState(int sv1, int sv2, int sm1, int sm2) { kulomir::ResetState(s_, sv1, sv2, sm1, sm2); }
-    void SetVelocity1(int value) { kulomir::SetVelocity1(s_, value); }
-    void SetVelocity2(int value) { kulomir::SetVelocity2(s_, value); }
-    void SetMass1(int value) { kulomir::SetMass1(s_, value); }
-    void SetMass2(int value) { kulomir::SetMass2(s_, value); }
-    void SetRestitution(int entryIndex) { kulomir::SetRestitution(s_, entryIndex); }
-    void StartMotion() { kulomir::StartMotion(s_); }
-    // Start-up and Clear: a new record of the run, its scales from the state.
-    void ResetRecord() { record_.Reset(s_); }
-    // Radii and the velocity scale as start-up and Clear set them.
-    void SetRadius1(int mass) { s_.r1 = kulomir::RadiusForMass(mass); }
-    void SetRadius2(int mass) { s_.r2 = kulomir::RadiusForMass(mass); }
-    void ResetVelocityScale() { s_.vscale = kulomir::kVelocityScale; }
-
-    // One step of the frame routine: Step and the arrow tips, and the
-    // record of what the step met.
-    void AdvanceFrame() {
-        kulomir::AdvanceFrame(s_, &events_);
-        record_.AfterFrame(s_, events_);
-    }
-
-    // The drawing calls of the picture of the current state; with
-    // `centreOfMass` the mark of the centre of mass follows them.
-    val FrameCalls(const std::string& decimalSeparator, bool centreOfMass) {
-        kulomir::FrameOptions options;
-        options.centreOfMass = centreOfMass;
-        kulomir::FrameCalls(s_, decimalSeparator, calls_, options);
-        val calls = val::array();
-        for (const DrawCall& call : calls_)
-            calls.call<void>("push", ToJs(call));
-        return calls;
-    }
-
-    val State() const {
-        val out = val::object();
-        out.set("dt", s_.dt);
-        out.set("e", s_.e);
-        out.set("px1", s_.px1);
-        out.set("px2", s_.px2);
-        out.set("r1", s_.r1);
-        out.set("r2", s_.r2);
-        out.set("tip1", s_.tip1);
-        out.set("tip2", s_.tip2);
-        out.set("x1", s_.x1);
-        out.set("x2", s_.x2);
-        out.set("v1", s_.v1);
-        out.set("v2", s_.v2);
-        out.set("m1", s_.m1);
-        out.set("m2", s_.m2);
-        out.set("collided", s_.collided);
-        out.set("vscale", s_.vscale);
-        return out;
-    }
-
-    // The bars: momentum and energy of each ball and of the system in the
-    // picture's units, their texts in the picture's number format, and the
-    // run's two scales.
-    val Measurements(const std::string& decimalSeparator) const {
-        const kulomir::Measurements m = kulomir::MeasurementsOf(s_);
-        const kulomir::BarScales scales = record_.Scales();
-        val values = val::array();
-        val texts = val::array();
-        for (double value : {m.p1, m.p2, m.p, m.ke1, m.ke2, m.ke}) {
-            values.call<void>("push", value);
-            texts.call<void>("push", kulomir::PictureNumber(value, decimalSeparator));
-        }
-        val out = val::object();
-        out.set("values", values);
-        out.set("texts", texts);
-        out.set("momentumScale", scales.momentum);
-        out.set("energyScale", scales.energy);
-        return out;
-    }
-
-    // The run's events: how many, the cells of rows [from, count), and the
-    // whole table as tab-separated text and in the renderer's --log format.
-    int EventCount() const { return static_cast<int>(record_.Rows().size()); }
-    double Frame() const { return static_cast<double>(record_.Frame()); }
-    val EventRowsFrom(int from, const std::string& decimalSeparator) const {
-        const std::vector<kulomir::EventRow>& rows = record_.Rows();
-        val out = val::array();
-        for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < rows.size(); ++i)
-            out.call<void>("push", ToJs(kulomir::EventTableCells(rows[i], s_.vscale, decimalSeparator)));
-        return out;
-    }
-    std::string EventTableText(const std::string& decimalSeparator) const {
-        return kulomir::EventTableText(record_.Rows(), s_.vscale, decimalSeparator);
-    }
-    std::string EventLogText() const { return kulomir::EventLogText(record_.Rows()); }
-
-    // Krok: "None", "Tick" or "StartThenTick".
-    std::string KrokFor(bool timerActive) const { return KrokName(kulomir::KrokFor(timerActive, s_)); }
-    // Whether the timer stops after the last frame's step.
-    bool StopsAfterTick(bool stopAtCollision) const { return kulomir::StopsAfterTick(stopAtCollision, events_); }
-
-  private:
-    kulomir::TSimState s_;
-    kulomir::StepEvents events_;
-    kulomir::RunRecord record_;
-    std::vector<DrawCall> calls_; // kept between frames: no allocation per frame
-};
+ControlPositions DefaultPositions() { return {}; }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kulomir) {
-    emscripten::class_<Simulation>("Simulation")
-        .constructor<>()
-        .function("ResetState", &Simulation::ResetState)
-        .function("SetVelocity1", &Simulation::SetVelocity1)
-        .function("SetVelocity2", &Simulation::SetVelocity2)
-        .function("SetMass1", &Simulation::SetMass1)
-        .function("SetMass2", &Simulation::SetMass2)
-        .function("SetRestitution", &Simulation::SetRestitution)
-        .function("StartMotion", &Simulation::StartMotion)
-        .function("ResetRecord", &Simulation::ResetRecord)
-        .function("SetRadius1", &Simulation::SetRadius1)
-        .function("SetRadius2", &Simulation::SetRadius2)
-        .function("ResetVelocityScale", &Simulation::ResetVelocityScale)
-        .function("AdvanceFrame", &Simulation::AdvanceFrame)
-        .function("FrameCalls", &Simulation::FrameCalls)
-        .function("State", &Simulation::State)
-        .function("Measurements", &Simulation::Measurements)
-        .function("EventCount", &Simulation::EventCount)
-        .function("Frame", &Simulation::Frame)
-        .function("EventRowsFrom", &Simulation::EventRowsFrom)
-        .function("EventTableText", &Simulation::EventTableText)
-        .function("EventLogText", &Simulation::EventLogText)
-        .function("KrokFor", &Simulation::KrokFor)
-        .function("StopsAfterTick", &Simulation::StopsAfterTick);
-    emscripten::function("UnitsNote", &UnitsNote);
+    using emscripten::index;
+    using emscripten::value_array;
+    using emscripten::value_object;
+    using kulomir::BarView;
+    using kulomir::MainWindowView;
+    using kulomir::PomiaryView;
+    using kulomir::TSimState;
+
+    value_object<ControlPositions>("ControlPositions")
+        .field("suwakv1", &ControlPositions::suwakv1)
+        .field("suwakv2", &ControlPositions::suwakv2)
+        .field("suwakm1", &ControlPositions::suwakm1)
+        .field("suwakm2", &ControlPositions::suwakm2)
+        .field("cbox1", &ControlPositions::cbox1);
+    value_object<MainWindowView>("MainWindowView")
+        .field("positions", &MainWindowView::positions)
+        .field("label2", &MainWindowView::label2)
+        .field("label4", &MainWindowView::label4)
+        .field("label6", &MainWindowView::label6)
+        .field("label8", &MainWindowView::label8)
+        .field("parameterControlsEnabled", &MainWindowView::parameterControlsEnabled)
+        .field(
+            "status", +[](const MainWindowView& v) { return static_cast<int>(v.status); },
+            +[](MainWindowView& v, int id) { v.status = static_cast<TextId>(id); })
+        .field("timerEnabled", &MainWindowView::timerEnabled)
+        .field("timerIntervalMs", &MainWindowView::timerIntervalMs)
+        .field("ended", &MainWindowView::ended)
+        .field("pictureDescription", &MainWindowView::pictureDescription)
+        .field(
+            "frameSerial", +[](const MainWindowView& v) { return static_cast<double>(v.frameSerial); },
+            +[](MainWindowView& v, double serial) { v.frameSerial = static_cast<long long>(serial); });
+    value_object<BarView>("BarView")
+        .field("value", &BarView::value)
+        .field("scale", &BarView::scale)
+        .field("text", &BarView::text);
+    value_array<std::array<BarView, 6>>("Bars")
+        .element(index<0>())
+        .element(index<1>())
+        .element(index<2>())
+        .element(index<3>())
+        .element(index<4>())
+        .element(index<5>());
+    value_object<PomiaryView>("PomiaryView")
+        .field("bars", &PomiaryView::bars)
+        .field("krokEnabled", &PomiaryView::krokEnabled)
+        .field("tempoEntry", &PomiaryView::tempoEntry)
+        .field("stopAtCollision", &PomiaryView::stopAtCollision)
+        .field("centreOfMass", &PomiaryView::centreOfMass);
+    value_object<TSimState>("TSimState")
+        .field("dt", &TSimState::dt)
+        .field("e", &TSimState::e)
+        .field("px1", &TSimState::px1)
+        .field("px2", &TSimState::px2)
+        .field("r1", &TSimState::r1)
+        .field("r2", &TSimState::r2)
+        .field("tip1", &TSimState::tip1)
+        .field("tip2", &TSimState::tip2)
+        .field("x1", &TSimState::x1)
+        .field("x2", &TSimState::x2)
+        .field("v1", &TSimState::v1)
+        .field("v2", &TSimState::v2)
+        .field("m1", &TSimState::m1)
+        .field("m2", &TSimState::m2)
+        .field("collided", &TSimState::collided)
+        .field("vscale", &TSimState::vscale);
+
+    emscripten::class_<MainWindowModel>("MainWindowModel")
+        .constructor<std::string>()
+        .function("FormCreate", &MainWindowModel::FormCreate)
+        .function("suwakv1Change", &MainWindowModel::suwakv1Change)
+        .function("suwakv2Change", &MainWindowModel::suwakv2Change)
+        .function("suwakm1Change", &MainWindowModel::suwakm1Change)
+        .function("suwakm2Change", &MainWindowModel::suwakm2Change)
+        .function("cbox1Change", &MainWindowModel::cbox1Change)
+        .function("Timer1Timer", &MainWindowModel::Timer1Timer)
+        .function("Start1Click", &MainWindowModel::Start1Click)
+        .function("Stop11Click", &MainWindowModel::Stop11Click)
+        .function("Wyczysc1Click", &MainWindowModel::Wyczysc1Click)
+        .function("Koniec1Click", &MainWindowModel::Koniec1Click)
+        .function("tempo1Change", &MainWindowModel::tempo1Change)
+        .function("Krok1Click", &MainWindowModel::Krok1Click)
+        .function("zatrzymaj1Click", &MainWindowModel::zatrzymaj1Click)
+        .function("srodek1Click", &MainWindowModel::srodek1Click)
+        .function("View", &MainWindowModel::View)
+        .function("Pomiary", &MainWindowModel::Pomiary)
+        .function("State", &MainWindowModel::State)
+        .function("FrameCalls", &FrameCalls)
+        .function("Frame", &Frame)
+        .function("Resets", &Resets)
+        .function("EventCount", &EventCount)
+        .function("EventCells", &EventCells)
+        .function("EventTableText", &MainWindowModel::EventTableText)
+        .function("EventLogText", &MainWindowModel::EventLogText);
+
+    emscripten::function("DefaultPositions", &DefaultPositions);
+    emscripten::function("TextOf", &TextOf);
+    emscripten::function("ControlTexts", &ControlTexts);
+    emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
-    emscripten::function("TimerIntervalMs", &TimerIntervalMs);
+    emscripten::function("TextIds", &TextIds);
     emscripten::function("PlaceBeside", &PlaceBeside);
     emscripten::constant("kVelocityMin", kulomir::kVelocityMin);
     emscripten::constant("kVelocityMax", kulomir::kVelocityMax);
     emscripten::constant("kMassMin", kulomir::kMassMin);
     emscripten::constant("kMassMax", kulomir::kMassMax);
+    emscripten::constant("kPictureWidth", kulomir::kPictureWidth);
+    emscripten::constant("kPictureHeight", kulomir::kPictureHeight);
+    emscripten::constant("clRed", kulomir::clRed);
+    emscripten::constant("clBlue", kulomir::clBlue);
 }

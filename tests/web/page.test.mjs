@@ -470,6 +470,53 @@ describe('the window through real input', () => {
   });
 });
 
+describe('the windows\' texts', () => {
+  test('each caption where its control shows it, names and descriptions for screen readers, no desktop mnemonic', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await page.click('#Pomiary1');
+      await page.waitForSelector('#Form4:not([hidden])');
+      // [element, what it shows]; the desktop's captions mark Alt letters
+      // with "&" ("&Tempo:", "Środek &masy", "K&opiuj", "Zapi&sz CSV...").
+      const kCaptions = [
+        ['#form1Caption', 'Kulomir 1D'],
+        ['#opis3', 'Współczynnik restytucji'],
+        ['#Label1', 'v1  = '],
+        ['#form4Caption', 'Pomiary'],
+        ['#grupaPedu1 > legend', 'Pęd p = m·v'],
+        ['#grupaEnergii1 > legend', 'Energia kinetyczna E = m·v²/2'],
+        ['#podpis6', 'układ'],
+        ['#opisTempa1', 'Tempo:'],
+        ['label[for="srodek1"]', 'Środek masy'],
+        ['#Kopiuj1', 'Kopiuj'],
+        ['#ZapiszCSV1', 'Zapisz CSV...'],
+        ['#KoniecRestart', 'Uruchom ponownie'],
+      ];
+      const shown = await page.evaluate(
+        (selectors) => selectors.map((s) => document.querySelector(s)?.textContent ?? null),
+        kCaptions.map(([selector]) => selector),
+      );
+      assert.deepEqual(shown, kCaptions.map(([, text]) => text));
+      const rest = await page.evaluate(() => ({
+        tempo: [...document.getElementById('tempo1').options].map((o) => o.text),
+        window: document.getElementById('Form1').getAttribute('aria-labelledby'),
+        save: ['aria-label', 'aria-description'].map((a) => document.getElementById('ZapiszCSV1').getAttribute(a)),
+        checkbox: document.getElementById('srodek1').labels[0].htmlFor,
+        ampersands: document.body.innerText.includes('&'),
+      }));
+      assert.deepEqual(rest, {
+        tempo: ['1x', '½x', '¼x'],
+        window: 'form1Caption',
+        save: ['Zapisz CSV', 'Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)'],
+        checkbox: 'srodek1',
+        ampersands: false,
+      });
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('the Pomiary window', () => {
   const kEventNames = {
     collision: 'zderzenie',

@@ -1,30 +1,40 @@
-// The bridge to the simulation core compiled to WebAssembly: loads it once
-// and hands out its one simulation state.
+// The bridge to the core compiled to WebAssembly: loads it once and hands
+// out the main window's model, the windows' texts and the few constants the
+// page asks for.
 
 /**
  * @typedef {{ dt: number, e: number, px1: number, px2: number, r1: number, r2: number,
  *             tip1: number, tip2: number, x1: number, x2: number, v1: number, v2: number,
  *             m1: number, m2: number, collided: number, vscale: number }} SimState
+ * @typedef {{ suwakv1: number, suwakv2: number, suwakm1: number, suwakm2: number, cbox1: number }} ControlPositions
+ * @typedef {{ positions: ControlPositions, label2: string, label4: string, label6: string, label8: string,
+ *             parameterControlsEnabled: boolean, status: number, timerEnabled: boolean, timerIntervalMs: number,
+ *             ended: boolean, pictureDescription: string, frameSerial: number }} MainWindowView
+ * @typedef {{ value: number, scale: number, text: string }} BarView
+ * @typedef {{ bars: BarView[], krokEnabled: boolean, tempoEntry: number, stopAtCollision: boolean,
+ *             centreOfMass: boolean }} PomiaryView
  * @typedef {{
- *   ResetState(sv1: number, sv2: number, sm1: number, sm2: number): void,
- *   SetVelocity1(v: number): void, SetVelocity2(v: number): void,
- *   SetMass1(m: number): void, SetMass2(m: number): void,
- *   SetRestitution(entry: number): void, StartMotion(): void,
- *   SetRadius1(mass: number): void, SetRadius2(mass: number): void, ResetVelocityScale(): void,
- *   AdvanceFrame(): void, ResetRecord(): void,
- *   FrameCalls(decimalSeparator: string, centreOfMass: boolean): import('./replay.js').DrawCall[],
- *   State(): SimState,
- *   Measurements(decimalSeparator: string): import('./unit4.js').Measurements,
- *   EventCount(): number, Frame(): number,
- *   EventRowsFrom(from: number, decimalSeparator: string): string[][],
- *   EventTableText(decimalSeparator: string): string, EventLogText(): string,
- *   KrokFor(timerActive: boolean): 'None' | 'Tick' | 'StartThenTick',
- *   StopsAfterTick(stopAtCollision: boolean): boolean }} Simulation
+ *   FormCreate(positions: ControlPositions): void,
+ *   suwakv1Change(position: number): void, suwakv2Change(position: number): void,
+ *   suwakm1Change(position: number): void, suwakm2Change(position: number): void,
+ *   cbox1Change(entry: number): void,
+ *   Timer1Timer(): void, Start1Click(): void, Stop11Click(): void, Wyczysc1Click(): void, Koniec1Click(): void,
+ *   tempo1Change(entry: number): void, Krok1Click(): void,
+ *   zatrzymaj1Click(on: boolean): void, srodek1Click(on: boolean): void,
+ *   View(): MainWindowView, Pomiary(): PomiaryView, State(): SimState,
+ *   FrameCalls(): import('./replay.js').DrawCall[],
+ *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
+ *   EventTableText(): string, EventLogText(): string }} MainWindowModel
+ * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription', text: string }} ControlText
  * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
- * @typedef {{ Simulation: new () => Simulation, kVelocityMin: number, kVelocityMax: number,
- *             kMassMin: number, kMassMax: number,
- *             UnitsNote(): string, EventTableHeadings(): string[], TimerIntervalMs(tempoIndex: number): number,
- *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect }} CoreModule
+ * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
+ *             DefaultPositions(): ControlPositions,
+ *             TextOf(id: number): string,
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[],
+ *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number },
+ *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect,
+ *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
+ *             kPictureWidth: number, kPictureHeight: number, clRed: number, clBlue: number }} CoreModule
  */
 
 /**

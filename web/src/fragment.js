@@ -1,13 +1,10 @@
-// A prepared case in the address: start-up values of the track bars and of
-// the restitution box read from the fragment, #v1=4&v2=-3&m1=1&m2=1&e=0.5,
+// A prepared case in the address: start-up positions of the track bars and
+// of the restitution box read from the fragment, #v1=4&v2=-3&m1=1&m2=1&e=0.5,
 // and the language asked for beside them, lang=uk.
 
-/** The entries of the restitution box, in their order. */
-export const kRestitutionEntries = ['0', '0.25', '0.5', '0.75', '1'];
-
 /**
- * @typedef {{ v1?: number, v2?: number, m1?: number, m2?: number, e?: number }} Prepared
- * Track-bar positions, and `e` as the index of the box's entry; a value
+ * @typedef {Partial<import('./core.js').ControlPositions>} Prepared
+ * Track-bar positions, and `cbox1` as the index of the box's entry; a value
  * missing, malformed or out of range is left out, so its control keeps its default.
  */
 
@@ -25,18 +22,19 @@ function WholeNumberIn(text, min, max) {
 
 /**
  * @param {string | null} text "0.5", "0,5", ".5" or "1"
+ * @param {string[]} entries the box's entries, "0", "0.25", ...
  * @returns {number | undefined} the index of the entry with that value
  */
-function RestitutionEntry(text) {
+function RestitutionEntry(text, entries) {
   if (text === null || !/^\d?([.,]\d{1,3})?$/.test(text) || text === '' || /^[.,]$/.test(text)) return undefined;
   const value = Number(text.replace(',', '.'));
-  const index = kRestitutionEntries.findIndex((entry) => Number(entry) === value);
+  const index = entries.findIndex((entry) => Number(entry) === value);
   return index >= 0 ? index : undefined;
 }
 
 /**
  * @param {string} hash the address's fragment, with or without its "#"
- * @param {{ velocity: [number, number], mass: [number, number] }} ranges
+ * @param {{ velocity: [number, number], mass: [number, number], restitution: string[] }} ranges
  * @returns {Prepared}
  */
 export function ParsePrepared(hash, ranges) {
@@ -48,16 +46,15 @@ export function ParsePrepared(hash, ranges) {
   } catch {
     return prepared;
   }
-  const v1 = WholeNumberIn(params.get('v1'), ...ranges.velocity);
-  const v2 = WholeNumberIn(params.get('v2'), ...ranges.velocity);
-  const m1 = WholeNumberIn(params.get('m1'), ...ranges.mass);
-  const m2 = WholeNumberIn(params.get('m2'), ...ranges.mass);
-  const e = RestitutionEntry(params.get('e'));
-  if (v1 !== undefined) prepared.v1 = v1;
-  if (v2 !== undefined) prepared.v2 = v2;
-  if (m1 !== undefined) prepared.m1 = m1;
-  if (m2 !== undefined) prepared.m2 = m2;
-  if (e !== undefined) prepared.e = e;
+  const found = {
+    suwakv1: WholeNumberIn(params.get('v1'), ...ranges.velocity),
+    suwakv2: WholeNumberIn(params.get('v2'), ...ranges.velocity),
+    suwakm1: WholeNumberIn(params.get('m1'), ...ranges.mass),
+    suwakm2: WholeNumberIn(params.get('m2'), ...ranges.mass),
+    cbox1: RestitutionEntry(params.get('e'), ranges.restitution),
+  };
+  for (const [control, value] of Object.entries(found))
+    if (value !== undefined) prepared[/** @type {keyof Prepared} */ (control)] = value;
   return prepared;
 }
 

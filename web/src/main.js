@@ -1,10 +1,12 @@
-// Start-up of the page: the fonts, the core, the main window, and the one
-// small hook through which the tests read the state and drive the ticks.
+// Start-up of the page: the fonts, the core, the windows' texts, the main
+// window, and the one small hook through which the tests read the state and
+// drive the ticks.
 import { LoadCore } from './core.js';
 import { BrowserDecimalSeparator } from './decimal.js';
 import { LanguageAsked, ParsePrepared } from './fragment.js';
 import { PageLanguage, SetUpLanguage } from './i18n.js';
 import { kCanvasFace } from './replay.js';
+import { ApplyControlTexts } from './texts.js';
 import { TForm1 } from './unit1.js';
 
 async function Main() {
@@ -27,13 +29,18 @@ async function Main() {
   performance.mark('kulomir-core-loaded');
   const textsCore = /** @type {import('./i18n.js').TextsCore} */ (/** @type {unknown} */ (core));
   SetUpLanguage(textsCore, LanguageAsked(location.hash), navigator.languages);
+  // The windows' texts, then the main window with the positions of a
+  // prepared case over the form's own.
+  ApplyControlTexts(core, 1);
+  ApplyControlTexts(core, 4);
+  const form = new TForm1(core, decimalSeparator);
   const prepared = ParsePrepared(location.hash, {
     velocity: [core.kVelocityMin, core.kVelocityMax],
     mass: [core.kMassMin, core.kMassMax],
+    restitution: [...form.cbox1.options].map((entry) => entry.text),
   });
-  const form = new TForm1(core, decimalSeparator, prepared);
   performance.mark('kulomir-window-built');
-  form.FormCreate();
+  form.FormCreate({ ...core.DefaultPositions(), ...prepared });
   performance.mark('kulomir-first-frame');
   const firstFrame = performance.now();
 
@@ -42,7 +49,7 @@ async function Main() {
     firstFrame,
     decimalSeparator: form.decimalSeparator,
     language: PageLanguage(),
-    State: () => form.state.State(),
+    State: () => form.model.State(),
     Texts: () => form.frameCalls.filter((c) => c.op === 'TextOut').map((c) => c.text),
     Calls: () => form.frameCalls,
     TimerEnabled: () => form.Timer1.Enabled,
@@ -60,8 +67,8 @@ async function Main() {
     },
     TickTimes: () => form.tickTimes,
     // The "Pomiary" window: the core's record of the run and the timer's pace.
-    Frame: () => form.state.Frame(),
-    EventLogText: () => form.state.EventLogText(),
+    Frame: () => form.model.Frame(),
+    EventLogText: () => form.model.EventLogText(),
     TimerInterval: () => form.Timer1.Interval,
   };
   document.documentElement.dataset.ready = 'true';

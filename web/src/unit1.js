@@ -1,22 +1,15 @@
-// The main window "Kulomir 1D": its start-up, the handlers of the track
-// bars, the restitution box, the menu and the timer, the frame routine
-// `rysunek`, which asks the core for a step and for the frame's drawing calls,
-// and the run options the "Pomiary" window sets (tempo, a single step, the
-// stop at a collision, the centre-of-mass mark).
+// The main window "Kulomir 1D" bound to the core's model: each handler hands
+// its command to the model and applies what the model shows afterwards (the
+// controls and labels, the status line, the timer, the picture and its
+// description, "Pomiary", the end). The timer, the page's elements, the
+// dialogs, the focus and the keyboard are the page's; what the program does,
+// says and computes is the core's.
 import { SetUpMenuBar } from './menu.js';
-import { ReplayFrame, SizeCanvas } from './replay.js';
+import { CssColor, ReplayFrame, SizeCanvas } from './replay.js';
 import { TTimer } from './timer.js';
 import { Opisprogramu } from './unit3.js';
 import { Oprogramie } from './unit2.js';
 import { TForm4 } from './unit4.js';
-
-const kTimerInterval = 30; // ms
-const kStartUpRestitutionEntry = 4; // "1"
-const kPictureWidth = 570;
-const kPictureHeight = 250;
-
-const kStatusRunning = 'Aby zmienić parametry najpierw "Wyczyść" wykres';
-const kStatusCleared = 'Ustaw parametry i nasiśnij "Start"';
 
 /**
  * @param {string} id
@@ -28,15 +21,17 @@ function Control(id) {
   return element;
 }
 
+/** The track bars and the box, as the model's positions name them. */
+const kParameterControls = /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1']);
+
 export class TForm1 {
   /**
    * @param {import('./core.js').CoreModule} core
    * @param {string} decimalSeparator of the browser's language
-   * @param {import('./fragment.js').Prepared} prepared start-up values from the address
    */
-  constructor(core, decimalSeparator, prepared) {
+  constructor(core, decimalSeparator) {
     this.core = core;
-    this.state = new core.Simulation();
+    this.model = new core.MainWindowModel(decimalSeparator);
     this.decimalSeparator = decimalSeparator;
     /** @type {HTMLElement} */ this.Form1 = Control('Form1');
     /** @type {HTMLInputElement} */ this.suwakv1 = Control('suwakv1');
@@ -54,24 +49,29 @@ export class TForm1 {
     /** @type {HTMLElement} */ this.wykres1Opis = Control('wykres1Opis');
     /** @type {HTMLElement} */ this.StaticText1 = Control('StaticText1');
     this.context = /** @type {CanvasRenderingContext2D} */ (this.wykres1.getContext('2d', { alpha: false }));
-    this.Timer1 = new TTimer(kTimerInterval, () => this.Timer1Timer());
+    this.Timer1 = new TTimer(this.model.View().timerIntervalMs, () => this.Timer1Timer());
     /** @type {import('./replay.js').DrawCall[]} */
     this.frameCalls = [];
+    /** @type {import('./core.js').MainWindowView | null} the view as the page shows it */
+    this.shown = null;
     /** @type {number[] | null} times of the ticks, kept only while someone measures */
     this.tickTimes = null;
-    // The run options of the "Pomiary" window, held here as on the desktop.
-    this.tempo = 0; // 1x
-    this.stopAtCollision = false;
-    this.centreOfMass = false;
     /** @type {TForm4 | null} made on its first opening */
     this.Form4 = null;
 
-    // A prepared case sets the controls as if the form had them as defaults.
-    if (prepared.v1 !== undefined) this.suwakv1.value = String(prepared.v1);
-    if (prepared.v2 !== undefined) this.suwakv2.value = String(prepared.v2);
-    if (prepared.m1 !== undefined) this.suwakm1.value = String(prepared.m1);
-    if (prepared.m2 !== undefined) this.suwakm2.value = String(prepared.m2);
-    this.cbox1.selectedIndex = prepared.e ?? kStartUpRestitutionEntry;
+    // The track bars' ranges, and a tick at every position.
+    for (const [bar, min, max, ticks] of /** @type {[HTMLInputElement, number, number, string][]} */ ([
+      [this.suwakv1, core.kVelocityMin, core.kVelocityMax, 'ticksVelocity'],
+      [this.suwakv2, core.kVelocityMin, core.kVelocityMax, 'ticksVelocity'],
+      [this.suwakm1, core.kMassMin, core.kMassMax, 'ticksMass'],
+      [this.suwakm2, core.kMassMin, core.kMassMax, 'ticksMass'],
+    ])) {
+      bar.min = String(min);
+      bar.max = String(max);
+      const list = Control(ticks);
+      if (list.childElementCount === 0)
+        for (let value = min; value <= max; ++value) list.append(new Option('', String(value)));
+    }
 
     this.suwakv1.addEventListener('input', () => this.suwakv1Change());
     this.suwakv2.addEventListener('input', () => this.suwakv2Change());
@@ -90,49 +90,61 @@ export class TForm1 {
     this.WatchPixelRatio();
   }
 
-  /** @param {HTMLInputElement} trackBar */
-  static Position(trackBar) {
-    return Number(trackBar.value);
-  }
-
-  FormCreate() {
+  /**
+   * Shows the window and hands the controls' positions, the form's or a
+   * prepared case's, to the model.
+   * @param {import('./core.js').ControlPositions} positions
+   */
+  FormCreate(positions) {
     this.Form1.style.visibility = 'visible';
-    this.Shape1.style.background = this.Shape1.style.borderColor = 'rgb(255, 0, 0)';
-    this.Shape2.style.background = this.Shape2.style.borderColor = 'rgb(0, 0, 255)';
-    const p = TForm1.Position;
-    this.Label2.value = String(p(this.suwakv1));
-    this.Label4.value = String(p(this.suwakv2));
-    this.Label6.value = String(p(this.suwakm1));
-    this.Label8.value = String(p(this.suwakm2));
-    this.state.ResetState(p(this.suwakv1), p(this.suwakv2), p(this.suwakm1), p(this.suwakm2));
-    // The radii and the coefficient follow the controls, which a prepared
-    // case may have set away from the form's defaults.
-    this.state.SetRadius1(p(this.suwakm1));
-    this.state.SetRadius2(p(this.suwakm2));
-    this.state.SetRestitution(this.cbox1.selectedIndex);
-    this.state.ResetRecord();
+    this.Shape1.style.background = this.Shape1.style.borderColor = CssColor(this.core.clRed);
+    this.Shape2.style.background = this.Shape2.style.borderColor = CssColor(this.core.clBlue);
+    this.model.FormCreate(positions);
+    this.Apply();
     // The restitution box has the focus when the window opens.
     this.cbox1.focus();
-    this.rysunek();
   }
 
-  /** One step of the simulation and its frame, drawn into `wykres1`. */
-  rysunek() {
-    this.state.AdvanceFrame();
-    this.frameCalls = this.state.FrameCalls(this.decimalSeparator, this.centreOfMass);
-    this.Paint();
-    this.DescribePicture();
-    this.ShowMeasurements();
-  }
-
-  /** The "Pomiary" window, while it is open, shows the state and the run's record. */
-  ShowMeasurements() {
-    if (this.Form4?.Visible) this.Form4.UpdateFrom(this.state, this.Timer1.Enabled, this.decimalSeparator);
+  /**
+   * Applies the model's view: each part only where it changed, so that an
+   * element is written, a screen reader told and the picture painted only
+   * when there is something new.
+   */
+  Apply() {
+    const view = this.model.View();
+    const was = this.shown;
+    for (const id of kParameterControls) {
+      const position = view.positions[id];
+      const control = this[id];
+      if (was?.positions[id] === position) continue;
+      if (control instanceof HTMLSelectElement) control.selectedIndex = position;
+      else control.value = String(position);
+    }
+    if (was?.label2 !== view.label2) this.Label2.value = view.label2;
+    if (was?.label4 !== view.label4) this.Label4.value = view.label4;
+    if (was?.label6 !== view.label6) this.Label6.value = view.label6;
+    if (was?.label8 !== view.label8) this.Label8.value = view.label8;
+    if (was?.parameterControlsEnabled !== view.parameterControlsEnabled)
+      for (const id of kParameterControls) this[id].disabled = !view.parameterControlsEnabled;
+    if (was?.status !== view.status) this.StaticText1.textContent = this.core.TextOf(view.status);
+    // A new interval starts counting from now; a timer that runs already
+    // keeps its rhythm.
+    if (this.Timer1.Interval !== view.timerIntervalMs) this.Timer1.Interval = view.timerIntervalMs;
+    if (this.Timer1.Enabled !== view.timerEnabled) this.Timer1.Enabled = view.timerEnabled;
+    if (was?.frameSerial !== view.frameSerial) {
+      this.frameCalls = this.model.FrameCalls();
+      this.Paint();
+    }
+    // Setting the description announces it: only when it changes.
+    if (was?.pictureDescription !== view.pictureDescription) this.wykres1Opis.textContent = view.pictureDescription;
+    this.shown = view;
+    if (this.Form4?.Visible) this.Form4.Apply(this.model);
+    if (view.ended && !was?.ended) this.ShowEnded();
   }
 
   Paint() {
     const ratio = window.devicePixelRatio || 1;
-    SizeCanvas(this.wykres1, kPictureWidth, kPictureHeight, ratio);
+    SizeCanvas(this.wykres1, this.core.kPictureWidth, this.core.kPictureHeight, ratio);
     ReplayFrame(this.context, this.frameCalls, ratio);
   }
 
@@ -152,102 +164,65 @@ export class TForm1 {
     watch();
   }
 
-  /** The picture's description for screen readers: the velocities as it writes them. */
-  DescribePicture() {
-    const numbers = this.frameCalls
-      .filter((c) => c.op === 'TextOut')
-      .map((c) => c.text.slice(c.text.indexOf('=') + 1).trim());
-    const description = `Kula 1: v = ${numbers[0]}; kula 2: v = ${numbers[1]}`;
-    if (this.wykres1Opis.textContent !== description) this.wykres1Opis.textContent = description;
-  }
-
-  /** @param {string} text */
-  SetStatus(text) {
-    this.StaticText1.textContent = text;
-  }
-
-  /** @param {boolean} enabled */
-  SetParameterControlsEnabled(enabled) {
-    for (const control of [this.suwakv1, this.suwakv2, this.suwakm1, this.suwakm2, this.cbox1])
-      control.disabled = !enabled;
-  }
-
   suwakv1Change() {
-    this.state.SetVelocity1(TForm1.Position(this.suwakv1));
-    this.Label2.value = this.suwakv1.value;
-    this.rysunek();
+    this.model.suwakv1Change(Number(this.suwakv1.value));
+    this.Apply();
   }
 
   suwakv2Change() {
-    this.state.SetVelocity2(TForm1.Position(this.suwakv2));
-    this.Label4.value = this.suwakv2.value;
-    this.rysunek();
+    this.model.suwakv2Change(Number(this.suwakv2.value));
+    this.Apply();
   }
 
   suwakm1Change() {
-    this.state.SetMass1(TForm1.Position(this.suwakm1));
-    this.Label6.value = this.suwakm1.value;
-    this.rysunek();
+    this.model.suwakm1Change(Number(this.suwakm1.value));
+    this.Apply();
   }
 
   suwakm2Change() {
-    this.state.SetMass2(TForm1.Position(this.suwakm2));
-    this.Label8.value = this.suwakm2.value;
-    this.rysunek();
+    this.model.suwakm2Change(Number(this.suwakm2.value));
+    this.Apply();
   }
 
   cbox1Change() {
-    // e does not show in the picture: nothing to redraw.
-    this.state.SetRestitution(this.cbox1.selectedIndex);
+    this.model.cbox1Change(this.cbox1.selectedIndex);
+    this.Apply();
   }
 
   Timer1Timer() {
     this.tickTimes?.push(performance.now());
-    this.rysunek();
-    // The picture shows the moment of the collision; Start goes on from it.
-    if (this.state.StopsAfterTick(this.stopAtCollision)) {
-      this.Timer1.Enabled = false;
-      this.ShowMeasurements();
-    }
+    this.model.Timer1Timer();
+    this.Apply();
   }
 
   Start1Click() {
-    this.Timer1.Enabled = true;
-    this.state.StartMotion();
-    this.SetParameterControlsEnabled(false);
-    this.SetStatus(kStatusRunning);
-    this.ShowMeasurements();
+    this.model.Start1Click();
+    this.Apply();
   }
 
   Stop11Click() {
-    this.Timer1.Enabled = false;
-    this.ShowMeasurements();
+    this.model.Stop11Click();
+    this.Apply();
   }
 
   Wyczysc1Click() {
-    this.SetParameterControlsEnabled(true);
-    this.SetStatus(kStatusCleared);
-    this.state.ResetVelocityScale();
-    this.state.SetRadius1(TForm1.Position(this.suwakm1));
-    const p = TForm1.Position;
-    this.state.ResetState(p(this.suwakv1), p(this.suwakv2), p(this.suwakm1), p(this.suwakm2));
-    // The coefficient follows the entry the box shows, so a rerun after
-    // Clear keeps the coefficient the user chose.
-    this.state.SetRestitution(this.cbox1.selectedIndex);
-    this.state.ResetRecord();
-    this.rysunek();
+    this.model.Wyczysc1Click();
+    this.Apply();
+  }
+
+  Koniec1Click() {
+    this.model.Koniec1Click();
+    this.Apply();
   }
 
   /**
-   * A page cannot close its tab: the program stops its timer and shows, in
-   * place of the window, that it has ended, with a button to start afresh.
+   * A page cannot close its tab: in place of the window it shows that the
+   * program has ended, with a button to start afresh.
    */
-  Koniec1Click() {
-    this.Timer1.Enabled = false;
+  ShowEnded() {
     this.Form4?.Close();
     this.Form1.hidden = true;
-    const ended = Control('Koniec');
-    ended.hidden = false;
+    Control('Koniec').hidden = false;
     Control('KoniecRestart').focus();
   }
 
@@ -263,60 +238,37 @@ export class TForm1 {
   Pomiary1Click() {
     if (!this.Form4) {
       this.Form4 = new TForm4(this.core, {
-        tempoChanged: (index) => this.tempo1Change(index),
-        krokRequested: () => this.Krok1Click(),
-        stopAtCollisionToggled: (on) => this.zatrzymaj1Click(on),
-        centreOfMassToggled: (on) => this.srodek1Click(on),
+        tempo1Change: (entry) => this.tempo1Change(entry),
+        Krok1Click: () => this.Krok1Click(),
+        zatrzymaj1Click: (on) => this.zatrzymaj1Click(on),
+        srodek1Click: (on) => this.srodek1Click(on),
       });
     }
-    if (!this.Form4.Visible) {
-      this.Form4.SetOptions(this.tempo, this.stopAtCollision, this.centreOfMass);
-      this.Form4.Show(this.Form1);
-      this.ShowMeasurements();
-    } else {
-      this.Form4.Show(this.Form1);
-    }
+    const opening = !this.Form4.Visible;
+    this.Form4.Show(this.Form1);
+    if (opening) this.Form4.Apply(this.model);
   }
 
-  /**
-   * A running timer starts its new interval from now; every tick is still
-   * one step, so only the pace changes.
-   * @param {number} index 0, 1, 2: 1x, 1/2x, 1/4x
-   */
-  tempo1Change(index) {
-    this.tempo = index;
-    this.Timer1.Interval = this.core.TimerIntervalMs(index);
+  /** @param {number} entry of the Tempo box */
+  tempo1Change(entry) {
+    this.model.tempo1Change(entry);
+    this.Apply();
   }
 
   Krok1Click() {
-    switch (this.state.KrokFor(this.Timer1.Enabled)) {
-      case 'None':
-        return;
-      case 'StartThenTick':
-        // What Start does, but the timer stays off.
-        this.state.StartMotion();
-        this.SetParameterControlsEnabled(false);
-        this.SetStatus(kStatusRunning);
-        break;
-      default:
-        break;
-    }
-    this.Timer1Timer();
+    this.model.Krok1Click();
+    this.Apply();
   }
 
   /** @param {boolean} on */
   zatrzymaj1Click(on) {
-    this.stopAtCollision = on;
+    this.model.zatrzymaj1Click(on);
+    this.Apply();
   }
 
-  /**
-   * The picture is painted again as it is, with or without the mark,
-   * without moving the run on.
-   * @param {boolean} on
-   */
+  /** @param {boolean} on */
   srodek1Click(on) {
-    this.centreOfMass = on;
-    this.frameCalls = this.state.FrameCalls(this.decimalSeparator, this.centreOfMass);
-    this.Paint();
+    this.model.srodek1Click(on);
+    this.Apply();
   }
 }

@@ -1,17 +1,18 @@
-// The companion window "Pomiary": bars of momentum and kinetic energy, the
-// events table with Kopiuj and "Zapisz CSV...", and the run controls Tempo,
-// Krok, "Zatrzymaj przy zderzeniu" and "Środek masy". It shows what the core
-// computes (numbers, texts, rows) and hands the controls' changes to the main
-// window; nothing of the physics or the number format is worked out here.
+// The companion window "Pomiary" bound to the core's model: the bars of
+// momentum and kinetic energy, the events table with Kopiuj and "Zapisz
+// CSV...", and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu" and
+// "Środek masy", whose changes go to the main window's handlers. It shows
+// what the model gives (numbers, texts, rows, options); its own are the
+// placement, the focus, the clipboard and the download.
 
 /**
- * @typedef {{ values: number[], texts: string[], momentumScale: number, energyScale: number }} Measurements
  * @typedef {{
- *   tempoChanged(index: number): void,
- *   krokRequested(): void,
- *   stopAtCollisionToggled(on: boolean): void,
- *   centreOfMassToggled(on: boolean): void,
+ *   tempo1Change(entry: number): void,
+ *   Krok1Click(): void,
+ *   zatrzymaj1Click(on: boolean): void,
+ *   srodek1Click(on: boolean): void,
  * }} Form4Handlers
+ * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, key: string }} Bar
  */
 
 /**
@@ -30,10 +31,11 @@ const kBarCount = 6;
 export class TForm4 {
   /**
    * @param {import('./core.js').CoreModule} core
-   * @param {Form4Handlers} handlers
+   * @param {Form4Handlers} handlers the main window's
    */
   constructor(core, handlers) {
     this.core = core;
+    this.textIds = core.TextIds();
     /** @type {HTMLElement} */ this.Form4 = PomiaryControl('Form4');
     /** @type {HTMLSelectElement} */ this.tempo1 = PomiaryControl('tempo1');
     /** @type {HTMLButtonElement} */ this.Krok1 = PomiaryControl('Krok1');
@@ -44,7 +46,7 @@ export class TForm4 {
     /** @type {HTMLButtonElement} */ this.Kopiuj1 = PomiaryControl('Kopiuj1');
     /** @type {HTMLButtonElement} */ this.ZapiszCSV1 = PomiaryControl('ZapiszCSV1');
     /** @type {HTMLElement} */ this.komunikat1 = PomiaryControl('komunikat1');
-    /** @type {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean }[]} */
+    /** @type {Bar[]} */
     this.bars = [];
     for (let i = 1; i <= kBarCount; ++i) {
       const meter = PomiaryControl(`pasek${i}`);
@@ -53,28 +55,31 @@ export class TForm4 {
         fill: /** @type {HTMLElement} */ (meter.querySelector('.fill')),
         text: /** @type {HTMLElement} */ (meter.querySelector('.value')),
         signed: i <= 3,
+        key: '',
       });
     }
-    /** @type {import('./core.js').Simulation | null} */
-    this.state = null;
-    this.decimalSeparator = ',';
+    /** @type {import('./core.js').MainWindowModel | null} */
+    this.model = null;
     this.rowsShown = 0;
+    this.runShown = -1;
     /** @type {Element | null} the control that had the keyboard before the window opened */
     this.returnFocusTo = null;
 
-    PomiaryControl('jednostki1').textContent = core.UnitsNote();
-    const headings = PomiaryControl('naglowki1');
-    for (const heading of core.EventTableHeadings()) {
-      const cell = document.createElement('th');
-      cell.scope = 'col';
-      cell.textContent = heading;
-      headings.append(cell);
-    }
+    this.tempo1.replaceChildren(...core.TempoEntries().map((entry) => new Option(entry)));
+    PomiaryControl('naglowki1').replaceChildren(
+      ...core.EventTableHeadings().map((heading) => {
+        const cell = document.createElement('th');
+        cell.scope = 'col';
+        cell.textContent = heading;
+        return cell;
+      }),
+    );
+    this.przewijanie1.setAttribute('aria-label', core.TextOf(this.textIds.EventsName));
 
-    this.tempo1.addEventListener('change', () => handlers.tempoChanged(this.tempo1.selectedIndex));
-    this.Krok1.addEventListener('click', () => handlers.krokRequested());
-    this.zatrzymaj1.addEventListener('change', () => handlers.stopAtCollisionToggled(this.zatrzymaj1.checked));
-    this.srodek1.addEventListener('change', () => handlers.centreOfMassToggled(this.srodek1.checked));
+    this.tempo1.addEventListener('change', () => handlers.tempo1Change(this.tempo1.selectedIndex));
+    this.Krok1.addEventListener('click', () => handlers.Krok1Click());
+    this.zatrzymaj1.addEventListener('change', () => handlers.zatrzymaj1Click(this.zatrzymaj1.checked));
+    this.srodek1.addEventListener('change', () => handlers.srodek1Click(this.srodek1.checked));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
     PomiaryControl('Form4Close').addEventListener('click', () => this.Close());
@@ -100,9 +105,6 @@ export class TForm4 {
   Show(owner) {
     if (!this.Visible) {
       this.returnFocusTo = document.activeElement;
-      // The rows are shown afresh: a closed window does not see a Clear.
-      this.wiersze1.replaceChildren();
-      this.rowsShown = 0;
       this.Form4.hidden = false;
       const main = owner.getBoundingClientRect();
       const page = document.documentElement;
@@ -135,44 +137,31 @@ export class TForm4 {
   }
 
   /**
-   * Shows the run options as the main window holds them, without handing
-   * them back to it.
-   * @param {number} tempoIndex @param {boolean} stopAtCollision @param {boolean} centreOfMass
+   * Applies the model's "Pomiary": the bars, Krok, the run options and the
+   * rows not shown yet, the newest one in view; a new run starts the table
+   * again.
+   * @param {import('./core.js').MainWindowModel} model
    */
-  SetOptions(tempoIndex, stopAtCollision, centreOfMass) {
-    this.tempo1.selectedIndex = tempoIndex;
-    this.zatrzymaj1.checked = stopAtCollision;
-    this.srodek1.checked = centreOfMass;
-  }
+  Apply(model) {
+    this.model = model;
+    const view = model.Pomiary();
+    for (const [i, bar] of this.bars.entries()) this.ShowBar(bar, view.bars[i]);
+    if (this.Krok1.disabled !== !view.krokEnabled) this.Krok1.disabled = !view.krokEnabled;
+    if (this.tempo1.selectedIndex !== view.tempoEntry) this.tempo1.selectedIndex = view.tempoEntry;
+    if (this.zatrzymaj1.checked !== view.stopAtCollision) this.zatrzymaj1.checked = view.stopAtCollision;
+    if (this.srodek1.checked !== view.centreOfMass) this.srodek1.checked = view.centreOfMass;
 
-  /**
-   * Shows the state after a frame and the record of the run: the bars'
-   * values and the rows not shown yet, the newest one in view. Krok is
-   * offered only while the timer is off.
-   * @param {import('./core.js').Simulation} state
-   * @param {boolean} timerActive
-   * @param {string} decimalSeparator
-   */
-  UpdateFrom(state, timerActive, decimalSeparator) {
-    this.state = state;
-    this.decimalSeparator = decimalSeparator;
-    const m = state.Measurements(decimalSeparator);
-    for (const [i, bar] of this.bars.entries()) {
-      const scale = i < 3 ? m.momentumScale : m.energyScale;
-      this.ShowBar(bar, m.values[i], scale, m.texts[i]);
-    }
-    if (this.Krok1.disabled !== timerActive) this.Krok1.disabled = timerActive;
-
-    const count = state.EventCount();
-    if (count < this.rowsShown) {
-      // A new run since the rows were shown: start the table again.
+    const run = model.Resets();
+    if (run !== this.runShown) {
       this.wiersze1.replaceChildren();
       this.rowsShown = 0;
+      this.runShown = run;
     }
+    const count = model.EventCount();
     if (count === this.rowsShown) return;
-    for (const cells of state.EventRowsFrom(this.rowsShown, decimalSeparator)) {
+    for (; this.rowsShown < count; ++this.rowsShown) {
       const row = document.createElement('tr');
-      for (const [c, text] of cells.entries()) {
+      for (const [c, text] of model.EventCells(this.rowsShown).entries()) {
         const cell = document.createElement('td');
         cell.textContent = text;
         if (c === 2) cell.className = 'event'; // the event's name to the left, numbers to the right
@@ -180,7 +169,6 @@ export class TForm4 {
       }
       this.wiersze1.append(row);
     }
-    this.rowsShown = count;
     this.przewijanie1.scrollTop = this.przewijanie1.scrollHeight; // the newest row stays in view
   }
 
@@ -188,17 +176,17 @@ export class TForm4 {
    * One bar: its length from the zero line on its group's scale, its value
    * written on it and given to screen readers. Changes the page only where
    * the text or the length changed.
-   * @param {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean }} bar
-   * @param {number} value @param {number} scale @param {string} text
+   * @param {Bar} bar
+   * @param {import('./core.js').BarView} shown
    */
-  ShowBar(bar, value, scale, text) {
+  ShowBar(bar, { value, scale, text }) {
     const fraction = scale > 0 ? Math.max(-1, Math.min(1, value / scale)) : 0;
     // Percent of the track: a signed bar has half of it on each side of zero.
     const length = `${(Math.abs(fraction) * (bar.signed ? 50 : 100)).toFixed(2)}%`;
     const up = fraction >= 0;
     const key = `${text}|${length}|${up}|${scale}`;
-    if (bar.meter.dataset.key === key) return;
-    bar.meter.dataset.key = key;
+    if (bar.key === key) return;
+    bar.key = key;
     bar.fill.style.height = length;
     bar.fill.classList.toggle('down', !up);
     bar.text.textContent = text;
@@ -208,13 +196,9 @@ export class TForm4 {
     bar.meter.setAttribute('aria-valuetext', text);
   }
 
-  /** The events table as tab-separated text, as Kopiuj puts it on the clipboard. */
-  TableText() {
-    return this.state ? this.state.EventTableText(this.decimalSeparator) : '';
-  }
-
   async Kopiuj1Click() {
-    const text = this.TableText();
+    const text = this.model?.EventTableText() ?? '';
+    const ids = this.textIds;
     try {
       await navigator.clipboard.writeText(text);
     } catch {
@@ -231,11 +215,11 @@ export class TForm4 {
       box.remove();
       if (focused instanceof HTMLElement) focused.focus();
       if (!copied) {
-        this.SetMessage('Nie udało się skopiować tabeli do schowka.');
+        this.SetMessage(this.core.TextOf(ids.CopyFailed));
         return;
       }
     }
-    this.SetMessage('Tabela zdarzeń jest w schowku.');
+    this.SetMessage(this.core.TextOf(ids.CopyDone));
   }
 
   /**
@@ -243,11 +227,11 @@ export class TForm4 {
    * download whole, and asks before it replaces a file where it asks at all.
    */
   ZapiszCSV1Click() {
-    const text = this.state ? this.state.EventLogText() : '';
+    const text = this.model?.EventLogText() ?? '';
     const link = document.createElement('a');
     // A data address: the page makes no request, not even to itself.
     link.href = `data:text/csv;charset=utf-8,${encodeURIComponent(text)}`;
-    link.download = 'zdarzenia.csv';
+    link.download = this.core.TextOf(this.textIds.SaveFileName);
     link.click();
   }
 
