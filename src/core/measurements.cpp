@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/texts.h"
+#include "core/totals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,10 @@ namespace {
 
 using Ext = Extended;
 
-// Whole seconds and three decimals: the ticks are a thirtieth of a second
-// apart, so two decimals would give neighbouring ticks the same time.
+// Time in the program's time units with three decimals: the ticks are
+// 0.033334 apart, so two decimals would give neighbouring ticks the same time.
 constexpr int kTimeDecimals = 3;
-constexpr int kTimePrecision = 18;
-
-// Velocity as the picture paints it.
-Ext Painted(double v, std::int32_t vscale) { return Ext(v) / Ext(vscale); }
+constexpr int kMeasurementDecimals = 2;
 
 void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -34,8 +32,8 @@ void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
 } // namespace
 
 Measurements MeasurementsOf(const TSimState& s) {
-    const Ext w1 = Painted(s.v1, s.vscale);
-    const Ext w2 = Painted(s.v2, s.vscale);
+    const Ext w1 = PictureVelocity(s.v1, s.vscale);
+    const Ext w2 = PictureVelocity(s.v2, s.vscale);
     const Ext p1 = Ext(s.m1) * w1;
     const Ext p2 = Ext(s.m2) * w2;
     const Ext ke1 = p1 * w1 / Ext(2.0);
@@ -52,8 +50,8 @@ BarScales BarScalesFor(const TSimState& s) {
     return BarScales{momentum, m.ke};
 }
 
-std::string PictureNumber(Extended value, std::string_view decimalSeparator) {
-    return FloatToStrF(value, 4, 2, decimalSeparator);
+std::string MeasurementText(double value, std::string_view decimalSeparator) {
+    return FixedText(value, kMeasurementDecimals, decimalSeparator);
 }
 
 std::string_view UnitsNote() { return TextOf(TextId::UnitsNote); }
@@ -76,33 +74,33 @@ std::string_view EventNamePolish(StepEventKind kind) {
 
 std::vector<std::string> EventTableHeadings() {
     std::vector<std::string> headings;
-    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingEMeasured); ++id)
+    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingWallDeltaP); ++id)
         headings.emplace_back(TextOf(static_cast<TextId>(id)));
     return headings;
 }
 
-std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale, std::string_view decimalSeparator) {
-    const Ext scale = Ext(vscale);
-    const auto number = [&](Ext value) { return PictureNumber(value, decimalSeparator); };
+std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator) {
+    const auto number = [&](double value) { return MeasurementText(value, decimalSeparator); };
     return {std::to_string(row.frame),
-            FloatToStrF(Ext(row.t), kTimePrecision, kTimeDecimals, decimalSeparator),
+            FixedText(row.t, kTimeDecimals, decimalSeparator),
             std::string(EventNamePolish(row.kind)),
-            number(Painted(row.v1Before, vscale)),
-            number(Painted(row.v2Before, vscale)),
-            number(Painted(row.v1After, vscale)),
-            number(Painted(row.v2After, vscale)),
-            number(Ext(row.pBefore) / scale),
-            number(Ext(row.pAfter) / scale),
-            number(Ext(row.keBefore) / (scale * scale)),
-            number(Ext(row.keAfter) / (scale * scale)),
-            row.hasMeasuredE ? number(Ext(row.eMeasured)) : std::string()};
+            number(row.v1Before),
+            number(row.v2Before),
+            number(row.v1After),
+            number(row.v2After),
+            number(row.pBefore),
+            number(row.pAfter),
+            number(row.keBefore),
+            number(row.keAfter),
+            row.hasMeasuredE ? number(row.eMeasured) : std::string(),
+            row.hasWallDeltaP ? number(row.wallDeltaP) : std::string()};
 }
 
-std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t vscale, std::string_view decimalSeparator) {
+std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator) {
     std::string out;
     AppendJoined(out, EventTableHeadings());
     for (const EventRow& row : rows)
-        AppendJoined(out, EventTableCells(row, vscale, decimalSeparator));
+        AppendJoined(out, EventTableCells(row, decimalSeparator));
     return out;
 }
 
@@ -131,11 +129,11 @@ KrokAction KrokFor(bool timerActive, const TSimState& s) {
     return s.dt == 0.0 ? KrokAction::StartThenTick : KrokAction::Tick;
 }
 
-bool StopsAfterTick(bool stopAtCollision, const StepEvents& events) {
+bool StopsAfterTick(bool stopAtCollision, const StepEvents& events, std::int32_t vscale) {
     if (!stopAtCollision)
         return false;
     for (int i = 0; i < events.count; ++i)
-        if (events.items[i].kind == StepEventKind::Collision)
+        if (events.items[i].kind == StepEventKind::Collision && IsEvent(events.items[i], vscale))
             return true;
     return false;
 }

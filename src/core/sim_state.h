@@ -85,7 +85,9 @@ constexpr std::int32_t RadiusForMass(int mass) { return (mass - 1) * 2 + 10; }
 TSimState SetUpState(int sv1, int sv2, int sm1, int sm2, int restitutionIndex);
 
 // One time step: move, round for drawing, walls (ball 1, then ball 2),
-// collision. When `events` is given it receives what the step met.
+// collision. When `events` is given it receives what the step met, every
+// wall bounce and collision however small (the rule of what people are
+// shown as an event is IsEvent in event_log.h).
 void Step(TSimState& s, StepEvents* events = nullptr);
 
 // x of the tip of a velocity arrow drawn from a ball at x with velocity v:

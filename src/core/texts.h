@@ -109,7 +109,8 @@ enum class TextId : int {
     ZapiszCSV1,
     ZapiszCSV1Name,
     ZapiszCSV1Description,
-    // The events table's headings, in the order of its columns.
+    // The events table's headings, in the order of its columns; each names
+    // its unit, and every unit is defined in UnitsNote.
     HeadingFrame,
     HeadingTime,
     HeadingEvent,
@@ -122,6 +123,7 @@ enum class TextId : int {
     HeadingEBefore,
     HeadingEAfter,
     HeadingEMeasured,
+    HeadingWallDeltaP,
     // The events' names.
     EventWall1Left,
     EventWall1Right,

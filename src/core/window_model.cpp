@@ -103,7 +103,7 @@ void MainWindowModel::cbox1Change(int entry) {
 void MainWindowModel::Timer1Timer() {
     rysunek();
     // The picture shows the moment of the collision; Start goes on from it.
-    if (StopsAfterTick(stopAtCollision_, lastEvents_))
+    if (StopsAfterTick(stopAtCollision_, lastEvents_, state_.vscale))
         view_.timerEnabled = false;
 }
 
@@ -189,7 +189,7 @@ PomiaryView MainWindowModel::Pomiary() const {
     for (std::size_t i = 0; i < out.bars.size(); ++i) {
         out.bars[i].value = values[i];
         out.bars[i].scale = i < 3 ? scales.momentum : scales.energy;
-        out.bars[i].text = PictureNumber(values[i], decimalSeparator_);
+        out.bars[i].text = MeasurementText(values[i], decimalSeparator_);
     }
     out.krokEnabled = !view_.timerEnabled;
     out.tempoEntry = tempo_;
@@ -202,11 +202,11 @@ std::vector<std::string> MainWindowModel::EventCells(std::size_t row) const {
     const std::vector<EventRow>& rows = record_.Rows();
     if (row >= rows.size())
         return {};
-    return EventTableCells(rows[row], state_.vscale, decimalSeparator_);
+    return EventTableCells(rows[row], decimalSeparator_);
 }
 
 std::string MainWindowModel::EventTableText() const {
-    return kulomir::EventTableText(record_.Rows(), state_.vscale, decimalSeparator_);
+    return kulomir::EventTableText(record_.Rows(), decimalSeparator_);
 }
 
 std::string MainWindowModel::EventLogText() const { return kulomir::EventLogText(record_.Rows()); }

@@ -88,7 +88,8 @@ class MainWindowModel {
     void cbox1Change(int entry);
 
     // A tick of Timer1: one step and its frame; with the stop at a
-    // collision, the timer stops on the tick that met one.
+    // collision, the timer stops on the tick that met one (an event by
+    // IsEvent).
     void Timer1Timer();
     void Start1Click();
     void Stop11Click();
@@ -115,8 +116,9 @@ class MainWindowModel {
     const StepEvents& LastEvents() const { return lastEvents_; }
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
-    // The events table: its row count, the cells of row i, and the whole
-    // table as the clipboard and the saved file hold it.
+    // The events table: its row count, the cells of row i, the whole table
+    // as the clipboard holds it, and the same rows in the renderer's --log
+    // form.
     std::size_t EventCount() const { return record_.Rows().size(); }
     std::vector<std::string> EventCells(std::size_t row) const;
     std::string EventTableText() const;

@@ -294,9 +294,11 @@ TEST_F(ProgramTest, AllOutputsTogether) {
     const QList<QByteArray> lines = log.readAll().split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,"
-                        "e_measured");
+                        "e_measured,wall_dp");
     EXPECT_TRUE(lines[1].startsWith("65,")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(",collision,40,-30,-30,40,10,10,1250,1250,1")) << lines[1].toStdString();
+    // In the picture's units: the track bars' 4 and -3 exchanged, p = 1,
+    // E = (16 + 9) / 2, e = 1, and no wall's push in a collision.
+    EXPECT_TRUE(lines[1].endsWith(",collision,4,-3,-3,4,1,1,12.5,12.5,1,")) << lines[1].toStdString();
 
     EXPECT_EQ(QImage(Path("p.png")).size(), QSize(1000, 1000)) << "the old plot is replaced";
 }

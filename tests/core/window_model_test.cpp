@@ -335,6 +335,47 @@ TEST(WindowModelTest, PomiarysBarsAreMomentumAndEnergyInThePicturesUnits) {
     EXPECT_DOUBLE_EQ(v.bars[0].scale, std::sqrt(2.0 * 3 * 20.5));
 }
 
+// v 6 and -6, masses 5 and 5, e = 0.75: 170 - 36 = 134 px close at 120 x
+// 0.033334 = 4.00008 a tick in tick 34 (33.5). Equal masses: v1 = ((5 -
+// 3.75) 6 - 5 x 6 x 1.75) / 10 = -4.5 and v2 = 12 x 0.75 - 4.5 = 4.5, so
+// E = 2 x 5 x 4.5^2 / 2 = 101.25 after and 2 x 5 x 36 / 2 = 180 before.
+TEST(WindowModelTest, PomiarysNumbersAreTheValuesRoundedToTheDigitsShown) {
+    MainWindowModel m;
+    m.FormCreate({6, -6, 5, 5, 3});
+    m.zatrzymaj1Click(true);
+    m.Start1Click();
+    for (int tick = 0; tick < 100 && m.View().timerEnabled; ++tick)
+        m.Timer1Timer();
+    ASSERT_EQ(m.Record().Frame(), 34);
+    const kulomir::PomiaryView v = m.Pomiary();
+    EXPECT_EQ(v.bars[0].text, "-22,50");
+    EXPECT_EQ(v.bars[5].text, "101,25") << "not the picture's four digits, 101,30";
+    ASSERT_EQ(m.EventCount(), 1u);
+    const std::vector<std::string> cells = m.EventCells(0);
+    EXPECT_EQ(cells[5], "-4,50");
+    EXPECT_EQ(cells[9], "180,00");
+    EXPECT_EQ(cells[10], "101,25");
+    EXPECT_EQ(cells[11], "0,75");
+    // The picture keeps its own format.
+    EXPECT_EQ(m.View().pictureDescription, "Kula 1: v = -4,50; kula 2: v = 4,50");
+}
+
+// Every column that has a unit names it, and the units line defines it.
+TEST(WindowModelTest, EveryHeadingsUnitIsDefinedInTheUnitsLine) {
+    const std::string_view note = kulomir::TextOf(TextId::UnitsNote);
+    int units = 0;
+    for (const std::string& heading : kulomir::EventTableHeadings()) {
+        const std::size_t open = heading.find('[');
+        if (open == std::string::npos)
+            continue;
+        const std::string unit = heading.substr(open + 1, heading.find(']') - open - 1);
+        EXPECT_NE(note.find(" w " + unit), std::string_view::npos) << unit << " in " << note;
+        ++units;
+    }
+    // Time, four velocities, two momenta, two energies, the wall's push.
+    EXPECT_EQ(units, 10);
+}
+
 TEST(WindowModelTest, EveryTextIsNamedOnceAndEveryControlTextOnce) {
     for (int id = 0; id < static_cast<int>(TextId::Count); ++id)
         EXPECT_FALSE(kulomir::TextOf(static_cast<TextId>(id)).empty()) << id;
