@@ -19,6 +19,8 @@ using Ext = Extended;
 // 0.033334 apart, so two decimals would give neighbouring ticks the same time.
 constexpr int kTimeDecimals = 3;
 constexpr int kMeasurementDecimals = 2;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCsvLineEnd = "\r\n";
 
 void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -27,6 +29,29 @@ void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
         out += cells[i];
     }
     out += '\n';
+}
+
+void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
+    if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (const char c : cell) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendCsvLine(std::string& out, const std::vector<std::string>& cells, char separator) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        AppendCsvCell(out, cells[i], separator);
+    }
+    out += kCsvLineEnd;
 }
 
 } // namespace
@@ -101,6 +126,17 @@ std::string EventTableText(const std::vector<EventRow>& rows, std::string_view d
     AppendJoined(out, EventTableHeadings());
     for (const EventRow& row : rows)
         AppendJoined(out, EventTableCells(row, decimalSeparator));
+    return out;
+}
+
+char CsvSeparatorFor(std::string_view decimalSeparator) { return decimalSeparator == "," ? ';' : ','; }
+
+std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator) {
+    const char separator = CsvSeparatorFor(decimalSeparator);
+    std::string out(kUtf8ByteOrderMark);
+    AppendCsvLine(out, EventTableHeadings(), separator);
+    for (const EventRow& row : rows)
+        AppendCsvLine(out, EventTableCells(row, decimalSeparator), separator);
     return out;
 }
 

@@ -80,6 +80,19 @@ inline std::string EventTableText(const std::vector<EventRow>& rows, std::int32_
     return EventTableText(rows, decimalSeparator);
 }
 
+// What "Zapisz CSV..." saves: the table's headings and cells exactly as the
+// window shows them, for the spreadsheet a teacher has. Under a decimal
+// comma the values are separated by semicolons (what Polish Excel and
+// LibreOffice Calc take for a list), else by commas; a cell holding the
+// separator, a quote or a line break is quoted, its quotes doubled. UTF-8
+// with a byte order mark, so that Excel reads the Polish letters as UTF-8
+// and not in the system's code page. Lines end in CR LF, as RFC 4180 has it
+// and as Excel writes it; every spreadsheet reads them, and Notepad on an
+// older Windows shows them as lines.
+std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator);
+// The field separator EventCsvText uses with that decimal separator.
+char CsvSeparatorFor(std::string_view decimalSeparator);
+
 // The rows in the renderer's --log form, for a program to read: header,
 // then one line a row; the same units, full precision.
 std::string EventLogText(const std::vector<EventRow>& rows);

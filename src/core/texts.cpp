@@ -118,8 +118,7 @@ constexpr Entry kTexts[] = {
     {TextId::ZapiszCSV1, QT_TRANSLATE_NOOP("Kulomir", "Zapi&sz CSV...")},
     {TextId::ZapiszCSV1Name, QT_TRANSLATE_NOOP("Kulomir", "Zapisz CSV")},
     {TextId::ZapiszCSV1Description,
-     QT_TRANSLATE_NOOP(
-         "Kulomir", "Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)")},
+     QT_TRANSLATE_NOOP("Kulomir", "Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny")},
     {TextId::HeadingFrame, QT_TRANSLATE_NOOP("Kulomir", "Takt")},
     {TextId::HeadingTime, QT_TRANSLATE_NOOP("Kulomir", "Czas [j.c.]")},
     {TextId::HeadingEvent, QT_TRANSLATE_NOOP("Kulomir", "Zdarzenie")},

@@ -209,6 +209,8 @@ std::string MainWindowModel::EventTableText() const {
     return kulomir::EventTableText(record_.Rows(), decimalSeparator_);
 }
 
+std::string MainWindowModel::EventCsvText() const { return kulomir::EventCsvText(record_.Rows(), decimalSeparator_); }
+
 std::string MainWindowModel::EventLogText() const { return kulomir::EventLogText(record_.Rows()); }
 
 } // namespace kulomir

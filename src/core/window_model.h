@@ -117,11 +117,13 @@ class MainWindowModel {
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
     // The events table: its row count, the cells of row i, the whole table
-    // as the clipboard holds it, and the same rows in the renderer's --log
-    // form.
+    // as the clipboard holds it, what "Zapisz CSV..." saves (the bytes of a
+    // UTF-8 file, EventCsvText in measurements.h), and the same rows in the
+    // renderer's --log form.
     std::size_t EventCount() const { return record_.Rows().size(); }
     std::vector<std::string> EventCells(std::size_t row) const;
     std::string EventTableText() const;
+    std::string EventCsvText() const;
     std::string EventLogText() const;
 
   private:

@@ -1,6 +1,9 @@
 // The real kulomir-render in a child process: exit statuses, one-line
 // errors that name the option, nothing written on bad input, --force, the
 // locale's texts, and the first collision of the defaults.
+#include "core/event_log.h"
+#include "core/number_text.h"
+#include "core/window_model.h"
 #include "trace_reader.h"
 
 #include <QDir>
@@ -13,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -415,6 +420,46 @@ TEST_F(ProgramTest, LogToStandardOutput) {
     EXPECT_EQ(r.out.rfind("frame,t,event,", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\n65,"), std::string::npos) << "the collision of frame 65: " << r.out;
     EXPECT_TRUE(QDir(dir_.path()).isEmpty()) << "no file named '-'";
+}
+
+// --log is the machine form of the window's events table: the same rows in
+// the same units, at full precision. Each of its numbers, written with the
+// table's decimals, is the table's cell; its English event names are the
+// table's Polish ones.
+TEST_F(ProgramTest, LogConvertedIsTheWindowsTable) {
+    const Result r =
+        Run({"--v1", "6", "--v2", "-2", "--m1", "5", "--m2", "2", "--e", "0.25", "--frames", "900", "--log", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    MainWindowModel window;
+    window.FormCreate({6, -2, 5, 2, 1});
+    window.Start1Click();
+    for (int tick = 0; tick < 900; ++tick)
+        window.Timer1Timer();
+
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(r.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), window.EventCount() + 1);
+    ASSERT_GT(window.EventCount(), 3u);
+    for (std::size_t i = 0; i < window.EventCount(); ++i) {
+        SCOPED_TRACE(lines[i + 1]);
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t comma; (comma = lines[i + 1].find(',', start)) != std::string::npos; start = comma + 1)
+            fields.push_back(lines[i + 1].substr(start, comma - start));
+        fields.push_back(lines[i + 1].substr(start));
+        ASSERT_EQ(fields.size(), 13u);
+        std::vector<std::string> converted = {fields[0]};
+        converted.push_back(FixedText(std::strtod(fields[1].c_str(), nullptr), 3, ","));
+        for (const StepEventKind kind : {StepEventKind::Wall1Left, StepEventKind::Wall1Right, StepEventKind::Wall2Left,
+                                         StepEventKind::Wall2Right, StepEventKind::Collision})
+            if (EventName(kind) == fields[2])
+                converted.emplace_back(EventNamePolish(kind));
+        for (std::size_t f = 3; f < fields.size(); ++f)
+            converted.push_back(fields[f].empty() ? std::string()
+                                                  : FixedText(std::strtod(fields[f].c_str(), nullptr), 2, ","));
+        EXPECT_EQ(converted, window.EventCells(i));
+    }
 }
 
 // A successful run prints nothing on standard error, also where

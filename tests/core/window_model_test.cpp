@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -374,6 +378,100 @@ TEST(WindowModelTest, EveryHeadingsUnitIsDefinedInTheUnitsLine) {
     }
     // Time, four velocities, two momenta, two energies, the wall's push.
     EXPECT_EQ(units, 10);
+}
+
+// A small reader of what a spreadsheet opens: fields separated by
+// `separator`, quoted fields with doubled quotes inside, lines ending in
+// CR LF. Returns the lines' cells; `crlf` tells whether every line ended so.
+std::vector<std::vector<std::string>> ReadCsv(std::string_view text, char separator, bool& crlf) {
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> cells;
+    std::string cell;
+    bool quoted = false;
+    crlf = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                cell += '"', ++i;
+            else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == separator) {
+            cells.push_back(std::move(cell));
+            cell.clear();
+        } else if (c == '\n') {
+            crlf = crlf && i > 0 && text[i - 1] == '\r';
+            if (!cell.empty() && cell.back() == '\r')
+                cell.pop_back();
+            cells.push_back(std::move(cell));
+            cell.clear();
+            lines.push_back(std::move(cells));
+            cells.clear();
+        } else {
+            cell += c;
+        }
+    }
+    EXPECT_TRUE(cell.empty() && cells.empty()) << "the last line ends with a line break";
+    return lines;
+}
+
+// What "Zapisz CSV..." saves, read back as a spreadsheet reads it, is the
+// table: its headings and every cell, in UTF-8 with its byte order mark.
+// Under a decimal comma the values are separated by semicolons, and the
+// numbers read with a decimal comma are the row's values to the table's two
+// decimals.
+TEST(WindowModelTest, TheSavedCsvReadBackIsTheTable) {
+    const struct {
+        const char* decimalSeparator;
+        char fieldSeparator;
+    } locales[] = {{",", ';'}, {".", ','}, {", ", ','}}; // the last one makes every number need quotes
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale.decimalSeparator);
+        MainWindowModel m(locale.decimalSeparator);
+        m.FormCreate({6, -2, 5, 2, 1});
+        m.Start1Click();
+        for (int tick = 0; tick < 900; ++tick)
+            m.Timer1Timer();
+        ASSERT_GT(m.EventCount(), 3u);
+        const std::string csv = m.EventCsvText();
+        ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 byte order mark";
+        EXPECT_EQ(kulomir::CsvSeparatorFor(locale.decimalSeparator), locale.fieldSeparator);
+        bool crlf = false;
+        const auto lines = ReadCsv(std::string_view(csv).substr(3), locale.fieldSeparator, crlf);
+        EXPECT_TRUE(crlf);
+        ASSERT_EQ(lines.size(), m.EventCount() + 1);
+        EXPECT_EQ(lines[0], kulomir::EventTableHeadings());
+        EXPECT_EQ(lines[0][1], "Czas [j.c.]");
+        for (std::size_t i = 0; i < m.EventCount(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(lines[i + 1], m.EventCells(i));
+        }
+    }
+    // The numbers, read as a Polish spreadsheet reads them.
+    MainWindowModel m;
+    m.FormCreate({6, -2, 5, 2, 1});
+    m.Start1Click();
+    for (int tick = 0; tick < 900; ++tick)
+        m.Timer1Timer();
+    bool crlf = false;
+    const auto lines = ReadCsv(std::string_view(m.EventCsvText()).substr(3), ';', crlf);
+    const auto number = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return std::strtod(text.c_str(), nullptr);
+    };
+    for (std::size_t i = 0; i < m.EventCount(); ++i) {
+        const kulomir::EventRow& row = m.Record().Rows()[i];
+        const std::vector<std::string>& cells = lines[i + 1];
+        EXPECT_NEAR(number(cells[1]), row.t, 0.0005);
+        const double values[] = {row.v1Before, row.v2Before, row.v1After,  row.v2After,
+                                 row.pBefore,  row.pAfter,   row.keBefore, row.keAfter};
+        for (std::size_t c = 0; c < std::size(values); ++c)
+            EXPECT_NEAR(number(cells[3 + c]), values[c], 0.005) << "row " << i << " column " << 3 + c;
+    }
 }
 
 TEST(WindowModelTest, EveryTextIsNamedOnceAndEveryControlTextOnce) {
