@@ -120,6 +120,11 @@ const std::vector<OptionEntry>& OptionTable() {
          }},
         {"--scale", "N", "paint the PNG and GIF frames N times as large, 1 to 4 (default 1); the trace is the same",
          scales, WholeNumberInto(&RenderOptions::scale, kMinScale, kMaxScale)},
+        {"--no-walls",
+         "",
+         "no walls (the window's \"Bez ścian\"): the balls leave the picture, the momentum stays level",
+         "",
+         {}},
         {"--force", "", "overwrite existing output files", "", {}},
         {"--help", "", "show this help and exit", "", {}},
         {"--version", "", "show the version and exit", "", {}},
@@ -221,7 +226,10 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
                 outcome.action = ParseOutcome::Action::Version;
                 return outcome;
             }
-            outcome.options.force = true;
+            if (entry->name == "--no-walls")
+                outcome.options.noWalls = true;
+            else
+                outcome.options.force = true;
             continue;
         }
 

@@ -41,7 +41,7 @@ void MainWindowModel::FormCreate(const ControlPositions& positions) {
 
 void MainWindowModel::rysunek() {
     // One step, then the frame of the state it left.
-    AdvanceFrame(state_, &lastEvents_);
+    AdvanceFrame(state_, &lastEvents_, RunOptions());
     record_.AfterFrame(state_, lastEvents_);
     Repaint();
 }
@@ -63,6 +63,13 @@ void MainWindowModel::Describe() {
 FrameOptions MainWindowModel::PictureOptions() const {
     FrameOptions options;
     options.centreOfMass = centreOfMass_;
+    options.walls = walls_;
+    return options;
+}
+
+StepOptions MainWindowModel::RunOptions() const {
+    StepOptions options;
+    options.walls = walls_;
     return options;
 }
 
@@ -104,6 +111,11 @@ void MainWindowModel::Timer1Timer() {
     rysunek();
     // The picture shows the moment of the collision; Start goes on from it.
     if (StopsAfterTick(stopAtCollision_, lastEvents_, state_.vscale))
+        view_.timerEnabled = false;
+    // Without walls nothing brings a ball back: once both have left the
+    // picture, there is nothing more to see. A run before Start (dt = 0)
+    // moves nothing and never gets there.
+    if (!walls_ && BothBallsLeftPicture(state_))
         view_.timerEnabled = false;
 }
 
@@ -175,6 +187,16 @@ void MainWindowModel::srodek1Click(bool on) {
     Repaint();
 }
 
+void MainWindowModel::bezScian1Click(bool on) {
+    // Switched in the middle of a run, walls would appear under balls that
+    // are already beyond them, and the wall test, which ignores the
+    // direction of motion, would turn them back and forth for ever.
+    if (!view_.parameterControlsEnabled)
+        return;
+    walls_ = !on;
+    Repaint();
+}
+
 RunPhase MainWindowModel::Phase() const {
     if (view_.timerEnabled)
         return state_.dt == 0.0 ? RunPhase::ClearedWhileRunning : RunPhase::Running;
@@ -195,6 +217,8 @@ PomiaryView MainWindowModel::Pomiary() const {
     out.tempoEntry = tempo_;
     out.stopAtCollision = stopAtCollision_;
     out.centreOfMass = centreOfMass_;
+    out.noWalls = !walls_;
+    out.noWallsEnabled = view_.parameterControlsEnabled;
     return out;
 }
 

@@ -67,6 +67,8 @@ struct PomiaryView {
     int tempoEntry = 0;          // 0, 1, 2: 1x, 1/2x, 1/4x
     bool stopAtCollision = false;
     bool centreOfMass = false;
+    bool noWalls = false;       // "Bez ścian"
+    bool noWallsEnabled = true; // only while the parameters may change
     bool operator==(const PomiaryView&) const = default;
 };
 
@@ -89,7 +91,8 @@ class MainWindowModel {
 
     // A tick of Timer1: one step and its frame; with the stop at a
     // collision, the timer stops on the tick that met one (an event by
-    // IsEvent).
+    // IsEvent); without walls, on the tick after which both balls have left
+    // the picture.
     void Timer1Timer();
     void Start1Click();
     void Stop11Click();
@@ -101,6 +104,10 @@ class MainWindowModel {
     void Krok1Click();
     void zatrzymaj1Click(bool on);
     void srodek1Click(bool on);
+    // "Bez ścian": a setting of the run, like the parameters, so it changes
+    // only while they may (Set-up, or after Clear); otherwise nothing
+    // happens. The picture shows the change at once.
+    void bezScian1Click(bool on);
 
     const MainWindowView& View() const { return view_; }
     RunPhase Phase() const;
@@ -109,6 +116,7 @@ class MainWindowModel {
     // The drawing list of the picture as it stands.
     const std::vector<DrawCall>& FrameCalls() const { return calls_; }
     FrameOptions PictureOptions() const;
+    StepOptions RunOptions() const;
 
     const TSimState& State() const { return state_; }
     const RunRecord& Record() const { return record_; }
@@ -142,6 +150,7 @@ class MainWindowModel {
     int tempo_ = 0;
     bool stopAtCollision_ = false;
     bool centreOfMass_ = false;
+    bool walls_ = true;
 };
 
 } // namespace kulomir

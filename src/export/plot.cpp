@@ -275,9 +275,21 @@ Axis AxisFor(const PlotRecorder& data, std::initializer_list<PlotRecorder::Serie
 
 } // namespace
 
-PlotAxes PlotAxesOf(const PlotRecorder& data, const PlotParameters&) {
+PlotAxes PlotAxesOf(const PlotRecorder& data, const PlotParameters& parameters) {
     PlotAxes axes;
-    axes.position = MakeAxis(kWallLeft - 20, kWallRight + 20);
+    if (parameters.walls) {
+        axes.position = MakeAxis(kWallLeft - 20, kWallRight + 20);
+    } else {
+        double low = 0.0;
+        double high = kPictureWidth;
+        for (const auto& column : data.Columns())
+            for (auto s : {PlotRecorder::X1, PlotRecorder::X2}) {
+                low = std::min(low, column.values[s].min);
+                high = std::max(high, column.values[s].max);
+            }
+        const double pad = (high - low) * 0.04;
+        axes.position = MakeAxis(low - pad, high + pad);
+    }
     axes.velocity = AxisFor(data, {PlotRecorder::V1, PlotRecorder::V2}, true);
     axes.momentum = AxisFor(data, {PlotRecorder::P}, true);
     // Kinetic energy is never negative: its axis starts at 0, with room above.
@@ -288,9 +300,13 @@ PlotAxes PlotAxesOf(const PlotRecorder& data, const PlotParameters&) {
     return axes;
 }
 
-PlotParameters PlotParametersOf(const TSimState& initial) {
+PlotParameters PlotParametersOf(const TSimState& initial, const StepOptions& options) {
     return PlotParameters{ToDouble(PictureVelocity(initial.v1, initial.vscale)),
-                          ToDouble(PictureVelocity(initial.v2, initial.vscale)), initial.m1, initial.m2, initial.e};
+                          ToDouble(PictureVelocity(initial.v2, initial.vscale)),
+                          initial.m1,
+                          initial.m2,
+                          initial.e,
+                          options.walls};
 }
 
 PlotRecorder::PlotRecorder(int columns) : maxColumns_(std::max(2, columns)) {}
@@ -385,11 +401,12 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
                      QStringLiteral("Kulomir 1D: zderzenie centralne dwóch kul"));
     painter.setFont(PlotFont(kFontSize + 1));
     painter.drawText(QRect(0, 36, kPlotWidth, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5")
+                     QStringLiteral("v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6")
                          .arg(Number(parameters.v1, 0, sep), Number(parameters.v2, 0, sep))
                          .arg(parameters.m1)
                          .arg(parameters.m2)
-                         .arg(Number(parameters.e, 2, sep)));
+                         .arg(Number(parameters.e, 2, sep))
+                         .arg(parameters.walls ? QString() : QStringLiteral(";  bez ścian")));
 
     const int chartHeight = (kPlotHeight - kTitleHeight - kFootHeight - 3 * kChartGap) / 3;
     const auto area = [&](int index) {
@@ -410,8 +427,11 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
         chart.Frame(QStringLiteral("Położenie środków kul"), QStringLiteral("położenie [px]"), axis, QString(),
                     nullptr);
         chart.Clip(true);
-        chart.HorizontalLine(axis, kWallLeft, wallLine);
-        chart.HorizontalLine(axis, kWallRight, wallLine);
+        // The walls, or without them the edges of the picture.
+        const QPen edgeLine(kWallColour, 1.0, Qt::DashDotLine);
+        const QPen& sideLine = parameters.walls ? wallLine : edgeLine;
+        chart.HorizontalLine(axis, parameters.walls ? kWallLeft : 0, sideLine);
+        chart.HorizontalLine(axis, parameters.walls ? kWallRight : kPictureWidth, sideLine);
         chart.Markers();
         chart.Series(axis, {PlotRecorder::X1, ball1, QString()});
         chart.Series(axis, {PlotRecorder::X2, ball2, QString()});
@@ -419,7 +439,7 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
         chart.Border();
         chart.Legend({{ball1, QStringLiteral("kula 1 (x1)")},
                       {ball2, QStringLiteral("kula 2 (x2)")},
-                      {wallLine, QStringLiteral("ściany")}});
+                      {sideLine, parameters.walls ? QStringLiteral("ściany") : QStringLiteral("brzegi rysunku")}});
     }
     {
         ChartPainter chart(painter, area(1), data, sep);
@@ -432,10 +452,13 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
         chart.Series(axis, {PlotRecorder::V2, ball2, QString()});
         chart.Clip(false);
         chart.Border();
-        chart.Legend({{ball1, QStringLiteral("kula 1 (v1)")},
-                      {ball2, QStringLiteral("kula 2 (v2)")},
-                      {QPen(Qt::black, 1.0, Qt::DashLine), QStringLiteral("zderzenie")},
-                      {QPen(kWallColour, 1.0, Qt::DotLine), QStringLiteral("odbicie od ściany")}});
+        std::vector<std::pair<QPen, QString>> legend = {
+            {ball1, QStringLiteral("kula 1 (v1)")},
+            {ball2, QStringLiteral("kula 2 (v2)")},
+            {QPen(Qt::black, 1.0, Qt::DashLine), QStringLiteral("zderzenie")}};
+        if (parameters.walls)
+            legend.emplace_back(QPen(kWallColour, 1.0, Qt::DotLine), QStringLiteral("odbicie od ściany"));
+        chart.Legend(legend);
     }
     {
         ChartPainter chart(painter, area(2), data, sep);

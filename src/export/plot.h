@@ -27,13 +27,15 @@ inline constexpr int kPlotWidth = 1000; // the figure [px]
 inline constexpr int kPlotHeight = 1000;
 
 // What the title states: the starting velocities as the picture writes them
-// [j.v.], the masses and the restitution coefficient.
+// [j.v.], the masses and the restitution coefficient; and whether the run
+// has walls ("Bez ścian" off), which the chart of positions shows.
 struct PlotParameters {
     double v1 = 0.0, v2 = 0.0;
     int m1 = 1, m2 = 1;
     double e = 1.0;
+    bool walls = true;
 };
-PlotParameters PlotParametersOf(const TSimState& initial);
+PlotParameters PlotParametersOf(const TSimState& initial, const StepOptions& options = {});
 
 class PlotRecorder {
   public:
@@ -78,7 +80,8 @@ struct PlotAxis {
     double step = 1.0;
 };
 // The value axes of the three charts. Positions from wall to wall with a
-// little room; velocities and momentum over their values and 0; kinetic
+// little room, or without walls over the whole picture and wherever the
+// balls went beyond it; velocities and momentum over their values and 0; kinetic
 // energy from 0, as it is never negative.
 struct PlotAxes {
     PlotAxis position, velocity, momentum, energy;

@@ -414,6 +414,32 @@ TEST_F(ProgramTest, MessagesShowControlCharactersEscaped) {
     EXPECT_EQ(unknown.err.find('\x1b'), std::string::npos);
 }
 
+// --no-walls: the default run's balls collide once and leave the picture
+// (ball 2 past x = 570 by tick 272, ball 1 past 0 by tick 364); the log has
+// the one collision, the total momentum of the trace never moves, and the
+// picture's track runs across its whole width.
+TEST_F(ProgramTest, NoWallsLetsTheBallsLeaveWithTheMomentumLevel) {
+    const Result r = Run({"--no-walls", "--frames", "400", "--log", "l.csv", "--trace", "-", "--png", "f"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<TraceRow> rows = ReadTrace(r.out);
+    ASSERT_EQ(rows.size(), 401u);
+    for (const TraceRow& row : rows)
+        ASSERT_EQ(row.p, 10.0) << "frame " << row.frame; // 40 - 30, in the trace's own units
+    EXPECT_LT(rows.back().s.x1, 0.0);
+    EXPECT_GT(rows.back().s.x2, 570.0);
+    QFile log(Path("l.csv"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("65,")) << lines[1].toStdString();
+    // Left of the left wall's place: white track, not the gray wall.
+    const QImage first(Path("f/frame-0000.png"));
+    EXPECT_EQ(first.pixel(40, 200), qRgb(255, 255, 255));
+    const Result walls = Run({"--frames", "0", "--png", "g"});
+    ASSERT_EQ(walls.exitCode, 0) << walls.err;
+    EXPECT_EQ(QImage(Path("g/frame-0000.png")).pixel(40, 200), qRgb(0x80, 0x80, 0x80));
+}
+
 TEST_F(ProgramTest, LogToStandardOutput) {
     const Result r = Run({"--log", "-", "--frames", "70"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

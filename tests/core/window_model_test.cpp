@@ -474,6 +474,50 @@ TEST(WindowModelTest, TheSavedCsvReadBackIsTheTable) {
     }
 }
 
+// "Bez ścian" in the default run: the collision in tick 65 sends ball 1 at
+// x1 = 200 + 65 x 1.33336 = 286.6684 left at 1.00002 a tick and ball 2 at
+// x2 = 370 - 65 x 1.00002 = 304.9987 right at 1.33336. Ball 2 (r = 10,
+// outline 11) is gone when px2 >= 581, x2 >= 580.5: 275.5013 px, 206.6
+// ticks, tick 272. Ball 1 when px1 <= -12, x1 <= -11.5: 298.1684 px, 298.16
+// ticks, tick 364, where the run stops by itself. The system's momentum, 1,
+// stays 1 all the while; no wall pushes.
+TEST(WindowModelTest, WithoutWallsTheBallsLeaveAndTheRunStopsByItself) {
+    MainWindowModel m;
+    m.FormCreate();
+    EXPECT_FALSE(m.Pomiary().noWalls);
+    m.bezScian1Click(true);
+    EXPECT_TRUE(m.Pomiary().noWalls);
+    EXPECT_FALSE(m.PictureOptions().walls);
+    EXPECT_EQ(m.FrameCalls()[6].x1, 0) << "the track across the whole picture";
+    m.Start1Click();
+    EXPECT_FALSE(m.Pomiary().noWallsEnabled);
+    m.bezScian1Click(false); // not in the middle of a run
+    EXPECT_TRUE(m.Pomiary().noWalls);
+    int ticks = 0;
+    while (m.View().timerEnabled && ticks < 2000) {
+        m.Timer1Timer();
+        ++ticks;
+        ASSERT_NEAR(m.Pomiary().bars[2].value, 1.0, 1e-12) << "tick " << ticks;
+    }
+    EXPECT_EQ(ticks, 364);
+    EXPECT_TRUE(kulomir::BothBallsLeftPicture(m.State()));
+    EXPECT_LT(m.State().x1, 0.0);
+    EXPECT_GT(m.State().x2, 570.0);
+    ASSERT_EQ(m.EventCount(), 1u);
+    EXPECT_EQ(m.Record().Rows()[0].kind, kulomir::StepEventKind::Collision);
+    // Clear keeps the option and lets it change again; off, the walls are back.
+    m.Wyczysc1Click();
+    EXPECT_TRUE(m.Pomiary().noWalls);
+    EXPECT_TRUE(m.Pomiary().noWallsEnabled);
+    m.bezScian1Click(false);
+    EXPECT_EQ(m.FrameCalls()[6].x1, 80);
+    m.Start1Click();
+    for (int tick = 0; tick < 400; ++tick)
+        m.Timer1Timer();
+    EXPECT_TRUE(m.View().timerEnabled);
+    EXPECT_GT(m.EventCount(), 1u) << "walls again";
+}
+
 TEST(WindowModelTest, EveryTextIsNamedOnceAndEveryControlTextOnce) {
     for (int id = 0; id < static_cast<int>(TextId::Count); ++id)
         EXPECT_FALSE(kulomir::TextOf(static_cast<TextId>(id)).empty()) << id;

@@ -16,13 +16,14 @@
 namespace kulomir {
 namespace {
 
-PlotRecorder Record(const test::RunParameters& p, long long frames, int columns = kPlotWidth) {
+PlotRecorder Record(const test::RunParameters& p, long long frames, int columns = kPlotWidth,
+                    const StepOptions& run = {}) {
     PlotRecorder recorder(columns);
     TSimState s = test::InitialState(p);
     for (long long frame = 0; frame <= frames; ++frame) {
         test::BeforeFrame(s, frame);
         StepEvents events;
-        AdvanceFrame(s, &events);
+        AdvanceFrame(s, &events, run);
         recorder.Add(frame, s, &events);
     }
     return recorder;
@@ -139,6 +140,25 @@ TEST(PlotTest, ValuesAndAxesInThePicturesUnits) {
     // The default run's energy is 12.5 throughout: the axis no longer
     // reaches below 0 for the room it leaves at the extremes.
     EXPECT_EQ(PlotAxesOf(Record({}, 300), PlotParameters{}).energy.low, 0.0);
+}
+
+// Without walls the chart of positions follows the balls out of the picture,
+// with its edges drawn where the walls were, and the title says so.
+TEST(PlotTest, WithoutWallsThePositionsGoBeyondThePicture) {
+    const StepOptions noWalls{false};
+    const PlotRecorder recorder = Record({}, 400, kPlotWidth, noWalls);
+    const PlotParameters parameters = PlotParametersOf(test::InitialState({}), noWalls);
+    EXPECT_FALSE(parameters.walls);
+    const PlotAxes axes = PlotAxesOf(recorder, parameters);
+    EXPECT_LT(axes.position.low, -30.0);  // ball 1 ends at about -48
+    EXPECT_GT(axes.position.high, 700.0); // ball 2 at about 751
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_EQ(WritePlot(buffer, PlotFormat::Svg, recorder, parameters, QStringLiteral(",")), std::nullopt);
+    EXPECT_TRUE(bytes.contains("brzegi rysunku"));
+    EXPECT_TRUE(bytes.contains("bez ścian"));
+    EXPECT_FALSE(bytes.contains("odbicie od ściany"));
 }
 
 // The marks are the events of the table: the e = 0 pair pressed against the
