@@ -193,6 +193,11 @@ void RunRecord::AfterFrame(const TSimState& s, const StepEvents& events) {
     AppendEventRows(rows_, frame_, s, events);
 }
 
+const EventRow* RunRecord::LastWallBounce() const {
+    const auto last = std::find_if(rows_.rbegin(), rows_.rend(), [](const EventRow& row) { return row.hasWallDeltaP; });
+    return last == rows_.rend() ? nullptr : &*last;
+}
+
 PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelRect& screen) {
     const int right = screen.x + screen.width;
     const int bottom = screen.y + screen.height;

@@ -127,6 +127,8 @@ class RunRecord {
 
     long long Frame() const { return frame_; }
     const std::vector<EventRow>& Rows() const { return rows_; }
+    // The run's last wall bounce, or nothing before the first.
+    const EventRow* LastWallBounce() const;
     BarScales Scales() const { return scales_; }
     // Counts the resets, so a viewer can tell a new run from the old one
     // even when both have as many rows.

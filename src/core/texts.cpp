@@ -115,6 +115,8 @@ constexpr Entry kTexts[] = {
     {TextId::bezScian1Description,
      QT_TRANSLATE_NOOP("Kulomir", "Kule mijają miejsca ścian i opuszczają rysunek, a pęd układu się nie zmienia; "
                                   "wybór przed startem")},
+    {TextId::WallPush, QT_TRANSLATE_NOOP("Kulomir", "ściana: Δp = %1")},
+    {TextId::WallPushName, QT_TRANSLATE_NOOP("Kulomir", "Pchnięcie ściany przy ostatnim odbiciu")},
     {TextId::EventsName, QT_TRANSLATE_NOOP("Kulomir", "Zdarzenia")},
     {TextId::EventsDescription, QT_TRANSLATE_NOOP("Kulomir", "Zderzenia i odbicia od ścian od ostatniego startu")},
     {TextId::Kopiuj1, QT_TRANSLATE_NOOP("Kulomir", "K&opiuj")},
@@ -247,6 +249,7 @@ constexpr ControlText kForm4Texts[] = {
     {"bezScian1", R::Caption, T::bezScian1},
     {"bezScian1", R::AccessibleName, T::bezScian1Name},
     {"bezScian1", R::AccessibleDescription, T::bezScian1Description},
+    {"pchniecie1", R::AccessibleName, T::WallPushName},
     {"tabela1", R::AccessibleName, T::EventsName},
     {"tabela1", R::AccessibleDescription, T::EventsDescription},
     {"Kopiuj1", R::Caption, T::Kopiuj1},

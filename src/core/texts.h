@@ -104,6 +104,10 @@ enum class TextId : int {
     bezScian1,
     bezScian1Name,
     bezScian1Description,
+    // Beside the system's momentum bar after a wall bounce: %1 is the
+    // wall's push, its Δp, with two decimals.
+    WallPush,
+    WallPushName,
     EventsName,
     EventsDescription,
     Kopiuj1,

@@ -213,6 +213,14 @@ PomiaryView MainWindowModel::Pomiary() const {
         out.bars[i].scale = i < 3 ? scales.momentum : scales.energy;
         out.bars[i].text = MeasurementText(values[i], decimalSeparator_);
     }
+    if (const EventRow* wall = record_.LastWallBounce()) {
+        out.wallPush.shown = true;
+        out.wallPush.deltaP = wall->wallDeltaP;
+        out.wallPush.frame = wall->frame;
+        const std::string number = MeasurementText(wall->wallDeltaP, decimalSeparator_);
+        const std::string_view args[] = {number};
+        out.wallPush.text = FormatText(TextOf(TextId::WallPush), args);
+    }
     out.krokEnabled = !view_.timerEnabled;
     out.tempoEntry = tempo_;
     out.stopAtCollision = stopAtCollision_;

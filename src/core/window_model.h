@@ -60,11 +60,24 @@ struct BarView {
     bool operator==(const BarView&) const = default;
 };
 
+// The wall's push at the run's last wall bounce, to be shown by the
+// system's momentum bar (control "pchniecie1"), so that the bar's jump reads
+// as the wall pushing and not as momentum lost. It stays until the next
+// wall bounce, and goes with Clear.
+struct WallPushView {
+    bool shown = false;  // a wall bounce has happened since Start (or Clear)
+    double deltaP = 0.0; // what the wall did to the system's momentum [j.p.]
+    long long frame = 0; // the tick of that bounce
+    std::string text;    // "ściana: Δp = -8,00"; empty while not shown
+    bool operator==(const WallPushView&) const = default;
+};
+
 // What "Pomiary" shows besides its rows.
 struct PomiaryView {
     std::array<BarView, 6> bars; // p1, p2, p, E1, E2, E
-    bool krokEnabled = true;     // Krok: only while the timer is off
-    int tempoEntry = 0;          // 0, 1, 2: 1x, 1/2x, 1/4x
+    WallPushView wallPush;
+    bool krokEnabled = true; // Krok: only while the timer is off
+    int tempoEntry = 0;      // 0, 1, 2: 1x, 1/2x, 1/4x
     bool stopAtCollision = false;
     bool centreOfMass = false;
     bool noWalls = false;       // "Bez ścian"

@@ -518,6 +518,44 @@ TEST(WindowModelTest, WithoutWallsTheBallsLeaveAndTheRunStopsByItself) {
     EXPECT_GT(m.EventCount(), 1u) << "walls again";
 }
 
+// The default run: after the collision in tick 65 ball 2 goes right at 4
+// from x2 = 304.9987 and reaches x2 + 10 >= 490 after 175.0013 px at
+// 1.33336 a tick: tick 197 (131.25 ticks). The wall turns 4 into -4 at mass
+// 1: it pushes the system by -8, and the system's bar goes from 1 to -7.
+// Ball 1 reaches the left wall from x1 = 286.6684 at 1.00002 a tick after
+// 196.6684 px: tick 262 (196.66), a push of 6.
+TEST(WindowModelTest, TheMomentumBarsTellTheWallsPush) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    for (int tick = 1; tick < 197; ++tick)
+        m.Timer1Timer();
+    EXPECT_FALSE(m.Pomiary().wallPush.shown);
+    EXPECT_EQ(m.Pomiary().wallPush.text, "");
+    EXPECT_DOUBLE_EQ(m.Pomiary().bars[2].value, 1.0);
+    m.Timer1Timer();
+    kulomir::PomiaryView v = m.Pomiary();
+    ASSERT_TRUE(v.wallPush.shown);
+    EXPECT_EQ(v.wallPush.frame, 197);
+    EXPECT_EQ(v.wallPush.deltaP, -8.0);
+    EXPECT_EQ(v.wallPush.text, "ściana: Δp = -8,00");
+    EXPECT_DOUBLE_EQ(v.bars[2].value, -7.0);
+    EXPECT_EQ(v.bars[2].text, "-7,00");
+    // The table's wall row holds the same push.
+    const std::vector<std::string> cells = m.EventCells(m.EventCount() - 1);
+    EXPECT_EQ(cells[2], "odbicie kuli 2 od prawej ściany");
+    EXPECT_EQ(cells[12], "-8,00");
+    // It stays until the next bounce, which brings its own.
+    for (int tick = 198; tick <= 262; ++tick)
+        m.Timer1Timer();
+    v = m.Pomiary();
+    EXPECT_EQ(v.wallPush.frame, 262);
+    EXPECT_EQ(v.wallPush.text, "ściana: Δp = 6,00");
+    EXPECT_DOUBLE_EQ(v.bars[2].value, -1.0);
+    m.Wyczysc1Click();
+    EXPECT_FALSE(m.Pomiary().wallPush.shown);
+}
+
 TEST(WindowModelTest, EveryTextIsNamedOnceAndEveryControlTextOnce) {
     for (int id = 0; id < static_cast<int>(TextId::Count); ++id)
         EXPECT_FALSE(kulomir::TextOf(static_cast<TextId>(id)).empty()) << id;
