@@ -107,7 +107,8 @@ const std::vector<OptionEntry>& OptionTable() {
         {"--gif", "FILE", "write the animation as a GIF that loops forever, 3/100 s a frame", "a file name",
          PathInto(&RenderOptions::gifPath)},
         {"--log", "FILE",
-         "write every wall bounce and collision as CSV, with momentum and energy ('-': standard output)",
+         "write the events table as CSV: each wall bounce and collision with velocities, momentum, energy and the "
+         "wall's push ('-': standard output)",
          "a file name or -", PathInto(&RenderOptions::logPath)},
         {"--plot", "FILE", "draw positions, velocities, momentum and energy against time (.svg or .png)",
          "a file name ending in .svg or .png",
@@ -119,6 +120,11 @@ const std::vector<OptionEntry>& OptionTable() {
          }},
         {"--scale", "N", "paint the PNG and GIF frames N times as large, 1 to 4 (default 1); the trace is the same",
          scales, WholeNumberInto(&RenderOptions::scale, kMinScale, kMaxScale)},
+        {"--no-walls",
+         "",
+         "no walls (the window's \"Bez ścian\"): the balls leave the picture, the momentum stays level",
+         "",
+         {}},
         {"--force", "", "overwrite existing output files", "", {}},
         {"--help", "", "show this help and exit", "", {}},
         {"--version", "", "show the version and exit", "", {}},
@@ -220,7 +226,10 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
                 outcome.action = ParseOutcome::Action::Version;
                 return outcome;
             }
-            outcome.options.force = true;
+            if (entry->name == "--no-walls")
+                outcome.options.noWalls = true;
+            else
+                outcome.options.force = true;
             continue;
         }
 
@@ -277,6 +286,11 @@ std::string UsageText() {
         left.resize(std::max<std::size_t>(left.size() + 2, 16), ' ');
         text.append(left).append(entry.help).push_back('\n');
     }
+    text += "\nUnits of --log and --plot, as the window shows them: velocity as the picture writes it (4.00\n"
+            "for --v1 4), mass 1 to 5, momentum p = m v and kinetic energy E = m v^2 / 2 from those,\n"
+            "positions in pixels, time in the program's time units (0.033334 a tick). A wall bounce or\n"
+            "collision is listed when it changes a velocity by 0.005 or more. --trace is the simulation's\n"
+            "own record: velocities in pixels per time unit, ten times the picture's.\n";
     text += "\nExit status: 0 done, 1 an output could not be written while the run went on, 2 bad arguments\n"
             "or an output refused before the first frame (nothing written).\n";
     return text;

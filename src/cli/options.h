@@ -37,6 +37,9 @@ struct RenderOptions {
     std::optional<std::string> logPath;   // CSV of the wall bounces and collisions; "-" is standard output
     std::optional<std::string> plotPath;  // .svg or .png of positions, velocities, totals
     bool force = false;                   // overwrite existing output files
+    // "Bez ścian": no walls; the balls pass the walls' places and leave the
+    // picture, and the picture's track runs across its whole width.
+    bool noWalls = false;
 };
 
 struct ParseOutcome {

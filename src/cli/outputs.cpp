@@ -446,7 +446,7 @@ Error LogOutput::Finish() {
 Error PlotOutput::Write(long long frame, const TSimState& s, const StepEvents& events, const QImage*) {
     // Frame 0 is the picture before Start: its state holds the parameters.
     if (!parameters_)
-        parameters_ = PlotParametersOf(s);
+        parameters_ = PlotParametersOf(s, run_);
     recorder_.Add(frame, s, &events);
     return std::nullopt;
 }

@@ -182,8 +182,8 @@ class LogOutput final : public FrameOutput {
 // The plot, drawn at the end from samples reduced to its width.
 class PlotOutput final : public FrameOutput {
   public:
-    PlotOutput(std::string path, QString decimalSeparator)
-        : file_("--plot", std::move(path)), decimalSeparator_(std::move(decimalSeparator)) {}
+    PlotOutput(std::string path, QString decimalSeparator, StepOptions run = {})
+        : file_("--plot", std::move(path)), decimalSeparator_(std::move(decimalSeparator)), run_(run) {}
     bool NeedsPicture() const override { return false; }
     bool NeedsEvents() const override { return true; }
     bool NeedsGuiApplication() const override { return true; }
@@ -196,6 +196,7 @@ class PlotOutput final : public FrameOutput {
   private:
     OutputFile file_;
     QString decimalSeparator_;
+    StepOptions run_;
     PlotRecorder recorder_;
     std::optional<PlotParameters> parameters_;
 };

@@ -26,7 +26,7 @@ Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, con
     if (options.logPath)
         outputs.push_back(std::make_unique<LogOutput>(*options.logPath, standardOutput));
     if (options.plotPath)
-        outputs.push_back(std::make_unique<PlotOutput>(*options.plotPath, decimalSeparator));
+        outputs.push_back(std::make_unique<PlotOutput>(*options.plotPath, decimalSeparator, RunOptionsOf(options)));
     return outputs;
 }
 
@@ -55,6 +55,12 @@ Error BeginOutputs(const Outputs& outputs) {
         }
     }
     return std::nullopt;
+}
+
+StepOptions RunOptionsOf(const RenderOptions& options) {
+    StepOptions run;
+    run.walls = !options.noWalls;
+    return run;
 }
 
 TSimState InitialState(const RenderOptions& options) {
@@ -87,16 +93,19 @@ Error RunFrames(const RenderOptions& options, const Outputs& outputs, const QStr
     const bool events = NeedsEvents(outputs);
 
     TSimState s = InitialState(options);
+    const StepOptions run = RunOptionsOf(options);
+    FrameOptions look;
+    look.walls = run.walls;
     StepEvents met;
     for (long long frame = 0; frame <= options.frames; ++frame) {
         if (frame == 1)
             StartMotion(s);
         // The same step whether or not a picture is wanted, so the trace
         // cannot depend on the outputs chosen.
-        AdvanceFrame(s, events ? &met : nullptr);
+        AdvanceFrame(s, events ? &met : nullptr, run);
         QImage image;
         if (picture)
-            image = PaintFrame(s, decimalSeparator, options.scale);
+            image = PaintFrame(s, decimalSeparator, options.scale, look);
         for (const auto& output : outputs)
             if (Error error = output->Write(frame, s, met, picture ? &image : nullptr))
                 return error;

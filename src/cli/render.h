@@ -39,6 +39,9 @@ Error BeginOutputs(const Outputs& outputs);
 // Whether any output needs painted frames.
 bool NeedsPicture(const Outputs& outputs);
 
+// The run's options beside its state: walls or none.
+StepOptions RunOptionsOf(const RenderOptions& options);
+
 // The state of frame 0 before its frame call, as the window starts up:
 // reset from the parameters, radii from the masses, e from its entry, dt 0.
 TSimState InitialState(const RenderOptions& options);

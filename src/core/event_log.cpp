@@ -1,4 +1,5 @@
-// Rows of the event log, numbers in their shortest exact form.
+// What counts as an event, the rows of the event log in the picture's units,
+// and their machine form with numbers in their shortest exact form.
 #include "core/event_log.h"
 
 #include "core/extended.h"
@@ -13,15 +14,45 @@ namespace kulomir {
 
 namespace {
 
+using Ext = Extended;
+
+// 0.005 of the picture's units is 1 / 200 of them: a change is seen when
+// |dv| / vscale >= 1 / 200, compared as |dv| x 200 >= vscale so that the
+// bound itself is exact.
+constexpr int kSeenChangesPerUnit = 200;
+
+bool Seen(double before, double after, std::int32_t vscale) {
+    return Abs(Ext(after) - Ext(before)) * Ext(kSeenChangesPerUnit) >= Ext(vscale);
+}
+
 void Field(std::string& out, double value) {
     out += ',';
     AppendShortest(out, value);
 }
 
+void OptionalField(std::string& out, bool has, double value) {
+    out += ',';
+    if (has)
+        AppendShortest(out, value);
+}
+
 } // namespace
 
+bool IsEvent(const StepEvent& event, std::int32_t vscale) {
+    return Seen(event.v1Before, event.v1After, vscale) || Seen(event.v2Before, event.v2After, vscale);
+}
+
+StepEvents EventsOf(const StepEvents& met, std::int32_t vscale) {
+    StepEvents seen;
+    for (int i = 0; i < met.count; ++i)
+        if (IsEvent(met.items[i], vscale))
+            seen.items[seen.count++] = met.items[i];
+    return seen;
+}
+
 std::string_view EventLogHeader() {
-    return "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,e_measured\n";
+    return "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,e_measured,"
+           "wall_dp\n";
 }
 
 std::string_view EventName(StepEventKind kind) {
@@ -89,27 +120,40 @@ void AppendEventRows(std::vector<EventRow>& rows, long long frame, const TSimSta
     if (events.count == 0)
         return;
     // The frame number is exact in an extended significand (64 bits).
-    const double t = ToDouble(Extended(static_cast<double>(frame)) * Extended(s.dt));
+    const double t = ToDouble(Ext(static_cast<double>(frame)) * Ext(s.dt));
     for (int i = 0; i < events.count; ++i) {
         const StepEvent& event = events.items[i];
-        const Totals before = TotalsOf(s.m1, event.v1Before, s.m2, event.v2Before);
-        const Totals after = TotalsOf(s.m1, event.v1After, s.m2, event.v2After);
+        if (!IsEvent(event, s.vscale))
+            continue;
+        const Totals before = TotalsInPictureUnits(s.m1, event.v1Before, s.m2, event.v2Before, s.vscale);
+        const Totals after = TotalsInPictureUnits(s.m1, event.v1After, s.m2, event.v2After, s.vscale);
         EventRow row;
         row.frame = frame;
         row.t = t;
         row.kind = event.kind;
-        row.v1Before = event.v1Before;
-        row.v2Before = event.v2Before;
-        row.v1After = event.v1After;
-        row.v2After = event.v2After;
+        row.v1Before = ToDouble(PictureVelocity(event.v1Before, s.vscale));
+        row.v2Before = ToDouble(PictureVelocity(event.v2Before, s.vscale));
+        row.v1After = ToDouble(PictureVelocity(event.v1After, s.vscale));
+        row.v2After = ToDouble(PictureVelocity(event.v2After, s.vscale));
         row.pBefore = before.p;
         row.pAfter = after.p;
         row.keBefore = before.ke;
         row.keAfter = after.ke;
-        const Extended approach = Extended(event.v1Before) - Extended(event.v2Before);
-        if (event.kind == StepEventKind::Collision && approach != Extended(0.0)) {
+        // The ratio is the same in any unit of velocity: taken from the
+        // step's own numbers.
+        const Ext approach = Ext(event.v1Before) - Ext(event.v2Before);
+        if (event.kind == StepEventKind::Collision && approach != Ext(0.0)) {
             row.hasMeasuredE = true;
-            row.eMeasured = ToDouble((Extended(event.v2After) - Extended(event.v1After)) / approach);
+            row.eMeasured = ToDouble((Ext(event.v2After) - Ext(event.v1After)) / approach);
+        }
+        if (IsWallBounce(event.kind)) {
+            // Only the bounced ball's velocity changes.
+            const bool ball1 = event.kind == StepEventKind::Wall1Left || event.kind == StepEventKind::Wall1Right;
+            const int m = ball1 ? s.m1 : s.m2;
+            const double vBefore = ball1 ? event.v1Before : event.v2Before;
+            const double vAfter = ball1 ? event.v1After : event.v2After;
+            row.hasWallDeltaP = true;
+            row.wallDeltaP = ToDouble(Ext(m) * (Ext(vAfter) - Ext(vBefore)) / Ext(s.vscale));
         }
         rows.push_back(row);
     }
@@ -120,17 +164,11 @@ void AppendEventLine(std::string& out, const EventRow& row) {
     Field(out, row.t);
     out += ',';
     out += EventName(row.kind);
-    Field(out, row.v1Before);
-    Field(out, row.v2Before);
-    Field(out, row.v1After);
-    Field(out, row.v2After);
-    Field(out, row.pBefore);
-    Field(out, row.pAfter);
-    Field(out, row.keBefore);
-    Field(out, row.keAfter);
-    out += ',';
-    if (row.hasMeasuredE)
-        AppendShortest(out, row.eMeasured);
+    for (const double value :
+         {row.v1Before, row.v2Before, row.v1After, row.v2After, row.pBefore, row.pAfter, row.keBefore, row.keAfter})
+        Field(out, value);
+    OptionalField(out, row.hasMeasuredE, row.eMeasured);
+    OptionalField(out, row.hasWallDeltaP, row.wallDeltaP);
     out += '\n';
 }
 

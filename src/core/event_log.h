@@ -1,7 +1,8 @@
-// The event log of a run: one row for every wall bounce and collision, in the
-// order the step meets them, with the velocities, momentum and kinetic energy
-// just before and after that one event. The renderer writes it as CSV
-// (--log), the window shows it as its events table and saves the same CSV.
+// The event log of a run: one row for every wall bounce and collision that a
+// person can see, in the order the step meets them, with the velocities,
+// momentum and kinetic energy just before and after that one event, in the
+// picture's units. The renderer writes it in a machine form (--log), the
+// window shows it as its events table and saves it for a spreadsheet.
 #pragma once
 
 #include "core/sim_state.h"
@@ -12,11 +13,25 @@
 
 namespace kulomir {
 
-// One wall bounce or collision, in the program's units (velocity in pixels
-// per unit of dt, mass 1..5).
+// The one rule of what an event is, for everything that lists or reacts to
+// events (the table, the clipboard, the saved file, --log, the plot's marks,
+// the stop at a collision): a wall bounce or a collision the step met is an
+// event when it changes a ball's velocity by at least 0.005 in the picture's
+// units (v / vscale), the least that the picture's two decimals can show.
+// The step itself applies every bounce and collision, however small: a pair
+// at rest against a wall is bounced and collided every tick without any
+// velocity changing, and that is no event.
+bool IsEvent(const StepEvent& event, std::int32_t vscale);
+
+// The events among what a step met, in the step's order.
+StepEvents EventsOf(const StepEvents& met, std::int32_t vscale);
+
+// One event, in the picture's units: velocity v / vscale [j.v.], mass 1..5
+// [j.m.], momentum [j.p.] and kinetic energy [j.E.] from those, time in the
+// program's time units [j.c.].
 struct EventRow {
     long long frame = 0; // the tick that met it; frame 0 is the picture before Start
-    double t = 0.0;      // time since Start, frame x dt
+    double t = 0.0;      // time since Start, frame x dt [j.c.]
     StepEventKind kind = StepEventKind::Collision;
     double v1Before = 0.0, v2Before = 0.0;
     double v1After = 0.0, v2After = 0.0;
@@ -26,10 +41,19 @@ struct EventRow {
     // over the approach speed, (v2_after - v1_after) / (v1_before - v2_before).
     bool hasMeasuredE = false;
     double eMeasured = 0.0;
+    // For a wall bounce: what the wall did to the system's momentum, the
+    // bounced ball's m (v_after - v_before) = -2 m v_before. The momentum
+    // that a pupil sees jump at a wall is this push, not a loss.
+    bool hasWallDeltaP = false;
+    double wallDeltaP = 0.0;
 };
 
-// "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,
-// ke_before,ke_after,e_measured" and a newline.
+// Whether the event is a ball's bounce off a wall.
+constexpr bool IsWallBounce(StepEventKind kind) { return kind != StepEventKind::Collision; }
+
+// The machine form's header: "frame,t,event,v1_before,v2_before,v1_after,
+// v2_after,p_before,p_after,ke_before,ke_after,e_measured,wall_dp" and a
+// newline. The names stay as they are whatever the user's language.
 std::string_view EventLogHeader();
 
 // wall1_left, wall1_right, wall2_left, wall2_right or collision.
@@ -38,16 +62,17 @@ std::string_view EventName(StepEventKind kind);
 // Appends the shortest text that reads back to exactly `value`.
 void AppendShortest(std::string& out, double value);
 
-// Appends one row per event of the frame call that made `frame`. `s` is the
-// state after that frame (masses and dt are read from it). t is computed in
-// extended precision and rounded once to a double.
+// Appends one row per event (IsEvent) of the frame call that made `frame`.
+// `s` is the state after that frame (masses, dt and vscale are read from
+// it). t is computed in extended precision and rounded once to a double.
 void AppendEventRows(std::vector<EventRow>& rows, long long frame, const TSimState& s, const StepEvents& events);
 
-// Appends the CSV line of one row, numbers in their shortest exact form and
-// e_measured blank where it is undefined.
+// Appends the machine form's line of one row: comma-separated, decimal
+// point, numbers in their shortest exact form, e_measured and wall_dp blank
+// where the row has none.
 void AppendEventLine(std::string& out, const EventRow& row);
 
-// Appends the CSV lines of the events of one frame call: the two above.
+// Appends the lines of the events of one frame call: the two above.
 void AppendEventRows(std::string& out, long long frame, const TSimState& s, const StepEvents& events);
 
 } // namespace kulomir

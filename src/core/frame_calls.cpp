@@ -106,7 +106,10 @@ void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vect
     out.push_back(Call(DrawOp::SetPenWidth, kTrackPenWidth));
     out.push_back(ColorCall(DrawOp::SetPenColor, clWhite));
     out.push_back(ColorCall(DrawOp::SetBrushColor, clWhite));
-    out.push_back(Call(DrawOp::Rectangle, kWallLeft, 0, kWallRight, kPictureHeight));
+    if (options.walls)
+        out.push_back(Call(DrawOp::Rectangle, kWallLeft, 0, kWallRight, kPictureHeight));
+    else
+        out.push_back(Call(DrawOp::Rectangle, 0, 0, kPictureWidth, kPictureHeight));
 
     AddBall(out, clRed, s.px1, s.r1);
     AddArrow(out, s.px1, s.tip1, s.v1);

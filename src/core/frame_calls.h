@@ -59,9 +59,13 @@ std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::st
 //
 // With `options.centreOfMass` a small black mark follows at the centre of
 // mass of the two balls (CentreOfMassMark); off by default, and then the
-// calls are exactly those above.
+// calls are exactly those above. Without walls ("Bez ścian", walls = false)
+// the white track runs across the whole picture, so that no gray wall is
+// left for the balls to seem to pass through; with them (the default) it
+// runs from wall to wall.
 struct FrameOptions {
     bool centreOfMass = false; // "Środek masy"
+    bool walls = true;         // "Bez ścian" off
 };
 void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vector<DrawCall>& out,
                 const FrameOptions& options = {});

@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/texts.h"
+#include "core/totals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,12 @@ namespace {
 
 using Ext = Extended;
 
-// Whole seconds and three decimals: the ticks are a thirtieth of a second
-// apart, so two decimals would give neighbouring ticks the same time.
+// Time in the program's time units with three decimals: the ticks are
+// 0.033334 apart, so two decimals would give neighbouring ticks the same time.
 constexpr int kTimeDecimals = 3;
-constexpr int kTimePrecision = 18;
-
-// Velocity as the picture paints it.
-Ext Painted(double v, std::int32_t vscale) { return Ext(v) / Ext(vscale); }
+constexpr int kMeasurementDecimals = 2;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCsvLineEnd = "\r\n";
 
 void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -31,11 +31,34 @@ void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
     out += '\n';
 }
 
+void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
+    if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (const char c : cell) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendCsvLine(std::string& out, const std::vector<std::string>& cells, char separator) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        AppendCsvCell(out, cells[i], separator);
+    }
+    out += kCsvLineEnd;
+}
+
 } // namespace
 
 Measurements MeasurementsOf(const TSimState& s) {
-    const Ext w1 = Painted(s.v1, s.vscale);
-    const Ext w2 = Painted(s.v2, s.vscale);
+    const Ext w1 = PictureVelocity(s.v1, s.vscale);
+    const Ext w2 = PictureVelocity(s.v2, s.vscale);
     const Ext p1 = Ext(s.m1) * w1;
     const Ext p2 = Ext(s.m2) * w2;
     const Ext ke1 = p1 * w1 / Ext(2.0);
@@ -52,8 +75,8 @@ BarScales BarScalesFor(const TSimState& s) {
     return BarScales{momentum, m.ke};
 }
 
-std::string PictureNumber(Extended value, std::string_view decimalSeparator) {
-    return FloatToStrF(value, 4, 2, decimalSeparator);
+std::string MeasurementText(double value, std::string_view decimalSeparator) {
+    return FixedText(value, kMeasurementDecimals, decimalSeparator);
 }
 
 std::string_view UnitsNote() { return TextOf(TextId::UnitsNote); }
@@ -76,33 +99,44 @@ std::string_view EventNamePolish(StepEventKind kind) {
 
 std::vector<std::string> EventTableHeadings() {
     std::vector<std::string> headings;
-    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingEMeasured); ++id)
+    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingWallDeltaP); ++id)
         headings.emplace_back(TextOf(static_cast<TextId>(id)));
     return headings;
 }
 
-std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale, std::string_view decimalSeparator) {
-    const Ext scale = Ext(vscale);
-    const auto number = [&](Ext value) { return PictureNumber(value, decimalSeparator); };
+std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator) {
+    const auto number = [&](double value) { return MeasurementText(value, decimalSeparator); };
     return {std::to_string(row.frame),
-            FloatToStrF(Ext(row.t), kTimePrecision, kTimeDecimals, decimalSeparator),
+            FixedText(row.t, kTimeDecimals, decimalSeparator),
             std::string(EventNamePolish(row.kind)),
-            number(Painted(row.v1Before, vscale)),
-            number(Painted(row.v2Before, vscale)),
-            number(Painted(row.v1After, vscale)),
-            number(Painted(row.v2After, vscale)),
-            number(Ext(row.pBefore) / scale),
-            number(Ext(row.pAfter) / scale),
-            number(Ext(row.keBefore) / (scale * scale)),
-            number(Ext(row.keAfter) / (scale * scale)),
-            row.hasMeasuredE ? number(Ext(row.eMeasured)) : std::string()};
+            number(row.v1Before),
+            number(row.v2Before),
+            number(row.v1After),
+            number(row.v2After),
+            number(row.pBefore),
+            number(row.pAfter),
+            number(row.keBefore),
+            number(row.keAfter),
+            row.hasMeasuredE ? number(row.eMeasured) : std::string(),
+            row.hasWallDeltaP ? number(row.wallDeltaP) : std::string()};
 }
 
-std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t vscale, std::string_view decimalSeparator) {
+std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator) {
     std::string out;
     AppendJoined(out, EventTableHeadings());
     for (const EventRow& row : rows)
-        AppendJoined(out, EventTableCells(row, vscale, decimalSeparator));
+        AppendJoined(out, EventTableCells(row, decimalSeparator));
+    return out;
+}
+
+char CsvSeparatorFor(std::string_view decimalSeparator) { return decimalSeparator == "," ? ';' : ','; }
+
+std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator) {
+    const char separator = CsvSeparatorFor(decimalSeparator);
+    std::string out(kUtf8ByteOrderMark);
+    AppendCsvLine(out, EventTableHeadings(), separator);
+    for (const EventRow& row : rows)
+        AppendCsvLine(out, EventTableCells(row, decimalSeparator), separator);
     return out;
 }
 
@@ -131,11 +165,11 @@ KrokAction KrokFor(bool timerActive, const TSimState& s) {
     return s.dt == 0.0 ? KrokAction::StartThenTick : KrokAction::Tick;
 }
 
-bool StopsAfterTick(bool stopAtCollision, const StepEvents& events) {
+bool StopsAfterTick(bool stopAtCollision, const StepEvents& events, std::int32_t vscale) {
     if (!stopAtCollision)
         return false;
     for (int i = 0; i < events.count; ++i)
-        if (events.items[i].kind == StepEventKind::Collision)
+        if (events.items[i].kind == StepEventKind::Collision && IsEvent(events.items[i], vscale))
             return true;
     return false;
 }
@@ -157,6 +191,11 @@ void RunRecord::AfterFrame(const TSimState& s, const StepEvents& events) {
     }
     ++frame_;
     AppendEventRows(rows_, frame_, s, events);
+}
+
+const EventRow* RunRecord::LastWallBounce() const {
+    const auto last = std::find_if(rows_.rbegin(), rows_.rend(), [](const EventRow& row) { return row.hasWallDeltaP; });
+    return last == rows_.rend() ? nullptr : &*last;
 }
 
 PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelRect& screen) {

@@ -17,7 +17,8 @@ namespace kulomir {
 
 // Momentum and kinetic energy in the units of the numbers the picture shows:
 // velocity as painted (v / vscale, track-bar units) and mass 1..5, so that
-// p = m v and E = m v^2 / 2 can be checked against the picture.
+// p = m v and E = m v^2 / 2 can be checked against the picture. The same
+// numbers as the events table's (TotalsInPictureUnits in totals.h).
 struct Measurements {
     double p1 = 0.0, p2 = 0.0, p = 0.0;    // momentum of ball 1, ball 2, the system
     double ke1 = 0.0, ke2 = 0.0, ke = 0.0; // kinetic energy of ball 1, ball 2, the system
@@ -39,23 +40,61 @@ BarScales BarScalesFor(const TSimState& s);
 
 // The centre of mass of the two balls: CentreOfMass in sim_state.h.
 
-// A number as the picture writes it: four significant digits, at most two
-// decimals, the given decimal separator ("-3,00", "12,50", "180,0").
-std::string PictureNumber(Extended value, std::string_view decimalSeparator);
+// A number of "Pomiary", the clipboard and the saved file: exactly two
+// decimals, rounded once from the exact value ("-3,00", "12,50", "101,25",
+// "180,00"), with the given decimal separator. The picture's own velocity
+// texts keep their format (VelocityText in frame_calls.h: four significant
+// digits, then two decimals), which would write 101.25 as "101,30".
+std::string MeasurementText(double value, std::string_view decimalSeparator);
 
-// The bars' one-line note on units.
+// The bars' numbers under their former name, for the front ends that still
+// call it: MeasurementText. To go once every face takes its texts from the
+// model's PomiaryView.
+inline std::string PictureNumber(Extended value, std::string_view decimalSeparator) {
+    return MeasurementText(ToDouble(value), decimalSeparator);
+}
+
+// The one line that defines the units every person reads: of the bars, the
+// table's headings, the clipboard, the saved file, --log and the plot.
 std::string_view UnitsNote();
 
-// The events table: Polish names and headings, and the cells of a row in the
-// picture's units and number format (the row itself is in the program's
-// units, as the renderer's --log).
+// The events table: Polish names and headings (each with its unit), and
+// the cells of a row: the frame, the time with three decimals, the event's
+// name, and every velocity, p, E, measured e and wall push with two
+// (MeasurementText). Cells the row has none of (e of a wall bounce, the
+// wall's push of a collision) are empty.
 std::string_view EventNamePolish(StepEventKind kind);
 std::vector<std::string> EventTableHeadings();
-std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t vscale, std::string_view decimalSeparator);
-// Headings and rows as tab-separated lines, for the clipboard and a
-// spreadsheet.
-std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t vscale, std::string_view decimalSeparator);
-// The rows in the renderer's --log format: header, then one line a row.
+std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator);
+// Headings and rows as tab-separated lines, for the clipboard.
+std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator);
+// The same with the velocity scale the rows were once divided by, for the
+// front ends that still pass it; the rows are in the picture's units now, and
+// `vscale` is not used. To go with PictureNumber.
+inline std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t /*vscale*/,
+                                                std::string_view decimalSeparator) {
+    return EventTableCells(row, decimalSeparator);
+}
+inline std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t /*vscale*/,
+                                  std::string_view decimalSeparator) {
+    return EventTableText(rows, decimalSeparator);
+}
+
+// What "Zapisz CSV..." saves: the table's headings and cells exactly as the
+// window shows them, for the spreadsheet a teacher has. Under a decimal
+// comma the values are separated by semicolons (what Polish Excel and
+// LibreOffice Calc take for a list), else by commas; a cell holding the
+// separator, a quote or a line break is quoted, its quotes doubled. UTF-8
+// with a byte order mark, so that Excel reads the Polish letters as UTF-8
+// and not in the system's code page. Lines end in CR LF, as RFC 4180 has it
+// and as Excel writes it; every spreadsheet reads them, and Notepad on an
+// older Windows shows them as lines.
+std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator);
+// The field separator EventCsvText uses with that decimal separator.
+char CsvSeparatorFor(std::string_view decimalSeparator);
+
+// The rows in the renderer's --log form, for a program to read: header,
+// then one line a row; the same units, full precision.
 std::string EventLogText(const std::vector<EventRow>& rows);
 
 // Slow motion: every tick is still one step; only the timer's interval grows.
@@ -67,9 +106,11 @@ int TimerIntervalMs(Tempo tempo);         // 30, 60, 120
 enum class KrokAction { None, Tick, StartThenTick };
 KrokAction KrokFor(bool timerActive, const TSimState& s);
 
-// "Zatrzymaj przy zderzeniu": whether the timer stops after a tick that met
-// `events`.
-bool StopsAfterTick(bool stopAtCollision, const StepEvents& events);
+// "Zatrzymaj przy zderzeniu": whether the timer stops after a tick whose step
+// met `events`: when one of them is a collision that is an event (IsEvent),
+// so a pair at rest against a wall, collided every tick without anything
+// changing, lets Start run on.
+bool StopsAfterTick(bool stopAtCollision, const StepEvents& events, std::int32_t vscale = kVelocityScale);
 
 // The record of the run since start-up or the last Clear: the number of
 // ticks that moved the balls (the renderer's frame numbers), the events met,
@@ -78,13 +119,16 @@ class RunRecord {
   public:
     // Start-up and Clear: no ticks, no rows; scales from `s`.
     void Reset(const TSimState& s);
-    // After every frame call, with the state after it and what its step met.
-    // A call with dt = 0 (Set-up, a parameter change) moves nothing and only
-    // takes the scales again from the parameters.
+    // After every frame call, with the state after it and what its step met;
+    // the events among it (IsEvent) become rows. A call with dt = 0 (Set-up,
+    // a parameter change) moves nothing and only takes the scales again from
+    // the parameters.
     void AfterFrame(const TSimState& s, const StepEvents& events);
 
     long long Frame() const { return frame_; }
     const std::vector<EventRow>& Rows() const { return rows_; }
+    // The run's last wall bounce, or nothing before the first.
+    const EventRow* LastWallBounce() const;
     BarScales Scales() const { return scales_; }
     // Counts the resets, so a viewer can tell a new run from the old one
     // even when both have as many rows.

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kulomir {
 
@@ -78,6 +79,33 @@ std::string FloatToStrF(Extended value, int precision, int digits, std::string_v
         result += fractionText;
     }
     return result;
+}
+
+std::string FixedText(double value, int decimals, std::string_view decimalSeparator) {
+    decimals = std::clamp(decimals, 0, 3);
+    if (!(std::fabs(value) < 1e12))
+        return FloatToStrF(Extended(value), 18, decimals, decimalSeparator);
+    // A double has 53 significant bits and 10^3 = 125 x 8 adds 7 to them:
+    // the scaled value is exact in the 64 bits of an extended significand,
+    // and so is its distance from the nearest integer, so a tie is found
+    // exactly and no digit is rounded twice.
+    std::int64_t power = 1;
+    for (int i = 0; i < decimals; ++i)
+        power *= 10;
+    const Extended scaled = Abs(Extended(value) * Extended(static_cast<double>(power)));
+    std::int64_t units = RoundToInt64(scaled); // nearest, a tie to even
+    if (Extended(static_cast<double>(units)) - scaled == Extended(-0.5))
+        ++units; // a tie goes away from zero
+    std::string text = std::to_string(units / power);
+    if (value < 0.0 && units != 0)
+        text.insert(text.begin(), '-');
+    if (decimals > 0) {
+        std::string fraction = std::to_string(units % power);
+        fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        text += decimalSeparator;
+        text += fraction;
+    }
+    return text;
 }
 
 } // namespace kulomir

@@ -30,6 +30,24 @@ void Record(StepEvents* events, StepEventKind kind, double v1Before, double v2Be
     }
 }
 
+// Steps 3 and 4: ball 1's wall, then ball 2's.
+void Walls(TSimState& s, StepEvents* events) {
+    const bool right1 = TouchesRightWall(s.x1, s.r1);
+    if (right1 || TouchesLeftWall(s.x1, s.r1)) {
+        const double v1 = s.v1;
+        s.v1 = -s.v1;
+        s.collided = 0;
+        Record(events, right1 ? StepEventKind::Wall1Right : StepEventKind::Wall1Left, v1, s.v2, s);
+    }
+    const bool right2 = TouchesRightWall(s.x2, s.r2);
+    if (right2 || TouchesLeftWall(s.x2, s.r2)) {
+        const double v2 = s.v2;
+        s.v2 = -s.v2;
+        s.collided = 0;
+        Record(events, right2 ? StepEventKind::Wall2Right : StepEventKind::Wall2Left, s.v1, v2, s);
+    }
+}
+
 } // namespace
 
 void ResetState(TSimState& s, int sv1, int sv2, int sm1, int sm2) {
@@ -70,7 +88,7 @@ TSimState SetUpState(int sv1, int sv2, int sm1, int sm2, int restitutionIndex) {
     return s;
 }
 
-void Step(TSimState& s, StepEvents* events) {
+void Step(TSimState& s, StepEvents* events, const StepOptions& options) {
     if (events != nullptr) {
         events->count = 0;
     }
@@ -85,20 +103,8 @@ void Step(TSimState& s, StepEvents* events) {
 
     // 3, 4. Walls: ball 1 first, then ball 2. A bounce clears the latch, so
     // touching balls collide again in the step in which one of them bounces.
-    const bool right1 = TouchesRightWall(s.x1, s.r1);
-    if (right1 || TouchesLeftWall(s.x1, s.r1)) {
-        const double v1 = s.v1;
-        s.v1 = -s.v1;
-        s.collided = 0;
-        Record(events, right1 ? StepEventKind::Wall1Right : StepEventKind::Wall1Left, v1, s.v2, s);
-    }
-    const bool right2 = TouchesRightWall(s.x2, s.r2);
-    if (right2 || TouchesLeftWall(s.x2, s.r2)) {
-        const double v2 = s.v2;
-        s.v2 = -s.v2;
-        s.collided = 0;
-        Record(events, right2 ? StepEventKind::Wall2Right : StepEventKind::Wall2Left, s.v1, v2, s);
-    }
+    if (options.walls)
+        Walls(s, events);
 
     // 5. Collision. Kept on purpose: whether the balls approach is not looked
     // at, the latch alone keeps a collision from being applied twice, and
@@ -122,10 +128,17 @@ std::int32_t ArrowTip(double x, double v, std::int32_t vscale) {
     return RoundEven(static_cast<Ext>(v) * Ext(10) / static_cast<Ext>(vscale) + static_cast<Ext>(x));
 }
 
-void AdvanceFrame(TSimState& s, StepEvents* events) {
-    Step(s, events);
+void AdvanceFrame(TSimState& s, StepEvents* events, const StepOptions& options) {
+    Step(s, events, options);
     s.tip1 = ArrowTip(s.x1, s.v1, s.vscale);
     s.tip2 = ArrowTip(s.x2, s.v2, s.vscale);
+}
+
+bool BothBallsLeftPicture(const TSimState& s) {
+    // The outline is drawn with a pen two pixels wide, centred on the circle
+    // of radius r around the rounded centre: one pixel more on each side.
+    const auto left = [](std::int32_t px, std::int32_t r) { return px + r + 1 < 0 || px - r - 1 >= kPictureWidth; };
+    return left(s.px1, s.r1) && left(s.px2, s.r2);
 }
 
 double CentreOfMass(const TSimState& s) {

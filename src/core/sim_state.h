@@ -84,9 +84,22 @@ constexpr std::int32_t RadiusForMass(int mass) { return (mass - 1) * 2 + 10; }
 // entry (0..4): reset, radii from the masses, e from the entry.
 TSimState SetUpState(int sv1, int sv2, int sm1, int sm2, int restitutionIndex);
 
+// Options of a run that live beside the state, not in it (TSimState's
+// fields stay those of the program).
+struct StepOptions {
+    // "Bez ścian" off: the walls at kWallLeft and kWallRight reflect the
+    // balls. On (walls = false), steps 3 and 4 are left out: the balls pass
+    // the walls' places and leave the picture, nothing but the collision
+    // changes a velocity, and the system's momentum stays level. Without
+    // walls nothing clears the latch, so the two balls collide at most once.
+    bool walls = true;
+};
+
 // One time step: move, round for drawing, walls (ball 1, then ball 2),
-// collision. When `events` is given it receives what the step met.
-void Step(TSimState& s, StepEvents* events = nullptr);
+// collision. When `events` is given it receives what the step met, every
+// wall bounce and collision however small (the rule of what people are
+// shown as an event is IsEvent in event_log.h).
+void Step(TSimState& s, StepEvents* events = nullptr, const StepOptions& options = {});
 
 // x of the tip of a velocity arrow drawn from a ball at x with velocity v:
 // round(v x 10 / vscale + x), halves to even.
@@ -95,7 +108,12 @@ std::int32_t ArrowTip(double x, double v, std::int32_t vscale);
 // What one frame does to the state: Step, then the two arrow tips. The frame
 // painter and the trace-only renderer both go through here, so their
 // numbers cannot drift apart.
-void AdvanceFrame(TSimState& s, StepEvents* events = nullptr);
+void AdvanceFrame(TSimState& s, StepEvents* events = nullptr, const StepOptions& options = {});
+
+// Whether both balls, with their outlines, are wholly outside the picture
+// (left of x = 0 or right of x = kPictureWidth). Only a run without walls
+// gets there; it then stops by itself.
+bool BothBallsLeftPicture(const TSimState& s);
 
 // x of the centre of mass of the two balls [px]: (m1 x1 + m2 x2) / (m1 + m2),
 // in extended precision, rounded once.

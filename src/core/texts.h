@@ -101,6 +101,13 @@ enum class TextId : int {
     srodek1,
     srodek1Name,
     srodek1Description,
+    bezScian1,
+    bezScian1Name,
+    bezScian1Description,
+    // Beside the system's momentum bar after a wall bounce: %1 is the
+    // wall's push, its Δp, with two decimals.
+    WallPush,
+    WallPushName,
     EventsName,
     EventsDescription,
     Kopiuj1,
@@ -109,7 +116,8 @@ enum class TextId : int {
     ZapiszCSV1,
     ZapiszCSV1Name,
     ZapiszCSV1Description,
-    // The events table's headings, in the order of its columns.
+    // The events table's headings, in the order of its columns; each names
+    // its unit, and every unit is defined in UnitsNote.
     HeadingFrame,
     HeadingTime,
     HeadingEvent,
@@ -122,6 +130,7 @@ enum class TextId : int {
     HeadingEBefore,
     HeadingEAfter,
     HeadingEMeasured,
+    HeadingWallDeltaP,
     // The events' names.
     EventWall1Left,
     EventWall1Right,

@@ -1,15 +1,24 @@
 // Momentum and kinetic energy of the two balls.
 #include "core/totals.h"
 
-#include "core/extended.h"
-
 namespace kulomir {
 
-Totals TotalsOf(int m1, double v1, int m2, double v2) {
-    using Ext = Extended;
-    const Ext a = Ext(m1) * Ext(v1);
-    const Ext b = Ext(m2) * Ext(v2);
-    return Totals{ToDouble(a + b), ToDouble((a * Ext(v1) + b * Ext(v2)) / Ext(2.0))};
+namespace {
+
+using Ext = Extended;
+
+Totals Sum(int m1, Ext w1, int m2, Ext w2) {
+    const Ext a = Ext(m1) * w1;
+    const Ext b = Ext(m2) * w2;
+    return Totals{ToDouble(a + b), ToDouble((a * w1 + b * w2) / Ext(2.0))};
+}
+
+} // namespace
+
+Totals TotalsOf(int m1, double v1, int m2, double v2) { return Sum(m1, Ext(v1), m2, Ext(v2)); }
+
+Totals TotalsInPictureUnits(int m1, double v1, int m2, double v2, std::int32_t vscale) {
+    return Sum(m1, PictureVelocity(v1, vscale), m2, PictureVelocity(v2, vscale));
 }
 
 } // namespace kulomir

@@ -41,7 +41,7 @@ void MainWindowModel::FormCreate(const ControlPositions& positions) {
 
 void MainWindowModel::rysunek() {
     // One step, then the frame of the state it left.
-    AdvanceFrame(state_, &lastEvents_);
+    AdvanceFrame(state_, &lastEvents_, RunOptions());
     record_.AfterFrame(state_, lastEvents_);
     Repaint();
 }
@@ -63,6 +63,13 @@ void MainWindowModel::Describe() {
 FrameOptions MainWindowModel::PictureOptions() const {
     FrameOptions options;
     options.centreOfMass = centreOfMass_;
+    options.walls = walls_;
+    return options;
+}
+
+StepOptions MainWindowModel::RunOptions() const {
+    StepOptions options;
+    options.walls = walls_;
     return options;
 }
 
@@ -103,7 +110,12 @@ void MainWindowModel::cbox1Change(int entry) {
 void MainWindowModel::Timer1Timer() {
     rysunek();
     // The picture shows the moment of the collision; Start goes on from it.
-    if (StopsAfterTick(stopAtCollision_, lastEvents_))
+    if (StopsAfterTick(stopAtCollision_, lastEvents_, state_.vscale))
+        view_.timerEnabled = false;
+    // Without walls nothing brings a ball back: once both have left the
+    // picture, there is nothing more to see. A run before Start (dt = 0)
+    // moves nothing and never gets there.
+    if (!walls_ && BothBallsLeftPicture(state_))
         view_.timerEnabled = false;
 }
 
@@ -175,6 +187,16 @@ void MainWindowModel::srodek1Click(bool on) {
     Repaint();
 }
 
+void MainWindowModel::bezScian1Click(bool on) {
+    // Switched in the middle of a run, walls would appear under balls that
+    // are already beyond them, and the wall test, which ignores the
+    // direction of motion, would turn them back and forth for ever.
+    if (!view_.parameterControlsEnabled)
+        return;
+    walls_ = !on;
+    Repaint();
+}
+
 RunPhase MainWindowModel::Phase() const {
     if (view_.timerEnabled)
         return state_.dt == 0.0 ? RunPhase::ClearedWhileRunning : RunPhase::Running;
@@ -189,12 +211,22 @@ PomiaryView MainWindowModel::Pomiary() const {
     for (std::size_t i = 0; i < out.bars.size(); ++i) {
         out.bars[i].value = values[i];
         out.bars[i].scale = i < 3 ? scales.momentum : scales.energy;
-        out.bars[i].text = PictureNumber(values[i], decimalSeparator_);
+        out.bars[i].text = MeasurementText(values[i], decimalSeparator_);
+    }
+    if (const EventRow* wall = record_.LastWallBounce()) {
+        out.wallPush.shown = true;
+        out.wallPush.deltaP = wall->wallDeltaP;
+        out.wallPush.frame = wall->frame;
+        const std::string number = MeasurementText(wall->wallDeltaP, decimalSeparator_);
+        const std::string_view args[] = {number};
+        out.wallPush.text = FormatText(TextOf(TextId::WallPush), args);
     }
     out.krokEnabled = !view_.timerEnabled;
     out.tempoEntry = tempo_;
     out.stopAtCollision = stopAtCollision_;
     out.centreOfMass = centreOfMass_;
+    out.noWalls = !walls_;
+    out.noWallsEnabled = view_.parameterControlsEnabled;
     return out;
 }
 
@@ -202,12 +234,14 @@ std::vector<std::string> MainWindowModel::EventCells(std::size_t row) const {
     const std::vector<EventRow>& rows = record_.Rows();
     if (row >= rows.size())
         return {};
-    return EventTableCells(rows[row], state_.vscale, decimalSeparator_);
+    return EventTableCells(rows[row], decimalSeparator_);
 }
 
 std::string MainWindowModel::EventTableText() const {
-    return kulomir::EventTableText(record_.Rows(), state_.vscale, decimalSeparator_);
+    return kulomir::EventTableText(record_.Rows(), decimalSeparator_);
 }
+
+std::string MainWindowModel::EventCsvText() const { return kulomir::EventCsvText(record_.Rows(), decimalSeparator_); }
 
 std::string MainWindowModel::EventLogText() const { return kulomir::EventLogText(record_.Rows()); }
 

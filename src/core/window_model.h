@@ -60,13 +60,28 @@ struct BarView {
     bool operator==(const BarView&) const = default;
 };
 
+// The wall's push at the run's last wall bounce, to be shown by the
+// system's momentum bar (control "pchniecie1"), so that the bar's jump reads
+// as the wall pushing and not as momentum lost. It stays until the next
+// wall bounce, and goes with Clear.
+struct WallPushView {
+    bool shown = false;  // a wall bounce has happened since Start (or Clear)
+    double deltaP = 0.0; // what the wall did to the system's momentum [j.p.]
+    long long frame = 0; // the tick of that bounce
+    std::string text;    // "ściana: Δp = -8,00"; empty while not shown
+    bool operator==(const WallPushView&) const = default;
+};
+
 // What "Pomiary" shows besides its rows.
 struct PomiaryView {
     std::array<BarView, 6> bars; // p1, p2, p, E1, E2, E
-    bool krokEnabled = true;     // Krok: only while the timer is off
-    int tempoEntry = 0;          // 0, 1, 2: 1x, 1/2x, 1/4x
+    WallPushView wallPush;
+    bool krokEnabled = true; // Krok: only while the timer is off
+    int tempoEntry = 0;      // 0, 1, 2: 1x, 1/2x, 1/4x
     bool stopAtCollision = false;
     bool centreOfMass = false;
+    bool noWalls = false;       // "Bez ścian"
+    bool noWallsEnabled = true; // only while the parameters may change
     bool operator==(const PomiaryView&) const = default;
 };
 
@@ -88,7 +103,9 @@ class MainWindowModel {
     void cbox1Change(int entry);
 
     // A tick of Timer1: one step and its frame; with the stop at a
-    // collision, the timer stops on the tick that met one.
+    // collision, the timer stops on the tick that met one (an event by
+    // IsEvent); without walls, on the tick after which both balls have left
+    // the picture.
     void Timer1Timer();
     void Start1Click();
     void Stop11Click();
@@ -100,6 +117,10 @@ class MainWindowModel {
     void Krok1Click();
     void zatrzymaj1Click(bool on);
     void srodek1Click(bool on);
+    // "Bez ścian": a setting of the run, like the parameters, so it changes
+    // only while they may (Set-up, or after Clear); otherwise nothing
+    // happens. The picture shows the change at once.
+    void bezScian1Click(bool on);
 
     const MainWindowView& View() const { return view_; }
     RunPhase Phase() const;
@@ -108,6 +129,7 @@ class MainWindowModel {
     // The drawing list of the picture as it stands.
     const std::vector<DrawCall>& FrameCalls() const { return calls_; }
     FrameOptions PictureOptions() const;
+    StepOptions RunOptions() const;
 
     const TSimState& State() const { return state_; }
     const RunRecord& Record() const { return record_; }
@@ -115,11 +137,14 @@ class MainWindowModel {
     const StepEvents& LastEvents() const { return lastEvents_; }
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
-    // The events table: its row count, the cells of row i, and the whole
-    // table as the clipboard and the saved file hold it.
+    // The events table: its row count, the cells of row i, the whole table
+    // as the clipboard holds it, what "Zapisz CSV..." saves (the bytes of a
+    // UTF-8 file, EventCsvText in measurements.h), and the same rows in the
+    // renderer's --log form.
     std::size_t EventCount() const { return record_.Rows().size(); }
     std::vector<std::string> EventCells(std::size_t row) const;
     std::string EventTableText() const;
+    std::string EventCsvText() const;
     std::string EventLogText() const;
 
   private:
@@ -138,6 +163,7 @@ class MainWindowModel {
     int tempo_ = 0;
     bool stopAtCollision_ = false;
     bool centreOfMass_ = false;
+    bool walls_ = true;
 };
 
 } // namespace kulomir

@@ -1,6 +1,8 @@
 // Drawing the teachers' plot with QPainter, onto an image or into SVG.
 #include "export/plot.h"
 
+#include "core/event_log.h"
+#include "core/texts.h"
 #include "core/totals.h"
 
 #include <QBuffer>
@@ -59,10 +61,7 @@ double NiceStep(double span, int ticks) {
 
 int DecimalsFor(double step) { return step >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9)); }
 
-struct Axis {
-    double low = 0.0, high = 1.0;
-    double step = 1.0;
-};
+using Axis = PlotAxis;
 
 // An axis over [low, high] widened to whole ticks, never empty.
 Axis MakeAxis(double low, double high, int ticks = 5) {
@@ -276,8 +275,38 @@ Axis AxisFor(const PlotRecorder& data, std::initializer_list<PlotRecorder::Serie
 
 } // namespace
 
-PlotParameters PlotParametersOf(const TSimState& initial) {
-    return PlotParameters{initial.v1, initial.v2, initial.m1, initial.m2, initial.e};
+PlotAxes PlotAxesOf(const PlotRecorder& data, const PlotParameters& parameters) {
+    PlotAxes axes;
+    if (parameters.walls) {
+        axes.position = MakeAxis(kWallLeft - 20, kWallRight + 20);
+    } else {
+        double low = 0.0;
+        double high = kPictureWidth;
+        for (const auto& column : data.Columns())
+            for (auto s : {PlotRecorder::X1, PlotRecorder::X2}) {
+                low = std::min(low, column.values[s].min);
+                high = std::max(high, column.values[s].max);
+            }
+        const double pad = (high - low) * 0.04;
+        axes.position = MakeAxis(low - pad, high + pad);
+    }
+    axes.velocity = AxisFor(data, {PlotRecorder::V1, PlotRecorder::V2}, true);
+    axes.momentum = AxisFor(data, {PlotRecorder::P}, true);
+    // Kinetic energy is never negative: its axis starts at 0, with room above.
+    double high = 0.0;
+    for (const auto& column : data.Columns())
+        high = std::max(high, column.values[PlotRecorder::KE].max);
+    axes.energy = high > 0.0 && std::isfinite(high) ? MakeAxis(0.0, high * 1.04) : MakeAxis(0.0, 1.0);
+    return axes;
+}
+
+PlotParameters PlotParametersOf(const TSimState& initial, const StepOptions& options) {
+    return PlotParameters{ToDouble(PictureVelocity(initial.v1, initial.vscale)),
+                          ToDouble(PictureVelocity(initial.v2, initial.vscale)),
+                          initial.m1,
+                          initial.m2,
+                          initial.e,
+                          options.walls};
 }
 
 PlotRecorder::PlotRecorder(int columns) : maxColumns_(std::max(2, columns)) {}
@@ -317,8 +346,10 @@ void PlotRecorder::MergePairs() {
 void PlotRecorder::Add(long long frame, const TSimState& s, const StepEvents* events) {
     if (s.dt != 0.0)
         dt_ = s.dt;
-    const Totals totals = TotalsOf(s);
-    const double values[kSeriesCount] = {s.x1, s.x2, s.v1, s.v2, totals.p, totals.ke};
+    const Totals totals = TotalsInPictureUnits(s);
+    const double values[kSeriesCount] = {
+        s.x1,     s.x2,     ToDouble(PictureVelocity(s.v1, s.vscale)), ToDouble(PictureVelocity(s.v2, s.vscale)),
+        totals.p, totals.ke};
     if (columns_.empty() || frame / framesPerColumn_ != columns_.back().firstFrame / framesPerColumn_) {
         if (static_cast<int>(columns_.size()) >= maxColumns_)
             MergePairs();
@@ -348,6 +379,8 @@ void PlotRecorder::Add(long long frame, const TSimState& s, const StepEvents* ev
     if (events != nullptr) {
         Column& c = columns_.back();
         for (int i = 0; i < events->count; ++i) {
+            if (!IsEvent(events->items[i], s.vscale))
+                continue;
             long long& mark = events->items[i].kind == StepEventKind::Collision ? c.collisionFrame : c.wallFrame;
             if (mark < 0)
                 mark = frame;
@@ -368,11 +401,12 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
                      QStringLiteral("Kulomir 1D: zderzenie centralne dwóch kul"));
     painter.setFont(PlotFont(kFontSize + 1));
     painter.drawText(QRect(0, 36, kPlotWidth, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("v1 = %1, v2 = %2 [px/j.c.];  m1 = %3, m2 = %4 [j.m.];  e = %5")
+                     QStringLiteral("v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6")
                          .arg(Number(parameters.v1, 0, sep), Number(parameters.v2, 0, sep))
                          .arg(parameters.m1)
                          .arg(parameters.m2)
-                         .arg(Number(parameters.e, 2, sep)));
+                         .arg(Number(parameters.e, 2, sep))
+                         .arg(parameters.walls ? QString() : QStringLiteral(";  bez ścian")));
 
     const int chartHeight = (kPlotHeight - kTitleHeight - kFootHeight - 3 * kChartGap) / 3;
     const auto area = [&](int index) {
@@ -385,15 +419,19 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
     const QPen momentum = StylePen(Qt::black, Qt::SolidLine);
     const QPen energy = StylePen(QColor(0x50, 0x50, 0x50), Qt::DashDotLine);
     const QPen wallLine(kWallColour, 3.0);
+    const PlotAxes axes = PlotAxesOf(data, parameters);
 
     {
         ChartPainter chart(painter, area(0), data, sep);
-        const Axis axis = MakeAxis(kWallLeft - 20, kWallRight + 20);
+        const Axis& axis = axes.position;
         chart.Frame(QStringLiteral("Położenie środków kul"), QStringLiteral("położenie [px]"), axis, QString(),
                     nullptr);
         chart.Clip(true);
-        chart.HorizontalLine(axis, kWallLeft, wallLine);
-        chart.HorizontalLine(axis, kWallRight, wallLine);
+        // The walls, or without them the edges of the picture.
+        const QPen edgeLine(kWallColour, 1.0, Qt::DashDotLine);
+        const QPen& sideLine = parameters.walls ? wallLine : edgeLine;
+        chart.HorizontalLine(axis, parameters.walls ? kWallLeft : 0, sideLine);
+        chart.HorizontalLine(axis, parameters.walls ? kWallRight : kPictureWidth, sideLine);
         chart.Markers();
         chart.Series(axis, {PlotRecorder::X1, ball1, QString()});
         chart.Series(axis, {PlotRecorder::X2, ball2, QString()});
@@ -401,12 +439,12 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
         chart.Border();
         chart.Legend({{ball1, QStringLiteral("kula 1 (x1)")},
                       {ball2, QStringLiteral("kula 2 (x2)")},
-                      {wallLine, QStringLiteral("ściany")}});
+                      {sideLine, parameters.walls ? QStringLiteral("ściany") : QStringLiteral("brzegi rysunku")}});
     }
     {
         ChartPainter chart(painter, area(1), data, sep);
-        const Axis axis = AxisFor(data, {PlotRecorder::V1, PlotRecorder::V2}, true);
-        chart.Frame(QStringLiteral("Prędkość kul"), QStringLiteral("prędkość [px/j.c.]"), axis, QString(), nullptr);
+        const Axis& axis = axes.velocity;
+        chart.Frame(QStringLiteral("Prędkość kul"), QStringLiteral("prędkość [j.v.]"), axis, QString(), nullptr);
         chart.Clip(true);
         chart.HorizontalLine(axis, 0.0, QPen(Qt::black, 1.0));
         chart.Markers();
@@ -414,17 +452,20 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
         chart.Series(axis, {PlotRecorder::V2, ball2, QString()});
         chart.Clip(false);
         chart.Border();
-        chart.Legend({{ball1, QStringLiteral("kula 1 (v1)")},
-                      {ball2, QStringLiteral("kula 2 (v2)")},
-                      {QPen(Qt::black, 1.0, Qt::DashLine), QStringLiteral("zderzenie")},
-                      {QPen(kWallColour, 1.0, Qt::DotLine), QStringLiteral("odbicie od ściany")}});
+        std::vector<std::pair<QPen, QString>> legend = {
+            {ball1, QStringLiteral("kula 1 (v1)")},
+            {ball2, QStringLiteral("kula 2 (v2)")},
+            {QPen(Qt::black, 1.0, Qt::DashLine), QStringLiteral("zderzenie")}};
+        if (parameters.walls)
+            legend.emplace_back(QPen(kWallColour, 1.0, Qt::DotLine), QStringLiteral("odbicie od ściany"));
+        chart.Legend(legend);
     }
     {
         ChartPainter chart(painter, area(2), data, sep);
-        const Axis left = AxisFor(data, {PlotRecorder::P}, true);
-        const Axis right = AxisFor(data, {PlotRecorder::KE}, true);
-        chart.Frame(QStringLiteral("Pęd i energia kinetyczna układu"), QStringLiteral("pęd [j.m.·px/j.c.]"), left,
-                    QStringLiteral("energia kinetyczna [j.m.·px²/j.c.²]"), &right);
+        const Axis& left = axes.momentum;
+        const Axis& right = axes.energy;
+        chart.Frame(QStringLiteral("Pęd i energia kinetyczna układu"), QStringLiteral("pęd [j.p.]"), left,
+                    QStringLiteral("energia kinetyczna [j.E.]"), &right);
         chart.Clip(true);
         chart.Markers();
         chart.Series(left, {PlotRecorder::P, momentum, QString()});
@@ -440,9 +481,7 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
     painter.drawText(
         QRect(kLeftMargin, kPlotHeight - kFootHeight, kPlotWidth - kLeftMargin - kRightMargin, kFootHeight),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-        QStringLiteral("j.c. – jednostka czasu programu, jedna klatka to %1 j.c.; j.m. – jednostka "
-                       "masy (masy 1 do 5). Obraz programu pokazuje prędkość / 10.")
-            .arg(Number(kRunningDt, 6, sep)));
+        QString::fromUtf8(TextOf(TextId::UnitsNote).data(), static_cast<qsizetype>(TextOf(TextId::UnitsNote).size())));
 }
 
 ExportError WritePlot(QIODevice& device, PlotFormat format, const PlotRecorder& data, const PlotParameters& parameters,

@@ -1,6 +1,9 @@
 // The plot of a run for teachers: positions, velocities, and momentum with
 // kinetic energy against time, in three stacked charts with the collisions
-// and wall bounces marked. Samples are kept per column of the chart's
+// and wall bounces marked (the events, IsEvent in core/event_log.h). Units
+// as the picture and "Pomiary" give them: velocity as the picture writes it,
+// p = m v and E = m v^2 / 2 from it, positions in pixels, time in the
+// program's time units. Samples are kept per column of the chart's
 // width (first, last, smallest and largest value), so a run of any length
 // takes the same memory and draws as fast, and no peak is lost.
 #pragma once
@@ -23,14 +26,16 @@ namespace kulomir {
 inline constexpr int kPlotWidth = 1000; // the figure [px]
 inline constexpr int kPlotHeight = 1000;
 
-// What the title states: the starting velocities [px per time unit], the
-// masses and the restitution coefficient.
+// What the title states: the starting velocities as the picture writes them
+// [j.v.], the masses and the restitution coefficient; and whether the run
+// has walls ("Bez ścian" off), which the chart of positions shows.
 struct PlotParameters {
     double v1 = 0.0, v2 = 0.0;
     int m1 = 1, m2 = 1;
     double e = 1.0;
+    bool walls = true;
 };
-PlotParameters PlotParametersOf(const TSimState& initial);
+PlotParameters PlotParametersOf(const TSimState& initial, const StepOptions& options = {});
 
 class PlotRecorder {
   public:
@@ -41,7 +46,7 @@ class PlotRecorder {
     explicit PlotRecorder(int columns = kPlotWidth);
 
     // The state after frame `frame` (0, 1, 2, ... in order) and what that
-    // frame's step met.
+    // frame's step met; of that, the events are marked.
     void Add(long long frame, const TSimState& s, const StepEvents* events);
 
     struct Range {
@@ -67,6 +72,21 @@ class PlotRecorder {
     double dt_ = kRunningDt;
     std::vector<Column> columns_;
 };
+
+// A value axis of the figure: its range, widened to whole ticks, and the
+// distance of its ticks.
+struct PlotAxis {
+    double low = 0.0, high = 1.0;
+    double step = 1.0;
+};
+// The value axes of the three charts. Positions from wall to wall with a
+// little room, or without walls over the whole picture and wherever the
+// balls went beyond it; velocities and momentum over their values and 0; kinetic
+// energy from 0, as it is never negative.
+struct PlotAxes {
+    PlotAxis position, velocity, momentum, energy;
+};
+PlotAxes PlotAxesOf(const PlotRecorder& data, const PlotParameters& parameters);
 
 // Paints the figure, kPlotWidth x kPlotHeight, onto `painter`. Numbers use
 // `decimalSeparator`.

@@ -74,6 +74,15 @@ TEST(OptionsTest, DefaultsAreTheWindowsStartingParameters) {
     EXPECT_EQ(o.tracePath, "-");
     EXPECT_FALSE(o.pngDir);
     EXPECT_FALSE(o.force);
+    EXPECT_FALSE(o.noWalls);
+}
+
+TEST(OptionsTest, NoWallsIsASwitch) {
+    EXPECT_TRUE(Parse({"--no-walls", "--log", "-"}).options.noWalls);
+    EXPECT_FALSE(Parse({"--no-walls", "--log", "-"}).options.force);
+    EXPECT_EQ(Parse({"--no-walls=1", "--log", "-"}).error, "--no-walls takes no value");
+    EXPECT_EQ(Parse({"--no-walls", "--no-walls", "--log", "-"}).error, "--no-walls is given more than once");
+    EXPECT_NE(UsageText().find("--no-walls"), std::string::npos);
 }
 
 TEST(OptionsTest, EveryOptionWithBothValueFormsAndTheRangeEnds) {

@@ -1,6 +1,9 @@
 // The real kulomir-render in a child process: exit statuses, one-line
 // errors that name the option, nothing written on bad input, --force, the
 // locale's texts, and the first collision of the defaults.
+#include "core/event_log.h"
+#include "core/number_text.h"
+#include "core/window_model.h"
 #include "trace_reader.h"
 
 #include <QDir>
@@ -13,11 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -294,9 +299,11 @@ TEST_F(ProgramTest, AllOutputsTogether) {
     const QList<QByteArray> lines = log.readAll().split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,"
-                        "e_measured");
+                        "e_measured,wall_dp");
     EXPECT_TRUE(lines[1].startsWith("65,")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith(",collision,40,-30,-30,40,10,10,1250,1250,1")) << lines[1].toStdString();
+    // In the picture's units: the track bars' 4 and -3 exchanged, p = 1,
+    // E = (16 + 9) / 2, e = 1, and no wall's push in a collision.
+    EXPECT_TRUE(lines[1].endsWith(",collision,4,-3,-3,4,1,1,12.5,12.5,1,")) << lines[1].toStdString();
 
     EXPECT_EQ(QImage(Path("p.png")).size(), QSize(1000, 1000)) << "the old plot is replaced";
 }
@@ -407,12 +414,78 @@ TEST_F(ProgramTest, MessagesShowControlCharactersEscaped) {
     EXPECT_EQ(unknown.err.find('\x1b'), std::string::npos);
 }
 
+// --no-walls: the default run's balls collide once and leave the picture
+// (ball 2 past x = 570 by tick 272, ball 1 past 0 by tick 364); the log has
+// the one collision, the total momentum of the trace never moves, and the
+// picture's track runs across its whole width.
+TEST_F(ProgramTest, NoWallsLetsTheBallsLeaveWithTheMomentumLevel) {
+    const Result r = Run({"--no-walls", "--frames", "400", "--log", "l.csv", "--trace", "-", "--png", "f"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<TraceRow> rows = ReadTrace(r.out);
+    ASSERT_EQ(rows.size(), 401u);
+    for (const TraceRow& row : rows)
+        ASSERT_EQ(row.p, 10.0) << "frame " << row.frame; // 40 - 30, in the trace's own units
+    EXPECT_LT(rows.back().s.x1, 0.0);
+    EXPECT_GT(rows.back().s.x2, 570.0);
+    QFile log(Path("l.csv"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("65,")) << lines[1].toStdString();
+    // Left of the left wall's place: white track, not the gray wall.
+    const QImage first(Path("f/frame-0000.png"));
+    EXPECT_EQ(first.pixel(40, 200), qRgb(255, 255, 255));
+    const Result walls = Run({"--frames", "0", "--png", "g"});
+    ASSERT_EQ(walls.exitCode, 0) << walls.err;
+    EXPECT_EQ(QImage(Path("g/frame-0000.png")).pixel(40, 200), qRgb(0x80, 0x80, 0x80));
+}
+
 TEST_F(ProgramTest, LogToStandardOutput) {
     const Result r = Run({"--log", "-", "--frames", "70"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.rfind("frame,t,event,", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\n65,"), std::string::npos) << "the collision of frame 65: " << r.out;
     EXPECT_TRUE(QDir(dir_.path()).isEmpty()) << "no file named '-'";
+}
+
+// --log is the machine form of the window's events table: the same rows in
+// the same units, at full precision. Each of its numbers, written with the
+// table's decimals, is the table's cell; its English event names are the
+// table's Polish ones.
+TEST_F(ProgramTest, LogConvertedIsTheWindowsTable) {
+    const Result r =
+        Run({"--v1", "6", "--v2", "-2", "--m1", "5", "--m2", "2", "--e", "0.25", "--frames", "900", "--log", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    MainWindowModel window;
+    window.FormCreate({6, -2, 5, 2, 1});
+    window.Start1Click();
+    for (int tick = 0; tick < 900; ++tick)
+        window.Timer1Timer();
+
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(r.out.substr(start, end - start));
+    ASSERT_EQ(lines.size(), window.EventCount() + 1);
+    ASSERT_GT(window.EventCount(), 3u);
+    for (std::size_t i = 0; i < window.EventCount(); ++i) {
+        SCOPED_TRACE(lines[i + 1]);
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (std::size_t comma; (comma = lines[i + 1].find(',', start)) != std::string::npos; start = comma + 1)
+            fields.push_back(lines[i + 1].substr(start, comma - start));
+        fields.push_back(lines[i + 1].substr(start));
+        ASSERT_EQ(fields.size(), 13u);
+        std::vector<std::string> converted = {fields[0]};
+        converted.push_back(FixedText(std::strtod(fields[1].c_str(), nullptr), 3, ","));
+        for (const StepEventKind kind : {StepEventKind::Wall1Left, StepEventKind::Wall1Right, StepEventKind::Wall2Left,
+                                         StepEventKind::Wall2Right, StepEventKind::Collision})
+            if (EventName(kind) == fields[2])
+                converted.emplace_back(EventNamePolish(kind));
+        for (std::size_t f = 3; f < fields.size(); ++f)
+            converted.push_back(fields[f].empty() ? std::string()
+                                                  : FixedText(std::strtod(fields[f].c_str(), nullptr), 2, ","));
+        EXPECT_EQ(converted, window.EventCells(i));
+    }
 }
 
 // A successful run prints nothing on standard error, also where

@@ -120,6 +120,21 @@ TEST(FrameCallsTest, FirstFrameOfTheDefaultsCallByCall) {
     EXPECT_EQ(Describe(FrameCalls(s, ",")), expected);
 }
 
+// Without walls ("Bez ścian") the white track is the whole picture; every
+// other call is as with them.
+TEST(FrameCallsTest, WithoutWallsTheTrackRunsAcrossTheWholePicture) {
+    TSimState s = SetUpState(4, -3, 1, 1, 4);
+    AdvanceFrame(s);
+    FrameOptions noWalls;
+    noWalls.walls = false;
+    std::vector<std::string> with = Describe(FrameCalls(s, ","));
+    const std::vector<std::string> without = Describe(FrameCalls(s, ",", noWalls));
+    ASSERT_EQ(with[6], "Rectangle 80,0,490,250");
+    EXPECT_EQ(without[6], "Rectangle 0,0,570,250");
+    with[6] = without[6];
+    EXPECT_EQ(with, without);
+}
+
 // The calls after the background and the track, for states that matter.
 TEST(FrameCallsTest, BallsArrowsAndTextsFollowTheState) {
     struct Case {

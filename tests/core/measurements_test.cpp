@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -110,11 +111,20 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     EXPECT_FALSE(StopsAfterTick(false, r.events));
     EXPECT_EQ(PictureNumber(r.s.v1 / 10.0, ","), "-3,00");
     EXPECT_EQ(PictureNumber(r.s.v2 / 10.0, ","), "4,00");
-    // 65 x 0.033334 = 2.16671 s; p = 4 - 3 = 1; E = (16 + 9) / 2 = 12.5.
-    const std::vector<std::string> expected = {"65",   "2,167", "zderzenie", "4,00",  "-3,00", "-3,00",
-                                               "4,00", "1,00",  "1,00",      "12,50", "12,50", "1,00"};
-    EXPECT_EQ(EventTableCells(r.record.Rows().front(), r.s.vscale, ","), expected);
+    // 65 x 0.033334 = 2.16671 j.c.; p = 4 - 3 = 1; E = (16 + 9) / 2 = 12.5;
+    // a collision has no wall's push.
+    const std::vector<std::string> expected = {"65",   "2,167", "zderzenie", "4,00",  "-3,00", "-3,00", "4,00",
+                                               "1,00", "1,00",  "12,50",     "12,50", "1,00",  ""};
+    const EventRow& row = r.record.Rows().front();
+    EXPECT_EQ(EventTableCells(row, ","), expected);
     EXPECT_EQ(EventTableHeadings().size(), expected.size());
+    // The row itself is in the picture's units, the velocities as the track
+    // bars set them.
+    EXPECT_EQ(row.v1Before, 4.0);
+    EXPECT_EQ(row.v2After, 4.0);
+    EXPECT_EQ(row.pBefore, 1.0);
+    EXPECT_EQ(row.keAfter, 12.5);
+    EXPECT_FALSE(row.hasWallDeltaP);
 }
 
 TEST(MeasurementsTest, AWallBounceStopsNothingAndHasNoMeasuredE) {
@@ -123,12 +133,26 @@ TEST(MeasurementsTest, AWallBounceStopsNothingAndHasNoMeasuredE) {
         ASSERT_LT(r.record.Frame(), 10000) << "no event in 10,000 frames";
         r.Frame();
     }
-    const EventRow& row = r.record.Rows().front();
-    EXPECT_NE(row.kind, StepEventKind::Collision);
+    // Ball 1 at 200 with r = 18 reaches the left wall (x - r <= 80) after
+    // 102 px at 2 px a tick: in tick 51, as ball 2 at 370 reaches the right
+    // one (x + r >= 490) after 102 px too. Each bounce reverses 6 at mass 5:
+    // the wall pushes by 60 and by -60.
+    ASSERT_EQ(r.record.Rows().size(), 2u);
+    const EventRow& left = r.record.Rows()[0];
+    const EventRow& right = r.record.Rows()[1];
+    EXPECT_EQ(left.frame, 51);
+    EXPECT_EQ(left.kind, StepEventKind::Wall1Left);
+    EXPECT_EQ(right.kind, StepEventKind::Wall2Right);
     EXPECT_FALSE(StopsAfterTick(true, r.events));
-    const std::vector<std::string> cells = EventTableCells(row, r.s.vscale, ".");
-    EXPECT_EQ(cells[2].rfind("odbicie kuli ", 0), 0u) << cells[2];
-    EXPECT_EQ(cells.back(), "");
+    EXPECT_FALSE(left.hasMeasuredE);
+    EXPECT_TRUE(left.hasWallDeltaP);
+    EXPECT_EQ(left.wallDeltaP, 60.0);
+    EXPECT_EQ(right.wallDeltaP, -60.0);
+    EXPECT_EQ(left.pAfter - left.pBefore, left.wallDeltaP);
+    const std::vector<std::string> cells = EventTableCells(left, ".");
+    EXPECT_EQ(cells[2], "odbicie kuli 1 od lewej ściany");
+    EXPECT_EQ(cells[11], "") << "no measured e";
+    EXPECT_EQ(cells[12], "60.00");
 }
 
 TEST(MeasurementsTest, TableTextAndLogTextHoldTheSameRows) {
@@ -140,8 +164,8 @@ TEST(MeasurementsTest, TableTextAndLogTextHoldTheSameRows) {
     }
     ASSERT_GT(r.record.Rows().size(), 3u);
     EXPECT_EQ(EventLogText(r.record.Rows()), log);
-    const std::string table = EventTableText(r.record.Rows(), r.s.vscale, ",");
-    // A heading line and a line a row, twelve tab-separated cells each.
+    const std::string table = EventTableText(r.record.Rows(), ",");
+    // A heading line and a line a row, thirteen tab-separated cells each.
     std::size_t lines = 0;
     std::size_t tabs = 0;
     for (char c : table) {
@@ -149,8 +173,12 @@ TEST(MeasurementsTest, TableTextAndLogTextHoldTheSameRows) {
         tabs += c == '\t';
     }
     EXPECT_EQ(lines, r.record.Rows().size() + 1);
-    EXPECT_EQ(tabs, lines * 11);
-    EXPECT_EQ(table.find('.'), std::string::npos) << "the decimal separator is the one given";
+    EXPECT_EQ(tabs, lines * 12);
+    // The decimal separator is the one given (the units' names have dots).
+    for (std::size_t dot = table.find('.'); dot != std::string::npos; dot = table.find('.', dot + 1))
+        ASSERT_FALSE(dot > 0 && std::isdigit(static_cast<unsigned char>(table[dot - 1])) != 0)
+            << table.substr(dot - 5, 10);
+    EXPECT_NE(table.find("6,00"), std::string::npos);
 }
 
 TEST(MeasurementsTest, CentreOfMassIsTheMassWeightedMean) {

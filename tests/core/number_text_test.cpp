@@ -1,5 +1,5 @@
-// The texts of whole numbers and of velocities, against values written out
-// by hand.
+// The texts of whole numbers, of velocities and of the measurements, against
+// values written out by hand.
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +62,44 @@ TEST(FloatToStrFTest, ExtendedQuotientsOfVelocities) {
     EXPECT_EQ(FloatToStrF(6.25L / 10.0L, 4, 2, ","), "0,63");
     // 1.5625 / 10 = 0.15625, a true half at the third decimal: 0.16.
     EXPECT_EQ(FloatToStrF(1.5625L / 10.0L, 4, 2, "."), "0.16");
+}
+
+// The measurements' format: exactly the digits asked for, rounded once from
+// the double's exact value. Where the picture's format keeps four
+// significant digits, this one keeps every digit up to the decimals.
+TEST(FixedTextTest, DecimalsAsAskedRoundedOnceFromTheExactValue) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {101.25, 2, "101,25"}, // 5 x 4.5^2: the picture's format writes "101,30"
+        {180.0, 2, "180,00"},  // 5 x 6^2 x 2 / 2, the largest energy
+        {-180.0, 2, "-180,00"},
+        {12.5, 2, "12,50"},
+        {-3.0, 2, "-3,00"},
+        {10.125, 2, "10,13"}, // 81/8 exactly: a tie goes away from zero
+        {-10.125, 2, "-10,13"},
+        {0.125, 2, "0,13"},
+        {2.675, 2, "2,67"},    // 2.67499999999999982236431605997495353221893310546875 in binary
+        {1.005, 2, "1,00"},    // 1.00499999999999989341858963598497211933135986328125
+        {0.285, 2, "0,28"},    // 0.284999999999999975575093458246556110680103302001953125
+        {0.015625, 2, "0,02"}, // 1/64 = 0.015625: not a tie at two decimals, above it
+        {-0.004, 2, "0,00"},   // rounds to zero: no minus sign
+        {-0.0, 2, "0,00"},
+        {1e-300, 2, "0,00"},
+        {-0.005, 2, "-0,01"},             // -0.005000000000000000104... is past the half
+        {999.995, 2, "1000,00"},          // 999.995000000000004547... carries into a new digit
+        {2.1667100000000002, 3, "2,167"}, // 65 x 0.033334, the default run's first collision
+        {0.0005, 3, "0,001"},             // 0.0005000000000000000104...
+        {37.5, 0, "38"},                  // no decimals: no separator
+        {-0.5, 0, "-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FixedText(c.value, c.decimals, ","), c.text);
+    }
+    EXPECT_EQ(FixedText(101.25, 2, "."), "101.25");
 }
 
 } // namespace

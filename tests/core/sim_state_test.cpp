@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace kulomir {
 namespace {
@@ -363,6 +364,101 @@ TEST(StepEventsTest, ReportsWhatTheStepMetInOrder) {
     EXPECT_EQ(events.items[1].v2Before, -20.0);
     EXPECT_EQ(events.items[1].v1After, -20.0);
     EXPECT_EQ(events.items[1].v2After, 20.0);
+}
+
+} // namespace
+} // namespace kulomir
+
+namespace kulomir {
+namespace {
+
+// "Bez ścian": nothing but the collision changes a velocity, so the
+// system's momentum is untouched between collisions and kept, up to the
+// last bits, by each; the balls pass the walls' places. A sweep over every
+// parameter set.
+TEST(NoWallsTest, TheSystemsMomentumStaysLevelForTheWholeRun) {
+    const StepOptions noWalls{false};
+    long collisions = 0;
+    long passedWalls = 0;
+    for (int sv1 = kVelocityMin; sv1 <= kVelocityMax; sv1 += 2)
+        for (int sv2 = kVelocityMin; sv2 <= kVelocityMax; sv2 += 3)
+            for (int sm1 = kMassMin; sm1 <= kMassMax; sm1 += 2)
+                for (int sm2 = kMassMin; sm2 <= kMassMax; sm2 += 2)
+                    for (int entry = 0; entry < kRestitutionEntries; ++entry) {
+                        SCOPED_TRACE(::testing::Message()
+                                     << sv1 << " " << sv2 << " " << sm1 << " " << sm2 << " " << entry);
+                        TSimState s = Started(sv1, sv2, sm1, sm2, entry);
+                        const double p0 = sm1 * s.v1 + sm2 * s.v2;
+                        const double scale = 1 + std::fabs(sm1 * s.v1) + std::fabs(sm2 * s.v2);
+                        bool passed = false;
+                        StepEvents events;
+                        for (int i = 0; i < 1500; ++i) {
+                            const double u1 = s.v1;
+                            const double u2 = s.v2;
+                            Step(s, &events, noWalls);
+                            passed = passed || s.x1 - s.r1 < kWallLeft || s.x2 + s.r2 > kWallRight;
+                            if (events.count == 0) {
+                                // Untouched, to the bit.
+                                ASSERT_EQ(s.v1, u1) << "step " << i;
+                                ASSERT_EQ(s.v2, u2) << "step " << i;
+                                continue;
+                            }
+                            ASSERT_EQ(events.count, 1) << "step " << i;
+                            ASSERT_EQ(events.items[0].kind, StepEventKind::Collision) << "step " << i;
+                            ASSERT_NEAR(sm1 * s.v1 + sm2 * s.v2, sm1 * u1 + sm2 * u2, 1e-13 * scale);
+                            ++collisions;
+                        }
+                        EXPECT_NEAR(sm1 * s.v1 + sm2 * s.v2, p0, 1e-13 * scale);
+                        passedWalls += passed;
+                    }
+    EXPECT_GT(collisions, 100);
+    EXPECT_GT(passedWalls, 100);
+}
+
+// With walls (the default) the step is the step of the program; without
+// them, the same run until the first ball reaches a wall.
+TEST(NoWallsTest, WithWallsTheStepIsUnchangedWithoutThemOnlyTheWallsGo) {
+    TSimState plain = Started(4, -3, 1, 1, 4);
+    TSimState walls = plain;
+    TSimState none = plain;
+    StepEvents events;
+    for (int i = 1; i <= 400; ++i) {
+        Step(plain);
+        Step(walls, &events, StepOptions{});
+        ASSERT_EQ(std::memcmp(&plain, &walls, sizeof plain), 0) << "step " << i;
+        Step(none, nullptr, StepOptions{false});
+        if (i < 197) { // ball 2 reaches the right wall in step 197
+            ASSERT_EQ(std::memcmp(&plain, &none, sizeof plain), 0) << "step " << i;
+        }
+    }
+    EXPECT_LT(walls.x2, kWallRight);
+    EXPECT_EQ(none.v2, 40.0);
+    EXPECT_GT(none.x2, kWallRight);
+}
+
+TEST(NoWallsTest, BothBallsLeftThePictureWhenNoPixelOfEitherIsInIt) {
+    // A ball of radius 10 drawn with a pen two pixels wide covers px - 11 to
+    // px + 11: gone on the left from px = -12, on the right from px = 581.
+    const struct {
+        int px1, px2;
+        bool left;
+    } cases[] = {
+        {-12, 581, true}, {-11, 581, false}, {-12, 580, false}, {-500, 2000, true},
+        {600, 700, true}, {-30, -20, true},  {200, 370, false}, {-12, 300, false},
+    };
+    for (const auto& c : cases) {
+        TSimState s = SetUpState(0, 0, 1, 1, 4);
+        s.px1 = c.px1;
+        s.px2 = c.px2;
+        EXPECT_EQ(BothBallsLeftPicture(s), c.left) << c.px1 << " " << c.px2;
+    }
+    // A heavier ball is larger: radius 18 is gone only from px = -20.
+    TSimState heavy = SetUpState(0, 0, 5, 1, 4);
+    heavy.px1 = -19;
+    heavy.px2 = 600;
+    EXPECT_FALSE(BothBallsLeftPicture(heavy));
+    heavy.px1 = -20;
+    EXPECT_TRUE(BothBallsLeftPicture(heavy));
 }
 
 } // namespace

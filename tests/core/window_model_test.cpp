@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -333,6 +337,223 @@ TEST(WindowModelTest, PomiarysBarsAreMomentumAndEnergyInThePicturesUnits) {
     // and sqrt(2 (m1 + m2) E).
     EXPECT_DOUBLE_EQ(v.bars[3].scale, 20.5);
     EXPECT_DOUBLE_EQ(v.bars[0].scale, std::sqrt(2.0 * 3 * 20.5));
+}
+
+// v 6 and -6, masses 5 and 5, e = 0.75: 170 - 36 = 134 px close at 120 x
+// 0.033334 = 4.00008 a tick in tick 34 (33.5). Equal masses: v1 = ((5 -
+// 3.75) 6 - 5 x 6 x 1.75) / 10 = -4.5 and v2 = 12 x 0.75 - 4.5 = 4.5, so
+// E = 2 x 5 x 4.5^2 / 2 = 101.25 after and 2 x 5 x 36 / 2 = 180 before.
+TEST(WindowModelTest, PomiarysNumbersAreTheValuesRoundedToTheDigitsShown) {
+    MainWindowModel m;
+    m.FormCreate({6, -6, 5, 5, 3});
+    m.zatrzymaj1Click(true);
+    m.Start1Click();
+    for (int tick = 0; tick < 100 && m.View().timerEnabled; ++tick)
+        m.Timer1Timer();
+    ASSERT_EQ(m.Record().Frame(), 34);
+    const kulomir::PomiaryView v = m.Pomiary();
+    EXPECT_EQ(v.bars[0].text, "-22,50");
+    EXPECT_EQ(v.bars[5].text, "101,25") << "not the picture's four digits, 101,30";
+    ASSERT_EQ(m.EventCount(), 1u);
+    const std::vector<std::string> cells = m.EventCells(0);
+    EXPECT_EQ(cells[5], "-4,50");
+    EXPECT_EQ(cells[9], "180,00");
+    EXPECT_EQ(cells[10], "101,25");
+    EXPECT_EQ(cells[11], "0,75");
+    // The picture keeps its own format.
+    EXPECT_EQ(m.View().pictureDescription, "Kula 1: v = -4,50; kula 2: v = 4,50");
+}
+
+// Every column that has a unit names it, and the units line defines it.
+TEST(WindowModelTest, EveryHeadingsUnitIsDefinedInTheUnitsLine) {
+    const std::string_view note = kulomir::TextOf(TextId::UnitsNote);
+    int units = 0;
+    for (const std::string& heading : kulomir::EventTableHeadings()) {
+        const std::size_t open = heading.find('[');
+        if (open == std::string::npos)
+            continue;
+        const std::string unit = heading.substr(open + 1, heading.find(']') - open - 1);
+        EXPECT_NE(note.find(" w " + unit), std::string_view::npos) << unit << " in " << note;
+        ++units;
+    }
+    // Time, four velocities, two momenta, two energies, the wall's push.
+    EXPECT_EQ(units, 10);
+}
+
+// A small reader of what a spreadsheet opens: fields separated by
+// `separator`, quoted fields with doubled quotes inside, lines ending in
+// CR LF. Returns the lines' cells; `crlf` tells whether every line ended so.
+std::vector<std::vector<std::string>> ReadCsv(std::string_view text, char separator, bool& crlf) {
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> cells;
+    std::string cell;
+    bool quoted = false;
+    crlf = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                cell += '"', ++i;
+            else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == separator) {
+            cells.push_back(std::move(cell));
+            cell.clear();
+        } else if (c == '\n') {
+            crlf = crlf && i > 0 && text[i - 1] == '\r';
+            if (!cell.empty() && cell.back() == '\r')
+                cell.pop_back();
+            cells.push_back(std::move(cell));
+            cell.clear();
+            lines.push_back(std::move(cells));
+            cells.clear();
+        } else {
+            cell += c;
+        }
+    }
+    EXPECT_TRUE(cell.empty() && cells.empty()) << "the last line ends with a line break";
+    return lines;
+}
+
+// What "Zapisz CSV..." saves, read back as a spreadsheet reads it, is the
+// table: its headings and every cell, in UTF-8 with its byte order mark.
+// Under a decimal comma the values are separated by semicolons, and the
+// numbers read with a decimal comma are the row's values to the table's two
+// decimals.
+TEST(WindowModelTest, TheSavedCsvReadBackIsTheTable) {
+    const struct {
+        const char* decimalSeparator;
+        char fieldSeparator;
+    } locales[] = {{",", ';'}, {".", ','}, {", ", ','}}; // the last one makes every number need quotes
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale.decimalSeparator);
+        MainWindowModel m(locale.decimalSeparator);
+        m.FormCreate({6, -2, 5, 2, 1});
+        m.Start1Click();
+        for (int tick = 0; tick < 900; ++tick)
+            m.Timer1Timer();
+        ASSERT_GT(m.EventCount(), 3u);
+        const std::string csv = m.EventCsvText();
+        ASSERT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << "UTF-8 byte order mark";
+        EXPECT_EQ(kulomir::CsvSeparatorFor(locale.decimalSeparator), locale.fieldSeparator);
+        bool crlf = false;
+        const auto lines = ReadCsv(std::string_view(csv).substr(3), locale.fieldSeparator, crlf);
+        EXPECT_TRUE(crlf);
+        ASSERT_EQ(lines.size(), m.EventCount() + 1);
+        EXPECT_EQ(lines[0], kulomir::EventTableHeadings());
+        EXPECT_EQ(lines[0][1], "Czas [j.c.]");
+        for (std::size_t i = 0; i < m.EventCount(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(lines[i + 1], m.EventCells(i));
+        }
+    }
+    // The numbers, read as a Polish spreadsheet reads them.
+    MainWindowModel m;
+    m.FormCreate({6, -2, 5, 2, 1});
+    m.Start1Click();
+    for (int tick = 0; tick < 900; ++tick)
+        m.Timer1Timer();
+    bool crlf = false;
+    const auto lines = ReadCsv(std::string_view(m.EventCsvText()).substr(3), ';', crlf);
+    const auto number = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return std::strtod(text.c_str(), nullptr);
+    };
+    for (std::size_t i = 0; i < m.EventCount(); ++i) {
+        const kulomir::EventRow& row = m.Record().Rows()[i];
+        const std::vector<std::string>& cells = lines[i + 1];
+        EXPECT_NEAR(number(cells[1]), row.t, 0.0005);
+        const double values[] = {row.v1Before, row.v2Before, row.v1After,  row.v2After,
+                                 row.pBefore,  row.pAfter,   row.keBefore, row.keAfter};
+        for (std::size_t c = 0; c < std::size(values); ++c)
+            EXPECT_NEAR(number(cells[3 + c]), values[c], 0.005) << "row " << i << " column " << 3 + c;
+    }
+}
+
+// "Bez ścian" in the default run: the collision in tick 65 sends ball 1 at
+// x1 = 200 + 65 x 1.33336 = 286.6684 left at 1.00002 a tick and ball 2 at
+// x2 = 370 - 65 x 1.00002 = 304.9987 right at 1.33336. Ball 2 (r = 10,
+// outline 11) is gone when px2 >= 581, x2 >= 580.5: 275.5013 px, 206.6
+// ticks, tick 272. Ball 1 when px1 <= -12, x1 <= -11.5: 298.1684 px, 298.16
+// ticks, tick 364, where the run stops by itself. The system's momentum, 1,
+// stays 1 all the while; no wall pushes.
+TEST(WindowModelTest, WithoutWallsTheBallsLeaveAndTheRunStopsByItself) {
+    MainWindowModel m;
+    m.FormCreate();
+    EXPECT_FALSE(m.Pomiary().noWalls);
+    m.bezScian1Click(true);
+    EXPECT_TRUE(m.Pomiary().noWalls);
+    EXPECT_FALSE(m.PictureOptions().walls);
+    EXPECT_EQ(m.FrameCalls()[6].x1, 0) << "the track across the whole picture";
+    m.Start1Click();
+    EXPECT_FALSE(m.Pomiary().noWallsEnabled);
+    m.bezScian1Click(false); // not in the middle of a run
+    EXPECT_TRUE(m.Pomiary().noWalls);
+    int ticks = 0;
+    while (m.View().timerEnabled && ticks < 2000) {
+        m.Timer1Timer();
+        ++ticks;
+        ASSERT_NEAR(m.Pomiary().bars[2].value, 1.0, 1e-12) << "tick " << ticks;
+    }
+    EXPECT_EQ(ticks, 364);
+    EXPECT_TRUE(kulomir::BothBallsLeftPicture(m.State()));
+    EXPECT_LT(m.State().x1, 0.0);
+    EXPECT_GT(m.State().x2, 570.0);
+    ASSERT_EQ(m.EventCount(), 1u);
+    EXPECT_EQ(m.Record().Rows()[0].kind, kulomir::StepEventKind::Collision);
+    // Clear keeps the option and lets it change again; off, the walls are back.
+    m.Wyczysc1Click();
+    EXPECT_TRUE(m.Pomiary().noWalls);
+    EXPECT_TRUE(m.Pomiary().noWallsEnabled);
+    m.bezScian1Click(false);
+    EXPECT_EQ(m.FrameCalls()[6].x1, 80);
+    m.Start1Click();
+    for (int tick = 0; tick < 400; ++tick)
+        m.Timer1Timer();
+    EXPECT_TRUE(m.View().timerEnabled);
+    EXPECT_GT(m.EventCount(), 1u) << "walls again";
+}
+
+// The default run: after the collision in tick 65 ball 2 goes right at 4
+// from x2 = 304.9987 and reaches x2 + 10 >= 490 after 175.0013 px at
+// 1.33336 a tick: tick 197 (131.25 ticks). The wall turns 4 into -4 at mass
+// 1: it pushes the system by -8, and the system's bar goes from 1 to -7.
+// Ball 1 reaches the left wall from x1 = 286.6684 at 1.00002 a tick after
+// 196.6684 px: tick 262 (196.66), a push of 6.
+TEST(WindowModelTest, TheMomentumBarsTellTheWallsPush) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    for (int tick = 1; tick < 197; ++tick)
+        m.Timer1Timer();
+    EXPECT_FALSE(m.Pomiary().wallPush.shown);
+    EXPECT_EQ(m.Pomiary().wallPush.text, "");
+    EXPECT_DOUBLE_EQ(m.Pomiary().bars[2].value, 1.0);
+    m.Timer1Timer();
+    kulomir::PomiaryView v = m.Pomiary();
+    ASSERT_TRUE(v.wallPush.shown);
+    EXPECT_EQ(v.wallPush.frame, 197);
+    EXPECT_EQ(v.wallPush.deltaP, -8.0);
+    EXPECT_EQ(v.wallPush.text, "ściana: Δp = -8,00");
+    EXPECT_DOUBLE_EQ(v.bars[2].value, -7.0);
+    EXPECT_EQ(v.bars[2].text, "-7,00");
+    // The table's wall row holds the same push.
+    const std::vector<std::string> cells = m.EventCells(m.EventCount() - 1);
+    EXPECT_EQ(cells[2], "odbicie kuli 2 od prawej ściany");
+    EXPECT_EQ(cells[12], "-8,00");
+    // It stays until the next bounce, which brings its own.
+    for (int tick = 198; tick <= 262; ++tick)
+        m.Timer1Timer();
+    v = m.Pomiary();
+    EXPECT_EQ(v.wallPush.frame, 262);
+    EXPECT_EQ(v.wallPush.text, "ściana: Δp = 6,00");
+    EXPECT_DOUBLE_EQ(v.bars[2].value, -1.0);
+    m.Wyczysc1Click();
+    EXPECT_FALSE(m.Pomiary().wallPush.shown);
 }
 
 TEST(WindowModelTest, EveryTextIsNamedOnceAndEveryControlTextOnce) {

@@ -11,17 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace kulomir {
 namespace {
 
-PlotRecorder Record(const test::RunParameters& p, long long frames, int columns = kPlotWidth) {
+PlotRecorder Record(const test::RunParameters& p, long long frames, int columns = kPlotWidth,
+                    const StepOptions& run = {}) {
     PlotRecorder recorder(columns);
     TSimState s = test::InitialState(p);
     for (long long frame = 0; frame <= frames; ++frame) {
         test::BeforeFrame(s, frame);
         StepEvents events;
-        AdvanceFrame(s, &events);
+        AdvanceFrame(s, &events, run);
         recorder.Add(frame, s, &events);
     }
     return recorder;
@@ -44,7 +46,7 @@ TEST(PlotRecorderTest, KeepsEveryExtremeAndEveryFrameInFewColumns) {
         StepEvents events;
         AdvanceFrame(s, &events);
         minX1 = std::min(minX1, s.x1);
-        maxV2 = std::max(maxV2, s.v2);
+        maxV2 = std::max(maxV2, s.v2 / 10.0); // as the picture writes it
         for (int i = 0; i < events.count; ++i)
             collisions += events.items[i].kind == StepEventKind::Collision;
     }
@@ -60,7 +62,7 @@ TEST(PlotRecorderTest, KeepsEveryExtremeAndEveryFrameInFewColumns) {
     }
     EXPECT_EQ(next, kFrames + 1);
     EXPECT_EQ(recMinX1, minX1);
-    EXPECT_EQ(recMaxV2, maxV2);
+    EXPECT_DOUBLE_EQ(recMaxV2, maxV2);
     EXPECT_EQ(marked, collisions > 0);
 }
 
@@ -103,12 +105,76 @@ TEST(PlotTest, SvgIsWellFormedWithItsThreeChartsAndParameters) {
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_TRUE(svgRoot);
+    // The units of the picture and of "Pomiary", each defined in the units
+    // line at the foot.
     for (const QString& title : {QStringLiteral("Położenie środków kul"), QStringLiteral("Prędkość kul"),
                                  QStringLiteral("Pęd i energia kinetyczna układu"), QStringLiteral("położenie [px]"),
-                                 QStringLiteral("prędkość [px/j.c.]"), QStringLiteral("czas [j.c.]")})
+                                 QStringLiteral("prędkość [j.v.]"), QStringLiteral("pęd [j.p.]"),
+                                 QStringLiteral("energia kinetyczna [j.E.]"), QStringLiteral("czas [j.c.]")})
         EXPECT_TRUE(texts.contains(title)) << title.toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("v1 = 40, v2 = -30 [px/j.c.]; m1 = 1, m2 = 1 [j.m.]; e = 1.00")))
+    // The track bars' 4 and -3, as the picture writes them.
+    EXPECT_TRUE(texts.contains(QStringLiteral("v1 = 4, v2 = -3 [j.v.]; m1 = 1, m2 = 1 [j.m.]; e = 1.00")))
         << texts.join(QLatin1Char('|')).toStdString();
+    const QString units = texts.join(QLatin1Char(' '));
+    for (const char* unit : {"w j.v.", "w j.m.", "w j.p.", "w j.E.", "w j.c.", "w px"})
+        EXPECT_TRUE(units.contains(QString::fromUtf8(unit))) << unit;
+}
+
+// The charts' values in the picture's units, and the energy axis from 0.
+TEST(PlotTest, ValuesAndAxesInThePicturesUnits) {
+    // Masses 2 and 1 at 4 and -3: p = 8 - 3 = 5, E = (32 + 9) / 2 = 20.5
+    // until the first collision in tick 64 (r1 = 12: 148 px at 2.33338 a
+    // tick, 63.43).
+    const PlotRecorder recorder = Record({4, -3, 2, 1, 4}, 60);
+    const PlotRecorder::Column& first = recorder.Columns().front();
+    EXPECT_EQ(first.values[PlotRecorder::V1].first, 4.0);
+    EXPECT_EQ(first.values[PlotRecorder::V2].first, -3.0);
+    EXPECT_EQ(first.values[PlotRecorder::P].first, 5.0);
+    EXPECT_EQ(first.values[PlotRecorder::KE].first, 20.5);
+    const PlotAxes axes = PlotAxesOf(recorder, PlotParametersOf(test::InitialState({4, -3, 2, 1, 4})));
+    EXPECT_EQ(axes.energy.low, 0.0);
+    EXPECT_GE(axes.energy.high, 20.5);
+    EXPECT_LE(axes.velocity.low, -3.0);
+    EXPECT_GE(axes.velocity.high, 4.0);
+    EXPECT_LT(axes.velocity.high, 10.0) << "not in pixels a time unit";
+    // The default run's energy is 12.5 throughout: the axis no longer
+    // reaches below 0 for the room it leaves at the extremes.
+    EXPECT_EQ(PlotAxesOf(Record({}, 300), PlotParameters{}).energy.low, 0.0);
+}
+
+// Without walls the chart of positions follows the balls out of the picture,
+// with its edges drawn where the walls were, and the title says so.
+TEST(PlotTest, WithoutWallsThePositionsGoBeyondThePicture) {
+    const StepOptions noWalls{false};
+    const PlotRecorder recorder = Record({}, 400, kPlotWidth, noWalls);
+    const PlotParameters parameters = PlotParametersOf(test::InitialState({}), noWalls);
+    EXPECT_FALSE(parameters.walls);
+    const PlotAxes axes = PlotAxesOf(recorder, parameters);
+    EXPECT_LT(axes.position.low, -30.0);  // ball 1 ends at about -48
+    EXPECT_GT(axes.position.high, 700.0); // ball 2 at about 751
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_EQ(WritePlot(buffer, PlotFormat::Svg, recorder, parameters, QStringLiteral(",")), std::nullopt);
+    EXPECT_TRUE(bytes.contains("brzegi rysunku"));
+    EXPECT_TRUE(bytes.contains("bez ścian"));
+    EXPECT_FALSE(bytes.contains("odbicie od ściany"));
+}
+
+// The marks are the events of the table: the e = 0 pair pressed against the
+// right wall from tick 1115 on is bounced and collided by the step every
+// tick, and marked only in the tick the table has it.
+TEST(PlotTest, MarksOnlyTheEvents) {
+    const PlotRecorder recorder = Record({4, -3, 1, 1, 0}, 3000, 3001);
+    std::vector<long long> collisions, walls;
+    for (const auto& c : recorder.Columns()) {
+        if (c.collisionFrame >= 0)
+            collisions.push_back(c.collisionFrame);
+        if (c.wallFrame >= 0)
+            walls.push_back(c.wallFrame);
+    }
+    EXPECT_EQ(collisions, (std::vector<long long>{65, 1115}));
+    EXPECT_EQ(walls, (std::vector<long long>{1115}));
 }
 
 TEST(PlotTest, PngHasTheFiguresSize) {

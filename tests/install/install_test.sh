@@ -90,7 +90,7 @@ manual=$prefix/share/man/man1/kulomir-render.1
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man page warnings: $warnings"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$manual" 2>/dev/null | col -b)
-mapfile -t options < <("$prefix/bin/kulomir-render" --help | grep -oE '^  --[a-z0-9]+')
+mapfile -t options < <("$prefix/bin/kulomir-render" --help | grep -oE '^  --[a-z0-9-]+')
 [ "${#options[@]}" -ge 15 ] || fail "--help lists only ${#options[@]} options"
 for option in "${options[@]}"; do
   option=${option#  }
