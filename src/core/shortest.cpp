@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 namespace kulomir {
@@ -260,7 +261,9 @@ void WholeDigits(Scaled v, char* digits) {
 } // namespace
 
 void AppendShortest(std::string& out, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // memcpy, not std::bit_cast, which the web build's C++ library lacks.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     const std::uint64_t magnitude = bits & ~(std::uint64_t{1} << 63);
     if (bits != magnitude)
         out += '-';

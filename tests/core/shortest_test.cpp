@@ -69,10 +69,14 @@ TEST(ShortestTest, TextsWorkedOutByHand) {
         EXPECT_EQ(Shortest(c.value), c.text) << c.text;
 }
 
+// The sanitizers make the writer some thirty times slower: fewer values
+// there (the plain and portable builds check them all).
 #if defined(KULOMIR_SHORT_SWEEPS)
 constexpr int kSweep = 50'000;
+constexpr int kNeighbours = 1;
 #else
 constexpr int kSweep = 1'000'000;
+constexpr int kNeighbours = 2;
 #endif
 
 // Compares each value's text with std::to_chars's and reads it back;
@@ -97,11 +101,11 @@ class Sweep {
             Miss(value, text, "does not read back");
     }
 
-    // The value and its neighbours up to two steps either way.
+    // The value and its neighbours up to kNeighbours steps either way.
     void CheckAround(double value) {
         double below = value, above = value;
         Check(value);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < kNeighbours; ++i) {
             below = std::nextafter(below, -std::numeric_limits<double>::infinity());
             above = std::nextafter(above, std::numeric_limits<double>::infinity());
             Check(below);
