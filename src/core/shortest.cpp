@@ -297,8 +297,10 @@ void AppendShortest(std::string& out, double value) {
     } else if (exponent >= n - 1) {
         // A whole number, written as printf's "%.0f" would: every digit of
         // the double's exact value, not the shortest digits padded with
-        // zeros (the two differ from 2^53 on). The plain form is only ever
-        // shorter below 10^22, so k <= 22 digits.
+        // zeros (the two differ from 2^53 on). The value is whole: below
+        // 2^53 a fraction is at least a step from every whole number, and
+        // the interval reaches only half a step. The plain form is only
+        // ever shorter below 10^22, so k <= 22 digits.
         WholeDigits(v, digits);
         out.append(digits, static_cast<std::size_t>(v.k));
     } else if (exponent >= 0) {
