@@ -5,11 +5,6 @@
 #include "core/extended.h"
 #include "core/totals.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 namespace kulomir {
 
 namespace {
@@ -70,51 +65,6 @@ std::string_view EventName(StepEventKind kind) {
     }
     return "unknown";
 }
-
-#if defined(__EMSCRIPTEN__)
-// The library of the web build has no std::to_chars for double: the same
-// text from printf. The fewest significant digits that read back exactly,
-// then the shorter of the plain and the exponent form, the plain one on a
-// tie, as std::to_chars writes them.
-void AppendShortest(std::string& out, double value) {
-    if (value == 0.0) {
-        out += std::signbit(value) ? "-0" : "0";
-        return;
-    }
-    char buffer[40];
-    int digits = 1;
-    for (; digits < 17; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-        if (std::strtod(buffer, nullptr) == value)
-            break;
-    }
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    const std::string scientific(buffer);
-    const std::size_t e = scientific.find('e');
-    const int exponent = std::atoi(scientific.c_str() + e + 1);
-    std::string mantissa;
-    for (char c : scientific.substr(0, e))
-        if (c >= '0' && c <= '9')
-            mantissa += c;
-    const std::string sign = value < 0.0 ? "-" : "";
-    std::string plain;
-    if (exponent >= digits - 1)
-        plain = mantissa + std::string(static_cast<std::size_t>(exponent - digits + 1), '0');
-    else if (exponent >= 0)
-        plain = mantissa.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-                mantissa.substr(static_cast<std::size_t>(exponent + 1));
-    else
-        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
-    plain = sign + plain;
-    out += plain.size() <= scientific.size() ? plain : scientific;
-}
-#else
-void AppendShortest(std::string& out, double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-#endif
 
 void AppendEventRows(std::vector<EventRow>& rows, long long frame, const TSimState& s, const StepEvents& events) {
     if (events.count == 0)

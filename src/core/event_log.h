@@ -5,6 +5,7 @@
 // window shows it as its events table and saves it for a spreadsheet.
 #pragma once
 
+#include "core/shortest.h"
 #include "core/sim_state.h"
 
 #include <string>
@@ -58,9 +59,6 @@ std::string_view EventLogHeader();
 
 // wall1_left, wall1_right, wall2_left, wall2_right or collision.
 std::string_view EventName(StepEventKind kind);
-
-// Appends the shortest text that reads back to exactly `value`.
-void AppendShortest(std::string& out, double value);
 
 // Appends one row per event (IsEvent) of the frame call that made `frame`.
 // `s` is the state after that frame (masses, dt and vscale are read from
