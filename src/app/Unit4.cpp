@@ -61,8 +61,8 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     // The energy group keeps a line as high below its captions, so that the
     // two groups' bars stay of one height.
     // (An empty row of a grid gets no spacing above it.)
-    ui->grupaEnergii1Layout->setRowMinimumHeight(
-        2, ui->pchniecie1->minimumHeight() + ui->grupaPedu1Layout->verticalSpacing());
+    ui->grupaEnergii1Layout->setRowMinimumHeight(2, ui->pchniecie1->minimumHeight() +
+                                                        ui->grupaPedu1Layout->verticalSpacing());
 
     connect(ui->tempo1, &QComboBox::currentIndexChanged, this, &TForm4::tempoChanged);
     connect(ui->Krok1, &QPushButton::clicked, this, &TForm4::krokRequested);
