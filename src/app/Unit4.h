@@ -1,9 +1,9 @@
 // The "Pomiary" window: bars of momentum and kinetic energy, the events table
 // with Kopiuj and "Zapisz CSV...", the wall's push by the system's momentum
 // bar, and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu", "Środek
-// masy" and "Bez ścian". It shows the main window's
-// model (its PomiaryView and rows) and hands its controls' changes to the
-// main window, whose handlers give them to the model.
+// masy" and "Bez ścian". It shows the main window's model (its PomiaryView
+// and rows) and hands its controls' changes to the main window, whose
+// handlers give them to the model.
 #pragma once
 
 #include "core/window_model.h"
@@ -27,8 +27,9 @@ class TForm4 : public QWidget {
     ~TForm4() override;
 
     // Brings the window to the model: the bars, the wall's push, Krok, the
-    // run options and the rows not shown yet, the newest one in view. Between events a tick
-    // changes none of it, and the window then does nothing at all.
+    // run options and the rows not shown yet, the newest one in view.
+    // Between events a tick changes none of it, and the window then does
+    // nothing at all.
     void Apply();
 
     // The events table as tab-separated text, as Kopiuj puts it on the

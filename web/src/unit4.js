@@ -2,9 +2,9 @@
 // momentum and kinetic energy with the wall's push by the system's bar, the
 // events table with Kopiuj and "Zapisz CSV...", and the run controls Tempo,
 // Krok, "Zatrzymaj przy zderzeniu", "Środek masy" and "Bez ścian", whose
-// changes go to the main window's handlers. It shows
-// what the model gives (numbers, texts, rows, options); its own are the
-// placement, the focus, the clipboard and the download.
+// changes go to the main window's handlers. It shows what the model gives
+// (numbers, texts, rows, options); its own are the placement, the focus, the
+// clipboard and the download.
 
 /**
  * @typedef {{
@@ -143,8 +143,8 @@ export class TForm4 {
 
   /**
    * Applies the model's "Pomiary": the bars, the wall's push, Krok, the run
-   * options and the rows not shown yet, the newest one in view; a new run starts the table
-   * again.
+   * options and the rows not shown yet, the newest one in view; a new run
+   * starts the table again.
    * @param {import('./core.js').MainWindowModel} model
    */
   Apply(model) {
