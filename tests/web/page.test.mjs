@@ -488,6 +488,7 @@ describe('the windows\' texts', () => {
         ['#podpis6', 'układ'],
         ['#opisTempa1', 'Tempo:'],
         ['label[for="srodek1"]', 'Środek masy'],
+        ['label[for="bezScian1"]', 'Bez ścian'],
         ['#Kopiuj1', 'Kopiuj'],
         ['#ZapiszCSV1', 'Zapisz CSV...'],
         ['#KoniecRestart', 'Uruchom ponownie'],
@@ -507,7 +508,7 @@ describe('the windows\' texts', () => {
       assert.deepEqual(rest, {
         tempo: ['1x', '½x', '¼x'],
         window: 'form1Caption',
-        save: ['Zapisz CSV', 'Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)'],
+        save: ['Zapisz CSV', 'Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny'],
         checkbox: 'srodek1',
         ampersands: false,
       });
