@@ -97,6 +97,17 @@ val EventCells(const MainWindowModel& model, int row) {
     return row < 0 ? val::array() : ToJs(model.EventCells(static_cast<std::size_t>(row)));
 }
 
+// What "Zapisz CSV..." saves, as the file's bytes (a Uint8Array of its own):
+// as a string it would lose its byte order mark, which the browser's UTF-8
+// decoder drops.
+val EventCsvBytes(const MainWindowModel& model) {
+    const std::string csv = model.EventCsvText();
+    val bytes = val::global("Uint8Array").new_(csv.size());
+    bytes.call<void>(
+        "set", val(emscripten::typed_memory_view(csv.size(), reinterpret_cast<const unsigned char*>(csv.data()))));
+    return bytes;
+}
+
 std::string TextOf(int id) { return std::string(kulomir::TextOf(static_cast<TextId>(id))); }
 
 const char* RoleName(kulomir::TextRole role) {
@@ -173,6 +184,7 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     using kulomir::MainWindowView;
     using kulomir::PomiaryView;
     using kulomir::TSimState;
+    using kulomir::WallPushView;
 
     value_object<ControlPositions>("ControlPositions")
         .field("suwakv1", &ControlPositions::suwakv1)
@@ -208,12 +220,22 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .element(index<3>())
         .element(index<4>())
         .element(index<5>());
+    value_object<WallPushView>("WallPushView")
+        .field("shown", &WallPushView::shown)
+        .field("deltaP", &WallPushView::deltaP)
+        .field(
+            "frame", +[](const WallPushView& v) { return static_cast<double>(v.frame); },
+            +[](WallPushView& v, double frame) { v.frame = static_cast<long long>(frame); })
+        .field("text", &WallPushView::text);
     value_object<PomiaryView>("PomiaryView")
         .field("bars", &PomiaryView::bars)
+        .field("wallPush", &PomiaryView::wallPush)
         .field("krokEnabled", &PomiaryView::krokEnabled)
         .field("tempoEntry", &PomiaryView::tempoEntry)
         .field("stopAtCollision", &PomiaryView::stopAtCollision)
-        .field("centreOfMass", &PomiaryView::centreOfMass);
+        .field("centreOfMass", &PomiaryView::centreOfMass)
+        .field("noWalls", &PomiaryView::noWalls)
+        .field("noWallsEnabled", &PomiaryView::noWallsEnabled);
     value_object<TSimState>("TSimState")
         .field("dt", &TSimState::dt)
         .field("e", &TSimState::e)
@@ -249,6 +271,7 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("Krok1Click", &MainWindowModel::Krok1Click)
         .function("zatrzymaj1Click", &MainWindowModel::zatrzymaj1Click)
         .function("srodek1Click", &MainWindowModel::srodek1Click)
+        .function("bezScian1Click", &MainWindowModel::bezScian1Click)
         .function("View", &MainWindowModel::View)
         .function("Pomiary", &MainWindowModel::Pomiary)
         .function("State", &MainWindowModel::State)
@@ -258,6 +281,7 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("EventCount", &EventCount)
         .function("EventCells", &EventCells)
         .function("EventTableText", &MainWindowModel::EventTableText)
+        .function("EventCsvBytes", &EventCsvBytes)
         .function("EventLogText", &MainWindowModel::EventLogText);
 
     emscripten::function("DefaultPositions", &DefaultPositions);

@@ -295,6 +295,7 @@ void TForm1::Pomiary1Click() {
         connect(Form4_, &TForm4::krokRequested, this, &TForm1::Krok1Click);
         connect(Form4_, &TForm4::stopAtCollisionToggled, this, &TForm1::zatrzymaj1Click);
         connect(Form4_, &TForm4::centreOfMassToggled, this, &TForm1::srodek1Click);
+        connect(Form4_, &TForm4::noWallsToggled, this, &TForm1::bezScian1Click);
     }
     if (!Form4_->isVisible()) {
         Form4_->Apply();
@@ -334,5 +335,10 @@ void TForm1::zatrzymaj1Click(bool on) {
 
 void TForm1::srodek1Click(bool on) {
     model_.srodek1Click(on);
+    Apply();
+}
+
+void TForm1::bezScian1Click(bool on) {
+    model_.bezScian1Click(on);
     Apply();
 }

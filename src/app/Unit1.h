@@ -62,6 +62,7 @@ class TForm1 : public QMainWindow {
     void Krok1Click();
     void zatrzymaj1Click(bool on);
     void srodek1Click(bool on);
+    void bezScian1Click(bool on);
 
   private:
     void FormCreate();

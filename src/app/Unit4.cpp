@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSizePolicy>
 
 namespace {
 
@@ -50,11 +51,24 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     ui->tabela1->setHorizontalHeaderLabels(headings);
     ui->tabela1->verticalHeader()->setVisible(false);
     ui->tabela1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The wall's push keeps its line while there is none to show, so that
+    // the table does not move when the first one comes.
+    QSizePolicy keepRoom = ui->pchniecie1->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    ui->pchniecie1->setSizePolicy(keepRoom);
+    ui->pchniecie1->setMinimumHeight(ui->pchniecie1->fontMetrics().height());
+    ui->pchniecie1->hide();
+    // The energy group keeps a line as high below its captions, so that the
+    // two groups' bars stay of one height.
+    // (An empty row of a grid gets no spacing above it.)
+    ui->grupaEnergii1Layout->setRowMinimumHeight(2, ui->pchniecie1->minimumHeight() +
+                                                        ui->grupaPedu1Layout->verticalSpacing());
 
     connect(ui->tempo1, &QComboBox::currentIndexChanged, this, &TForm4::tempoChanged);
     connect(ui->Krok1, &QPushButton::clicked, this, &TForm4::krokRequested);
     connect(ui->zatrzymaj1, &QCheckBox::toggled, this, &TForm4::stopAtCollisionToggled);
     connect(ui->srodek1, &QCheckBox::toggled, this, &TForm4::centreOfMassToggled);
+    connect(ui->bezScian1, &QCheckBox::toggled, this, &TForm4::noWallsToggled);
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
     // A companion window closes with Escape, as a dialog does.
@@ -68,7 +82,10 @@ void TForm4::Apply() {
     const kulomir::PomiaryView view = model_.Pomiary();
     const std::size_t rows = model_.EventCount();
     const long long run = model_.Record().Resets();
-    if (shown_ && view == *shown_ && rows == rowsShown_ && run == runShown_)
+    // A box the model did not follow (Bez ścian while the run may not
+    // change) is set back even when the view stayed the same.
+    const bool boxesAsShown = ui->bezScian1->isChecked() == view.noWalls;
+    if (shown_ && view == *shown_ && rows == rowsShown_ && run == runShown_ && boxesAsShown)
         return;
     kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
     for (std::size_t i = 0; i < view.bars.size(); ++i)
@@ -79,10 +96,14 @@ void TForm4::Apply() {
         const QSignalBlocker tempo(ui->tempo1);
         const QSignalBlocker stop(ui->zatrzymaj1);
         const QSignalBlocker centre(ui->srodek1);
+        const QSignalBlocker noWalls(ui->bezScian1);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
         ui->zatrzymaj1->setChecked(view.stopAtCollision);
         ui->srodek1->setChecked(view.centreOfMass);
+        ui->bezScian1->setChecked(view.noWalls);
     }
+    ui->bezScian1->setEnabled(view.noWallsEnabled);
+    ShowWallPush(view.wallPush);
     shown_ = view;
 
     if (run != runShown_) {
@@ -109,12 +130,22 @@ void TForm4::AppendRow(const std::vector<std::string>& cells) {
     }
 }
 
+void TForm4::ShowWallPush(const kulomir::WallPushView& push) {
+    if (shown_ && push == shown_->wallPush)
+        return;
+    const QString text = FromStd(push.text);
+    ui->pchniecie1->setText(text);
+    // Screen readers get the control's name, and the push as its description.
+    ui->pchniecie1->setAccessibleDescription(text);
+    ui->pchniecie1->setVisible(push.shown);
+}
+
 QString TForm4::TableText() const { return FromStd(model_.EventTableText()); }
 
 void TForm4::Kopiuj1Click() { QGuiApplication::clipboard()->setText(TableText()); }
 
-QString TForm4::SaveEventLog(const QString& path) const {
-    const std::string text = model_.EventLogText();
+QString TForm4::SaveEventCsv(const QString& path) const {
+    const std::string text = model_.EventCsvText();
     // Written to a temporary file beside the target and renamed over it
     // only when everything was written.
     QSaveFile file(path);
@@ -138,7 +169,7 @@ void TForm4::ZapiszCSV1Click() {
                                                       Tr(TextId::SaveFilter));
     if (path.isEmpty())
         return;
-    const QString error = SaveEventLog(path);
+    const QString error = SaveEventCsv(path);
     // %1 the file, %2 the system's reason, filled in one pass.
     if (!error.isEmpty())
         QMessageBox::warning(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFailed).arg(path, error));

@@ -1,8 +1,9 @@
 // The "Pomiary" window: bars of momentum and kinetic energy, the events table
-// with Kopiuj and "Zapisz CSV...", and the run controls Tempo, Krok,
-// "Zatrzymaj przy zderzeniu" and "Środek masy". It shows the main window's
-// model (its PomiaryView and rows) and hands its controls' changes to the
-// main window, whose handlers give them to the model.
+// with Kopiuj and "Zapisz CSV...", the wall's push by the system's momentum
+// bar, and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu", "Środek
+// masy" and "Bez ścian". It shows the main window's model (its PomiaryView
+// and rows) and hands its controls' changes to the main window, whose
+// handlers give them to the model.
 #pragma once
 
 #include "core/window_model.h"
@@ -25,23 +26,26 @@ class TForm4 : public QWidget {
     TForm4(QWidget* owner, const kulomir::MainWindowModel& model);
     ~TForm4() override;
 
-    // Brings the window to the model: the bars, Krok, the run options and
-    // the rows not shown yet, the newest one in view. Between events a tick
-    // changes none of it, and the window then does nothing at all.
+    // Brings the window to the model: the bars, the wall's push, Krok, the
+    // run options and the rows not shown yet, the newest one in view.
+    // Between events a tick changes none of it, and the window then does
+    // nothing at all.
     void Apply();
 
     // The events table as tab-separated text, as Kopiuj puts it on the
     // clipboard.
     QString TableText() const;
-    // Writes the events in the renderer's --log format to `path`, whole or
-    // not at all. Returns an empty string, or what went wrong.
-    QString SaveEventLog(const QString& path) const;
+    // Writes the events table for a spreadsheet (the model's EventCsvText)
+    // to `path`, whole or not at all. Returns an empty string, or what went
+    // wrong.
+    QString SaveEventCsv(const QString& path) const;
 
   signals:
     void tempoChanged(int index); // 0, 1, 2: 1x, 1/2x, 1/4x
     void krokRequested();
     void stopAtCollisionToggled(bool on);
     void centreOfMassToggled(bool on);
+    void noWallsToggled(bool on);
 
   public slots:
     void Kopiuj1Click();
@@ -49,6 +53,7 @@ class TForm4 : public QWidget {
 
   private:
     void AppendRow(const std::vector<std::string>& cells);
+    void ShowWallPush(const kulomir::WallPushView& push);
 
     std::unique_ptr<Ui::TForm4> ui;
     const kulomir::MainWindowModel& model_;

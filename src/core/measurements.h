@@ -6,7 +6,6 @@
 #pragma once
 
 #include "core/event_log.h"
-#include "core/extended.h"
 #include "core/sim_state.h"
 
 #include <string>
@@ -47,13 +46,6 @@ BarScales BarScalesFor(const TSimState& s);
 // digits, then two decimals), which would write 101.25 as "101,30".
 std::string MeasurementText(double value, std::string_view decimalSeparator);
 
-// The bars' numbers under their former name, for the front ends that still
-// call it: MeasurementText. To go once every face takes its texts from the
-// model's PomiaryView.
-inline std::string PictureNumber(Extended value, std::string_view decimalSeparator) {
-    return MeasurementText(ToDouble(value), decimalSeparator);
-}
-
 // The one line that defines the units every person reads: of the bars, the
 // table's headings, the clipboard, the saved file, --log and the plot.
 std::string_view UnitsNote();
@@ -68,17 +60,6 @@ std::vector<std::string> EventTableHeadings();
 std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator);
 // Headings and rows as tab-separated lines, for the clipboard.
 std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator);
-// The same with the velocity scale the rows were once divided by, for the
-// front ends that still pass it; the rows are in the picture's units now, and
-// `vscale` is not used. To go with PictureNumber.
-inline std::vector<std::string> EventTableCells(const EventRow& row, std::int32_t /*vscale*/,
-                                                std::string_view decimalSeparator) {
-    return EventTableCells(row, decimalSeparator);
-}
-inline std::string EventTableText(const std::vector<EventRow>& rows, std::int32_t /*vscale*/,
-                                  std::string_view decimalSeparator) {
-    return EventTableText(rows, decimalSeparator);
-}
 
 // What "Zapisz CSV..." saves: the table's headings and cells exactly as the
 // window shows them, for the spreadsheet a teacher has. Under a decimal

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -35,7 +36,52 @@ namespace {
 const QString kStatusRunning = QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres");
 
 QString Sep() { return kulomir::SystemDecimalSeparator(); }
-QString Number(double value) { return QString::fromStdString(kulomir::PictureNumber(value, Sep().toStdString())); }
+QString Number(double value) { return QString::fromStdString(kulomir::MeasurementText(value, Sep().toStdString())); }
+
+// A spreadsheet's reading of a saved file: UTF-8 after its byte order mark,
+// lines ending in CR LF, fields between `separator`s, a field in quotes
+// holding separators, line breaks and doubled quotes. Fails the test where
+// the file is not so.
+std::vector<QStringList> ReadCsv(const QByteArray& bytes, QChar separator) {
+    std::vector<QStringList> lines;
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "no byte order mark";
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    QStringList line;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field += c;
+            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                field += text[++i];
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            line << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r')) {
+            EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) << "CR without LF at " << i;
+            ++i;
+            line << field;
+            field.clear();
+            lines.push_back(line);
+            line.clear();
+        } else {
+            EXPECT_NE(c, QLatin1Char('\n')) << "a line ending in LF alone at " << i;
+            field += c;
+        }
+    }
+    EXPECT_TRUE(field.isEmpty() && line.isEmpty()) << "the last line has no CR LF";
+    return lines;
+}
+
+// The field separator a spreadsheet expects beside the decimal separator:
+// a semicolon under a decimal comma, else a comma.
+QChar CsvSeparator() { return Sep() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(','); }
 
 class PomiaryTest : public ::testing::Test {
   protected:
@@ -226,7 +272,7 @@ QByteArray RendererLog(const QString& dir, const QStringList& parameters, int fr
     return file.readAll();
 }
 
-TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
+TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QTableWidget* table = Child<QTableWidget>("tabela1");
@@ -241,15 +287,16 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
         SetUpAndStart(run.v1, run.v2, run.m1, run.m2, run.entry);
         RunFrames(*form, run.frames);
         const QString path = dir.filePath(QStringLiteral("window.csv"));
-        ASSERT_EQ(pomiary->SaveEventLog(path), QString());
+        ASSERT_EQ(pomiary->SaveEventCsv(path), QString());
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray csv = saved.readAll();
         const QByteArray log =
             RendererLog(dir.path(),
                         {"--v1", QString::number(run.v1), "--v2", QString::number(run.v2), "--m1",
                          QString::number(run.m1), "--m2", QString::number(run.m2), "--e", QString::fromLatin1(run.e)},
                         run.frames);
-        EXPECT_EQ(saved.readAll(), log);
+        EXPECT_EQ(csv.toStdString(), form->model().EventCsvText());
         // One table row for every log line, and the same frames and events.
         const QList<QByteArray> lines = log.trimmed().split('\n');
         ASSERT_EQ(table->rowCount(), lines.size() - 1);
@@ -258,20 +305,34 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
             const QList<QByteArray> fields = lines[r + 1].split(',');
             EXPECT_EQ(table->item(r, 0)->text().toLatin1(), fields[0]);
             EXPECT_EQ(table->item(r, 2)->text() == QStringLiteral("zderzenie"), fields[2] == "collision");
-            // Velocities in the picture's units: a tenth of the log's.
-            EXPECT_EQ(table->item(r, 3)->text(), Number(fields[3].toDouble() / 10.0));
+            // Velocities in the picture's units, as the log has them.
+            EXPECT_EQ(table->item(r, 3)->text(), Number(fields[3].toDouble()));
         }
         // Kopiuj: the same rows, tab-separated, under a line of headings.
         QApplication::clipboard()->clear();
         QTest::mouseClick(Child<QPushButton>("Kopiuj1"), Qt::LeftButton);
         const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(copied.size(), table->rowCount() + 1);
-        EXPECT_TRUE(copied[0].startsWith(QStringLiteral("Takt\tCzas\tZdarzenie\t")));
+        EXPECT_TRUE(copied[0].startsWith(QStringLiteral("Takt\tCzas [j.c.]\tZdarzenie\t")));
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columnCount(); ++c)
                 cells << table->item(r, c)->text();
             EXPECT_EQ(copied[r + 1], cells.join(QLatin1Char('\t')));
+        }
+        // The saved file, read as a spreadsheet reads it: the headings and
+        // every cell as the table shows them, one value per cell.
+        const std::vector<QStringList> read = ReadCsv(csv, CsvSeparator());
+        ASSERT_EQ(read.size(), static_cast<std::size_t>(table->rowCount() + 1));
+        QStringList headings;
+        for (int c = 0; c < table->columnCount(); ++c)
+            headings << table->horizontalHeaderItem(c)->text();
+        EXPECT_EQ(read[0], headings);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << table->item(r, c)->text();
+            EXPECT_EQ(read[static_cast<std::size_t>(r) + 1], cells) << "row " << r;
         }
     }
     // Clear empties the table.
@@ -304,13 +365,13 @@ TEST_F(PomiaryTest, SavingIsWholeOrNothing) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(100000, 'x'));
     }
-    ASSERT_EQ(pomiary->SaveEventLog(path), QString());
+    ASSERT_EQ(pomiary->SaveEventCsv(path), QString());
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll().toStdString(), kulomir::EventLogText(form->record().Rows()));
+    EXPECT_EQ(saved.readAll().toStdString(), form->model().EventCsvText());
     // Into a folder that does not exist: an error, and no file anywhere.
     const QString missing = dir.filePath(QStringLiteral("nie-ma/log.csv"));
-    EXPECT_NE(pomiary->SaveEventLog(missing), QString());
+    EXPECT_NE(pomiary->SaveEventCsv(missing), QString());
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.csv")});
 }
@@ -377,12 +438,13 @@ TEST_F(PomiaryTest, EveryControlIsReachedWithTabAndWorksFromTheKeyboard) {
     QStringList order;
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         order << w->objectName();
         QTest::keyClick(w, Qt::Key_Tab);
         w = QApplication::focusWidget();
     }
-    EXPECT_EQ(order, (QStringList{"tempo1", "Krok1", "zatrzymaj1", "srodek1", "tabela1", "Kopiuj1", "ZapiszCSV1"}));
+    EXPECT_EQ(order, (QStringList{"tempo1", "Krok1", "zatrzymaj1", "srodek1", "bezScian1", "tabela1", "Kopiuj1",
+                                  "ZapiszCSV1"}));
     // Space on Krok is a step; Space on the box ticks it; Down on Tempo.
     QTest::keyClick(Child<QPushButton>("Krok1"), Qt::Key_Space);
     EXPECT_EQ(form->record().Frame(), 1);
@@ -427,6 +489,78 @@ TEST_F(PomiaryTest, CentreOfMassMarkIsTheOnlyChangeAndOnlyWhileOn) {
     EXPECT_TRUE(black(ui.wykres1->frame(), x, 125));
     mark->setChecked(false);
     EXPECT_EQ(ui.wykres1->frame(), kulomir::PaintFrame(form->state(), Sep()));
+}
+
+// "Bez ścian" ticked in set-up: the picture's track runs across, the balls
+// pass the walls' places and leave the picture, the system's momentum (1 x 4
+// + 1 x (-3) = 1) stays on its bar through the one collision, and the timer
+// stops by itself. The box changes nothing while the run goes on.
+TEST_F(PomiaryTest, WithoutWallsTheBallsLeaveTheMomentumStaysAndTheTimerStopsByItself) {
+    QCheckBox* box = Child<QCheckBox>("bezScian1");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(form->model().Pomiary().noWalls);
+    ui.Start1->trigger();
+    EXPECT_FALSE(box->isEnabled()) << "only before the run";
+    box->setChecked(false); // as a program might: the model keeps its walls off
+    EXPECT_TRUE(box->isChecked());
+    const QString level = Number(1.0);
+    int ticks = 0;
+    while (form->Timer1.isActive() && ticks < 2000) {
+        form->Timer1Timer();
+        ++ticks;
+        ASSERT_EQ(Bar(3)->text(), level) << "tick " << ticks;
+    }
+    EXPECT_FALSE(form->Timer1.isActive()) << "the run goes on for ever";
+    const kulomir::TSimState& s = form->state();
+    // Both balls, outlines and all, beyond the picture's edges, 0 and 570.
+    EXPECT_LT(s.x1 + s.r1 + 1, 0.0);
+    EXPECT_GT(s.x2 - s.r2 - 1, 570.0);
+    EXPECT_FALSE(Child<QLabel>("pchniecie1")->isVisible()) << "no wall pushed";
+    ASSERT_EQ(Child<QTableWidget>("tabela1")->rowCount(), 1);
+    EXPECT_EQ(Child<QTableWidget>("tabela1")->item(0, 2)->text(), QStringLiteral("zderzenie"));
+    // Clear lets the box change again.
+    ui.Wyczysc1->trigger();
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(form->model().Pomiary().noWalls);
+}
+
+// The default run's first wall bounce: ball 2 (m = 1) comes back from the
+// right wall with 4 turned into -4 at tick 197, so the wall pushes the
+// system by -8, and the system's bar goes from 1 to -7. The text by the bar
+// says so from that tick on, and not before.
+TEST_F(PomiaryTest, TheWallsPushIsShownByTheSystemsBarFromTheFirstBounce) {
+    QLabel* push = Child<QLabel>("pchniecie1");
+    EXPECT_FALSE(push->isVisible());
+    ui.Start1->trigger();
+    RunFrames(*form, 196);
+    EXPECT_FALSE(push->isVisible());
+    const double before = Bar(3)->value();
+    const int rowsBefore = Child<QTableWidget>("tabela1")->rowCount();
+    form->Timer1Timer();
+    ASSERT_TRUE(push->isVisible());
+    const double jump = Bar(3)->value() - before;
+    EXPECT_DOUBLE_EQ(jump, -8.0);
+    EXPECT_EQ(push->text(), QStringLiteral("ściana: Δp = %1").arg(Number(jump)));
+    EXPECT_EQ(push->accessibleName(), QStringLiteral("Pchnięcie ściany przy ostatnim odbiciu"));
+    EXPECT_EQ(push->accessibleDescription(), push->text());
+    // The same push as the table's new wall row.
+    QTableWidget* table = Child<QTableWidget>("tabela1");
+    ASSERT_EQ(table->rowCount(), rowsBefore + 1);
+    EXPECT_EQ(table->item(rowsBefore, 12)->text(), Number(jump));
+    // It sits by the system's bar, below it, within the window.
+    const QRect bar(Bar(3)->mapTo(pomiary, QPoint()), Bar(3)->size());
+    const QRect text(push->mapTo(pomiary, QPoint()), push->size());
+    EXPECT_GE(text.top(), bar.bottom());
+    EXPECT_TRUE(pomiary->rect().contains(text));
+    EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()), text.width()) << "cut";
+    // Clear takes it away.
+    ui.Wyczysc1->trigger();
+    EXPECT_FALSE(push->isVisible());
 }
 
 } // namespace

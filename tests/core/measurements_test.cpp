@@ -109,8 +109,8 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     EXPECT_EQ(r.record.Frame(), 65);
     EXPECT_TRUE(StopsAfterTick(true, r.events));
     EXPECT_FALSE(StopsAfterTick(false, r.events));
-    EXPECT_EQ(PictureNumber(r.s.v1 / 10.0, ","), "-3,00");
-    EXPECT_EQ(PictureNumber(r.s.v2 / 10.0, ","), "4,00");
+    EXPECT_EQ(MeasurementText(r.s.v1 / 10.0, ","), "-3,00");
+    EXPECT_EQ(MeasurementText(r.s.v2 / 10.0, ","), "4,00");
     // 65 x 0.033334 = 2.16671 j.c.; p = 4 - 3 = 1; E = (16 + 9) / 2 = 12.5;
     // a collision has no wall's push.
     const std::vector<std::string> expected = {"65",   "2,167", "zderzenie", "4,00",  "-3,00", "-3,00", "4,00",

@@ -488,6 +488,7 @@ describe('the windows\' texts', () => {
         ['#podpis6', 'układ'],
         ['#opisTempa1', 'Tempo:'],
         ['label[for="srodek1"]', 'Środek masy'],
+        ['label[for="bezScian1"]', 'Bez ścian'],
         ['#Kopiuj1', 'Kopiuj'],
         ['#ZapiszCSV1', 'Zapisz CSV...'],
         ['#KoniecRestart', 'Uruchom ponownie'],
@@ -507,7 +508,7 @@ describe('the windows\' texts', () => {
       assert.deepEqual(rest, {
         tempo: ['1x', '½x', '¼x'],
         window: 'form1Caption',
-        save: ['Zapisz CSV', 'Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)'],
+        save: ['Zapisz CSV', 'Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny'],
         checkbox: 'srodek1',
         ampersands: false,
       });
@@ -547,6 +548,79 @@ describe('the Pomiary window', () => {
   /** @param {import('puppeteer-core').Page} page */
   const TableRows = (page) =>
     page.$$eval('#wiersze1 tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+  /**
+   * A spreadsheet's reading of a saved file under a decimal comma: UTF-8
+   * after its byte order mark, lines ending in CR LF, values between
+   * semicolons, a value in quotes holding semicolons, line breaks and
+   * doubled quotes.
+   * @param {Uint8Array} bytes
+   * @returns {string[][]}
+   */
+  const ReadCsv = (bytes) => {
+    assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the byte order mark');
+    const text = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bytes.subarray(3));
+    /** @type {string[][]} */
+    const lines = [];
+    /** @type {string[]} */
+    let line = [];
+    let field = '';
+    let quoted = false;
+    for (let i = 0; i < text.length; ++i) {
+      const c = text[i];
+      if (quoted) {
+        if (c !== '"') field += c;
+        else if (text[i + 1] === '"') field += text[++i];
+        else quoted = false;
+      } else if (c === '"') {
+        quoted = true;
+      } else if (c === ';') {
+        line.push(field);
+        field = '';
+      } else if (c === '\r') {
+        assert.equal(text[i + 1], '\n', `CR without LF at ${i}`);
+        ++i;
+        line.push(field);
+        lines.push(line);
+        line = [];
+        field = '';
+      } else {
+        assert.notEqual(c, '\n', `a line ending in LF alone at ${i}`);
+        field += c;
+      }
+    }
+    assert.deepEqual([line, field], [[], ''], 'the last line ends in CR LF');
+    return lines;
+  };
+  /**
+   * What "Zapisz CSV..." hands the browser: the file's name, type and bytes,
+   * caught where the page clicks its link.
+   * @param {import('puppeteer-core').Page} page
+   */
+  const SaveCsv = async (page) => {
+    const saved = await page.evaluate(async () => {
+      /** @type {Blob[]} */
+      const blobs = [];
+      /** @type {{ href: string, download: string }[]} */
+      const links = [];
+      const original = URL.createObjectURL;
+      URL.createObjectURL = (blob) => {
+        blobs.push(/** @type {Blob} */ (blob));
+        return original(blob);
+      };
+      HTMLAnchorElement.prototype.click = function () {
+        links.push({ href: this.href, download: this.download });
+      };
+      document.getElementById('ZapiszCSV1').click();
+      URL.createObjectURL = original;
+      return {
+        links,
+        files: await Promise.all(blobs.map(async (b) => ({ type: b.type, bytes: [...new Uint8Array(await b.arrayBuffer())] }))),
+      };
+    });
+    assert.equal(saved.links.length, 1);
+    assert.equal(saved.files.length, 1);
+    return { ...saved.links[0], type: saved.files[0].type, bytes: Uint8Array.from(saved.files[0].bytes) };
+  };
 
   test('opened from the menu with the keyboard, beside the window or below it, closed with Escape', async () => {
     for (const { width, where } of [{ width: 800, where: 'below' }, { width: 1400, where: 'beside' }]) {
@@ -649,21 +723,11 @@ describe('the Pomiary window', () => {
           kulomirTest.Handle('Stop11Click');
           kulomirTest.Tick(ticks);
         }, kTicks);
-        // The download: caught where the page clicks its link.
-        const saved = await page.evaluate(() => {
-          /** @type {{ href: string, download: string }[]} */
-          const links = [];
-          HTMLAnchorElement.prototype.click = function () {
-            links.push({ href: this.href, download: this.download });
-          };
-          document.getElementById('ZapiszCSV1').click();
-          return links;
-        });
-        assert.equal(saved.length, 1);
-        assert.equal(saved[0].download, 'zdarzenia.csv');
-        const prefix = 'data:text/csv;charset=utf-8,';
-        assert.ok(saved[0].href.startsWith(prefix));
-        assert.equal(decodeURIComponent(saved[0].href.slice(prefix.length)), log);
+        // The download, read back as a spreadsheet reads it below.
+        const saved = await SaveCsv(page);
+        assert.equal(saved.download, 'zdarzenia.csv');
+        assert.equal(saved.type, 'text/csv;charset=utf-8');
+        assert.match(saved.href, /^blob:/);
 
         const [, ...lines] = log.trim().split('\n').map((l) => l.split(','));
         const rows = await TableRows(page);
@@ -674,8 +738,16 @@ describe('the Pomiary window', () => {
           if (set.e !== '1') assert.ok(Number(row[10].replace(',', '.')) < Number(row[9].replace(',', '.')), `energy lost in ${row}`);
         }
         const headings = await page.$$eval('#naglowki1 th', (cells) => cells.map((c) => c.textContent));
-        assert.deepEqual(headings, ['Takt', 'Czas', 'Zdarzenie', 'v1 przed', 'v2 przed', 'v1 po', 'v2 po', 'p przed', 'p po',
-          'E przed', 'E po', 'e zmierzone']);
+        assert.deepEqual(headings, ['Takt', 'Czas [j.c.]', 'Zdarzenie', 'v1 przed [j.v.]', 'v2 przed [j.v.]', 'v1 po [j.v.]',
+          'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]']);
+        // The saved file: the headings and every cell as the table shows
+        // them, one value to a cell, every number one under the decimal comma.
+        const read = ReadCsv(saved.bytes);
+        assert.deepEqual(read, [headings, ...rows]);
+        for (const row of rows)
+          for (const cell of [row[0], row[1], ...row.slice(3)])
+            assert.match(cell, /^(-?\d+(,\d+)?)?$/, `a number a spreadsheet reads, in ${row}`);
+
         const inView = await page.$eval('#przewijanie1', (box) => box.scrollTop + box.clientHeight >= box.scrollHeight - 1);
         assert.equal(inView, true, 'the newest row stays in view');
 
@@ -805,6 +877,95 @@ describe('the Pomiary window', () => {
       assert.deepEqual(await State(page), s, 'the mark moves nothing on');
       const off = await page.evaluate(() => kulomirTest.Calls());
       assert.equal(off.length, before.calls.length, 'off: the calls of the picture without the mark');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Bez ścian ticked in Set-up: the balls leave the picture, the system\'s momentum stays, the timer stops by itself', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await OpenPomiary(page);
+      assert.deepEqual(await page.$eval('#bezScian1', (c) => [c.checked, c.disabled]), [false, false]);
+      await page.click('#bezScian1');
+      assert.equal(await page.$eval('#bezScian1', (c) => c.checked), true);
+      // The balls in the picture before the run, for the count at its end.
+      const track = { x: 0, y: 60, w: 570, h: 130 };
+      const before = await CountTints(page, track);
+      assert.ok(before.red > 0 && before.blue > 0, JSON.stringify(before));
+      await page.click('#Start1');
+      assert.equal(await page.$eval('#bezScian1', (c) => c.disabled), true, 'only before the run');
+      // Tick by tick through the tick handler, the bar's text read after
+      // each, until the page's timer is off.
+      const { ticks, texts } = await page.evaluate(() => {
+        /** @type {string[]} */
+        const seen = [];
+        let n = 0;
+        while (kulomirTest.TimerEnabled() && n < 2000) {
+          kulomirTest.Tick(1);
+          ++n;
+          seen.push(document.querySelector('#pasek3 .value').textContent);
+        }
+        return { ticks: n, texts: seen };
+      });
+      assert.ok(ticks > 100 && ticks < 2000, `stopped after ${ticks} ticks`);
+      // 1 x 4 + 1 x (-3) = 1 before, through and after the collision.
+      assert.deepEqual([...new Set(texts)], ['1,00']);
+      const frame = await page.evaluate(() => kulomirTest.Frame());
+      await Sleep(200);
+      assert.equal(await page.evaluate(() => kulomirTest.Frame()), frame, 'the timer stays off');
+      assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), false);
+      const s = await State(page);
+      assert.ok(s.x1 + s.r1 + 1 < 0 && s.x2 - s.r2 - 1 > 570, `balls at ${s.x1} and ${s.x2}`);
+      const after = await CountTints(page, track);
+      assert.deepEqual([after.red, after.blue], [0, 0], 'no ball left in the picture');
+      assert.equal(await page.$eval('#pchniecie1', (p) => getComputedStyle(p).visibility), 'hidden', 'no wall pushed');
+      assert.deepEqual((await TableRows(page)).map((r) => r[2]), ['zderzenie']);
+      // Clear lets the box change again; it keeps its tick.
+      await page.click('#Wyczysc1');
+      assert.deepEqual(await page.$eval('#bezScian1', (c) => [c.checked, c.disabled]), [true, false]);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the wall\'s push shows by the system\'s bar from the first wall bounce of the default run', async () => {
+    const page = await OpenPage(browser);
+    /** @param {import('puppeteer-core').Page} p */
+    const Push = (p) =>
+      p.$eval('#pchniecie1', (e) => ({ text: e.textContent, visible: getComputedStyle(e).visibility !== 'hidden', name: e.getAttribute('aria-label') }));
+    /** @param {import('puppeteer-core').Page} p */
+    const SystemBar = (p) => p.$eval('#pasek3', (b) => Number(b.getAttribute('aria-valuenow')));
+    try {
+      await OpenPomiary(page);
+      const height = await page.$eval('#Form4', (f) => f.offsetHeight);
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.Tick(196);
+      });
+      assert.equal((await Push(page)).visible, false, 'no wall bounce yet');
+      const before = await SystemBar(page);
+      await page.evaluate(() => kulomirTest.Tick(1));
+      // Ball 2 (m = 1) back from the right wall with -4 for 4: the wall
+      // pushed the system by -8, and its bar went from 1 to -7.
+      const jump = (await SystemBar(page)) - before;
+      assert.equal(jump, -8);
+      const push = await Push(page);
+      assert.deepEqual(push, { text: 'ściana: Δp = -8,00', visible: true, name: 'Pchnięcie ściany przy ostatnim odbiciu' });
+      const last = (await TableRows(page)).at(-1);
+      assert.deepEqual([last[0], last[2], last[12]], ['197', 'odbicie kuli 2 od prawej ściany', '-8,00']);
+      // Under the system's bar, whole, and the window kept its size.
+      const boxes = await page.evaluate(() => {
+        const box = (/** @type {string} */ q) => document.querySelector(q).getBoundingClientRect().toJSON();
+        return { bar: box('#pasek3'), push: box('#pchniecie1'), group: box('#grupaPedu1') };
+      });
+      assert.ok(boxes.push.top >= boxes.bar.bottom, JSON.stringify(boxes));
+      assert.ok(boxes.push.right <= boxes.group.right && boxes.push.bottom <= boxes.group.bottom, JSON.stringify(boxes));
+      assert.ok(boxes.push.right > boxes.bar.left, JSON.stringify(boxes));
+      assert.equal(await page.$eval('#Form4', (f) => f.offsetHeight), height);
+      await page.click('#Wyczysc1');
+      assert.equal((await Push(page)).visible, false, 'Clear takes it away');
     } finally {
       await page.close();
     }

@@ -11,8 +11,10 @@
  *             parameterControlsEnabled: boolean, status: number, timerEnabled: boolean, timerIntervalMs: number,
  *             ended: boolean, pictureDescription: string, frameSerial: number }} MainWindowView
  * @typedef {{ value: number, scale: number, text: string }} BarView
- * @typedef {{ bars: BarView[], krokEnabled: boolean, tempoEntry: number, stopAtCollision: boolean,
- *             centreOfMass: boolean }} PomiaryView
+ * @typedef {{ shown: boolean, deltaP: number, frame: number, text: string }} WallPushView
+ * @typedef {{ bars: BarView[], wallPush: WallPushView, krokEnabled: boolean, tempoEntry: number,
+ *             stopAtCollision: boolean, centreOfMass: boolean, noWalls: boolean,
+ *             noWallsEnabled: boolean }} PomiaryView
  * @typedef {{
  *   FormCreate(positions: ControlPositions): void,
  *   suwakv1Change(position: number): void, suwakv2Change(position: number): void,
@@ -20,11 +22,11 @@
  *   cbox1Change(entry: number): void,
  *   Timer1Timer(): void, Start1Click(): void, Stop11Click(): void, Wyczysc1Click(): void, Koniec1Click(): void,
  *   tempo1Change(entry: number): void, Krok1Click(): void,
- *   zatrzymaj1Click(on: boolean): void, srodek1Click(on: boolean): void,
+ *   zatrzymaj1Click(on: boolean): void, srodek1Click(on: boolean): void, bezScian1Click(on: boolean): void,
  *   View(): MainWindowView, Pomiary(): PomiaryView, State(): SimState,
  *   FrameCalls(): import('./replay.js').DrawCall[],
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
- *   EventTableText(): string, EventLogText(): string }} MainWindowModel
+ *   EventTableText(): string, EventCsvBytes(): Uint8Array<ArrayBuffer>, EventLogText(): string }} MainWindowModel
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription', text: string }} ControlText
  * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,

@@ -242,6 +242,7 @@ export class TForm1 {
         Krok1Click: () => this.Krok1Click(),
         zatrzymaj1Click: (on) => this.zatrzymaj1Click(on),
         srodek1Click: (on) => this.srodek1Click(on),
+        bezScian1Click: (on) => this.bezScian1Click(on),
       });
     }
     const opening = !this.Form4.Visible;
@@ -269,6 +270,12 @@ export class TForm1 {
   /** @param {boolean} on */
   srodek1Click(on) {
     this.model.srodek1Click(on);
+    this.Apply();
+  }
+
+  /** @param {boolean} on */
+  bezScian1Click(on) {
+    this.model.bezScian1Click(on);
     this.Apply();
   }
 }

@@ -1,9 +1,10 @@
 // The companion window "Pomiary" bound to the core's model: the bars of
-// momentum and kinetic energy, the events table with Kopiuj and "Zapisz
-// CSV...", and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu" and
-// "Środek masy", whose changes go to the main window's handlers. It shows
-// what the model gives (numbers, texts, rows, options); its own are the
-// placement, the focus, the clipboard and the download.
+// momentum and kinetic energy with the wall's push by the system's bar, the
+// events table with Kopiuj and "Zapisz CSV...", and the run controls Tempo,
+// Krok, "Zatrzymaj przy zderzeniu", "Środek masy" and "Bez ścian", whose
+// changes go to the main window's handlers. It shows what the model gives
+// (numbers, texts, rows, options); its own are the placement, the focus, the
+// clipboard and the download.
 
 /**
  * @typedef {{
@@ -11,6 +12,7 @@
  *   Krok1Click(): void,
  *   zatrzymaj1Click(on: boolean): void,
  *   srodek1Click(on: boolean): void,
+ *   bezScian1Click(on: boolean): void,
  * }} Form4Handlers
  * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, key: string }} Bar
  */
@@ -41,6 +43,8 @@ export class TForm4 {
     /** @type {HTMLButtonElement} */ this.Krok1 = PomiaryControl('Krok1');
     /** @type {HTMLInputElement} */ this.zatrzymaj1 = PomiaryControl('zatrzymaj1');
     /** @type {HTMLInputElement} */ this.srodek1 = PomiaryControl('srodek1');
+    /** @type {HTMLInputElement} */ this.bezScian1 = PomiaryControl('bezScian1');
+    /** @type {HTMLElement} */ this.pchniecie1 = PomiaryControl('pchniecie1');
     /** @type {HTMLTableSectionElement} */ this.wiersze1 = PomiaryControl('wiersze1');
     /** @type {HTMLElement} */ this.przewijanie1 = PomiaryControl('przewijanie1');
     /** @type {HTMLButtonElement} */ this.Kopiuj1 = PomiaryControl('Kopiuj1');
@@ -80,6 +84,7 @@ export class TForm4 {
     this.Krok1.addEventListener('click', () => handlers.Krok1Click());
     this.zatrzymaj1.addEventListener('change', () => handlers.zatrzymaj1Click(this.zatrzymaj1.checked));
     this.srodek1.addEventListener('change', () => handlers.srodek1Click(this.srodek1.checked));
+    this.bezScian1.addEventListener('change', () => handlers.bezScian1Click(this.bezScian1.checked));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
     PomiaryControl('Form4Close').addEventListener('click', () => this.Close());
@@ -137,9 +142,9 @@ export class TForm4 {
   }
 
   /**
-   * Applies the model's "Pomiary": the bars, Krok, the run options and the
-   * rows not shown yet, the newest one in view; a new run starts the table
-   * again.
+   * Applies the model's "Pomiary": the bars, the wall's push, Krok, the run
+   * options and the rows not shown yet, the newest one in view; a new run
+   * starts the table again.
    * @param {import('./core.js').MainWindowModel} model
    */
   Apply(model) {
@@ -150,6 +155,9 @@ export class TForm4 {
     if (this.tempo1.selectedIndex !== view.tempoEntry) this.tempo1.selectedIndex = view.tempoEntry;
     if (this.zatrzymaj1.checked !== view.stopAtCollision) this.zatrzymaj1.checked = view.stopAtCollision;
     if (this.srodek1.checked !== view.centreOfMass) this.srodek1.checked = view.centreOfMass;
+    if (this.bezScian1.checked !== view.noWalls) this.bezScian1.checked = view.noWalls;
+    if (this.bezScian1.disabled !== !view.noWallsEnabled) this.bezScian1.disabled = !view.noWallsEnabled;
+    this.ShowWallPush(view.wallPush);
 
     const run = model.Resets();
     if (run !== this.runShown) {
@@ -196,6 +204,17 @@ export class TForm4 {
     bar.meter.setAttribute('aria-valuetext', text);
   }
 
+  /**
+   * The wall's push by the system's momentum bar, from the first wall bounce
+   * on; its line keeps its room while there is none, so nothing moves.
+   * @param {import('./core.js').WallPushView} push
+   */
+  ShowWallPush({ shown, text }) {
+    if (this.pchniecie1.textContent !== text) this.pchniecie1.textContent = text;
+    const hidden = shown ? '' : 'hidden';
+    if (this.pchniecie1.style.visibility !== hidden) this.pchniecie1.style.visibility = hidden;
+  }
+
   async Kopiuj1Click() {
     const text = this.model?.EventTableText() ?? '';
     const ids = this.textIds;
@@ -223,16 +242,21 @@ export class TForm4 {
   }
 
   /**
-   * Saves the events in the renderer's --log format. The browser writes a
-   * download whole, and asks before it replaces a file where it asks at all.
+   * Saves the events table for a spreadsheet, the core's bytes as they are
+   * (byte order mark, CR LF). The browser writes a download whole, and asks
+   * before it replaces a file where it asks at all.
    */
   ZapiszCSV1Click() {
-    const text = this.model?.EventLogText() ?? '';
+    const bytes = this.model?.EventCsvBytes() ?? new Uint8Array();
+    const blob = new Blob([bytes], { type: 'text/csv;charset=utf-8' });
     const link = document.createElement('a');
-    // A data address: the page makes no request, not even to itself.
-    link.href = `data:text/csv;charset=utf-8,${encodeURIComponent(text)}`;
+    // An address of the page's own memory: it makes no request.
+    link.href = URL.createObjectURL(blob);
     link.download = this.core.TextOf(this.textIds.SaveFileName);
     link.click();
+    // The browser starts the download after the click; the address is let
+    // go a minute later, long after it has been read.
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
   /** @param {string} text what Kopiuj did, for the eye and for screen readers */
