@@ -150,7 +150,8 @@ describe('the picture', () => {
     for (const scale of [1, 2]) {
       const page = await OpenPage(browser, { scale });
       try {
-        assert.equal(await page.$eval('#wykres1', (c) => c.width), 570 * scale, 'the bitmap follows the ratio');
+        const shown = await page.$eval('#wykres1', (c) => c.getBoundingClientRect().width);
+        assert.equal(await page.$eval('#wykres1', (c) => c.width), Math.round(shown * scale), 'the bitmap is the picture\'s size in device pixels');
         const pixels = await PixelsAt(page, probes.map(([, x, y]) => [x, y]));
         const wrong = probes.filter(([, , , color], i) => !Near(pixels[i], color)).map(([what], i) => what);
         assert.deepEqual(wrong, [], `scale ${scale}: ${JSON.stringify(pixels)}`);
@@ -198,7 +199,7 @@ describe('the picture', () => {
       assert.ok(text1.red > 20 && text1.blue === 0, JSON.stringify(text1));
       assert.ok(text2.blue > 20 && text2.red === 0, JSON.stringify(text2));
       const above = await CountTints(page, { x: 175, y: 0, w: 300, h: 28 });
-      assert.equal(above.white, 300 * 28, 'nothing of the texts above their line');
+      assert.deepEqual([above.red, above.blue, above.other], [0, 0, 0], 'nothing of the texts above their line');
     } finally {
       await page.close();
     }
@@ -548,8 +549,8 @@ describe('the Pomiary window', () => {
   const TableRows = (page) =>
     page.$$eval('#wiersze1 tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
 
-  test('opened from the menu with the keyboard, beside the window or below it, closed with Escape', async () => {
-    for (const { width, where } of [{ width: 800, where: 'below' }, { width: 1400, where: 'beside' }]) {
+  test('opened from the menu with the keyboard, beside the window or floating in view, closed with Escape', async () => {
+    for (const { width, where } of [{ width: 800, where: 'floating' }, { width: 1400, where: 'beside' }]) {
       const page = await OpenPage(browser);
       try {
         await page.setViewport({ width, height: 620 });
@@ -568,7 +569,8 @@ describe('the Pomiary window', () => {
           assert.ok(boxes.panel.left >= boxes.main.right, JSON.stringify(boxes));
           assert.ok(boxes.panel.right <= width);
         } else {
-          assert.ok(boxes.panel.top >= boxes.main.bottom, JSON.stringify(boxes));
+          // No room beside: in view, in the corner covering least of the picture.
+          assert.ok(boxes.panel.left >= 0 && boxes.panel.right <= width && boxes.panel.top >= 0 && boxes.panel.bottom <= 620, JSON.stringify(boxes));
         }
         // Non-modal: the animation runs with it open.
         assert.equal(await page.$eval('#Form4', (f) => [f.getAttribute('role'), f.getAttribute('aria-modal')].join()), 'dialog,false');
