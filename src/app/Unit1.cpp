@@ -298,7 +298,8 @@ void TForm1::Pomiary1Click() {
     }
     if (!Form4_->isVisible()) {
         Form4_->Apply();
-        // Beside this window where the screen has room, else below it.
+        // Beside this window where the screen has room, else the two side by
+        // side, else smaller and off the picture as far as the screen allows.
         if (const QScreen* s = screen()) {
             const QRect frame = frameGeometry();
             const QRect area = s->availableGeometry();
@@ -306,10 +307,16 @@ void TForm1::Pomiary1Click() {
             // shown; this window's frame tells how large it will be.
             const QSize extra = frame.size() - size();
             const QSize size = Form4_->size() + extra;
-            const kulomir::PixelRect place =
-                kulomir::PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
-                                     {area.x(), area.y(), area.width(), area.height()});
-            Form4_->move(place.x, place.y);
+            const QRect picture(ui->wykres1->mapToGlobal(QPoint(0, 0)), ui->wykres1->size());
+            const int minWidth = Form4_->minimumSizeHint().width() + extra.width();
+            const kulomir::PairPlacement place =
+                kulomir::PlacePair({frame.x(), frame.y(), frame.width(), frame.height()},
+                                   {picture.x(), picture.y(), picture.width(), picture.height()}, size.width(),
+                                   size.height(), minWidth, {area.x(), area.y(), area.width(), area.height()});
+            if (place.main.x != frame.x() || place.main.y != frame.y())
+                move(place.main.x, place.main.y);
+            Form4_->resize(place.companion.width - extra.width(), place.companion.height - extra.height());
+            Form4_->move(place.companion.x, place.companion.y);
         }
         Form4_->show();
     }
