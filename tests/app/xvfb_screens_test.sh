@@ -26,15 +26,30 @@ export QT_QPA_PLATFORM=xcb
 export LANGUAGE=pl
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
+# Stops the server, gone for good before the next one takes a display.
+stop_server() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.1; done
+  xvfb_pid=""
+}
+
 # screen WIDTHxHEIGHT SCALE: opens Pomiary and checks where it went.
 screen() {
   local size=$1 scale=$2
   local screen_w=${size%x*} screen_h=${size#*x}
-  XVFB_SCREEN=${size}x24 start_xvfb
-  QT_SCALE_FACTOR=$scale "$program" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  local wid
-  wid=$(wait_for_window 'Kulomir 1D') || fail "$size: no main window: $(cat "$work/app.log")"
+  local wid="" attempt
+  # A server that has just named its display now and then refuses the first
+  # client on a busy machine: a fresh server, up to three times.
+  for attempt in 1 2 3; do
+    XVFB_SCREEN=${size}x24 start_xvfb
+    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    QT_SCALE_FACTOR=$scale "$program" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    wid=$(wait_for_window 'Kulomir 1D') && break
+    kill "$app_pid" 2>/dev/null || true; app_pid=""
+    stop_server
+  done
+  [ -n "$wid" ] || fail "$size: no main window: $(cat "$work/app.log")"
   sleep 0.3 # the menu bar drawn before its items are looked for
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   local menu_h=$(((HEIGHT - 426 * scale) / scale))
@@ -62,7 +77,7 @@ screen() {
     [ "$covered" -le $((pw * ph / 4)) ] || fail "$size at $scale: Pomiary covers $covered px of the picture"
   fi
   kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
-  kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
+  stop_server
 }
 
 screen 1366x768 1
