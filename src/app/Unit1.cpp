@@ -9,6 +9,7 @@
 
 #include "app/app_icon.h"
 #include "app/diagnostics.h"
+#include "app/presentation.h"
 #include "app/window_placement.h"
 #include "app/window_texts.h"
 #include "paint/canvas.h"
@@ -72,6 +73,7 @@ TForm1::TForm1(QWidget* parent)
     // keys; its captions have no underlined letters.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &TForm1::OpenMenuBarFromKeyboard);
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &TForm1::PresentationClick);
     // A command chosen on the bar from the keyboard hands the keyboard back
     // to the controls, as one chosen from the drop-down does.
     connect(menuBar(), &QMenuBar::triggered, this, [this] {
@@ -194,6 +196,40 @@ void TForm1::Apply() {
     shown_ = v;
     if (Form4_ != nullptr && Form4_->isVisible())
         Form4_->Apply();
+    ApplyPresentation();
+}
+
+void TForm1::PresentationClick() {
+    if (presentation_ == nullptr) {
+        presentation_ = new TPresentation(this);
+        // Space is Start while the run is set up or stopped, else Stop.
+        connect(presentation_, &TPresentation::startStopRequested, this, [this] {
+            const bool running = shown_ && shown_->timerEnabled && !shown_->parameterControlsEnabled;
+            running ? Stop11Click() : Start1Click();
+        });
+        connect(presentation_, &TPresentation::clearRequested, this, &TForm1::Wyczysc1Click);
+    }
+    if (presentation_->isVisible()) {
+        presentation_->close();
+        return;
+    }
+    presentation_->ShowOn(PresentationScreen(screen()));
+    ApplyPresentation();
+}
+
+void TForm1::ApplyPresentation() {
+    if (presentation_ == nullptr || !presentation_->isVisible())
+        return;
+    // The same drawing list as this window's picture, and the texts of its
+    // labels, the restitution box and the status line as they show them.
+    presentation_->setFrame(model_.FrameCalls());
+    const auto Joined = [](const QLabel* name, const QLabel* value) {
+        return name->text().simplified() + QLatin1Char(' ') + value->text();
+    };
+    presentation_->setLines({Joined(ui->Label1, ui->Label2), Joined(ui->Label3, ui->Label4),
+                             Joined(ui->Label5, ui->Label6), Joined(ui->Label7, ui->Label8),
+                             ui->opis3->text() + QStringLiteral(": ") + ui->cbox1->currentText(),
+                             ui->StaticText1->text()});
 }
 
 void TForm1::ApplyPositions(const kulomir::ControlPositions& positions) {
