@@ -563,14 +563,15 @@ describe('the Pomiary window', () => {
         assert.equal(await FocusedId(page), 'tempo1', 'the keyboard goes to the new window');
         const boxes = await page.evaluate(() => {
           const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-          return { main: box('Form1'), panel: box('Form4'), picture: box('wykres1') };
+          return { main: box('Form1'), panel: box('Form4'), picture: box('wykres1'), menu: box('MainMenu1') };
         });
         if (where === 'beside') {
           assert.ok(boxes.panel.left >= boxes.main.right, JSON.stringify(boxes));
           assert.ok(boxes.panel.right <= width);
         } else {
-          // No room beside: in view, in the corner covering least of the picture.
+          // No room beside: in view, in a corner, the menu's commands free.
           assert.ok(boxes.panel.left >= 0 && boxes.panel.right <= width && boxes.panel.top >= 0 && boxes.panel.bottom <= 620, JSON.stringify(boxes));
+          assert.ok(boxes.panel.top >= boxes.menu.bottom, JSON.stringify(boxes));
         }
         // Non-modal: the animation runs with it open.
         assert.equal(await page.$eval('#Form4', (f) => [f.getAttribute('role'), f.getAttribute('aria-modal')].join()), 'dialog,false');

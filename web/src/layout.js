@@ -33,9 +33,9 @@ const kSideControlsWidth = 280;
  * @returns {ScreenLayout}
  */
 export function ChooseLayout({ width, height, ratio, coarse, design, companion }) {
-  const fit = (w, h) => Math.min((w - 2 * kMargin) / design.width, (h - 2 * kMargin) / design.height);
+  const fit = (/** @type {number} */ w, /** @type {number} */ h) => Math.min((w - 2 * kMargin) / design.width, (h - 2 * kMargin) / design.height);
   // Device pixels per picture pixel in tenths: 570 and 250 times it are whole.
-  const Whole = (scale) => Math.max(1, Math.floor(scale * ratio * 10 + 1e-9)) / 10 / ratio;
+  const Whole = (/** @type {number} */ scale) => Math.max(1, Math.floor(scale * ratio * 10 + 1e-9)) / 10 / ratio;
   const least = coarse ? kMinTouchScale : kMinDesignScale;
   const alone = fit(width, height);
   if (alone >= least) {
@@ -150,16 +150,18 @@ function PlaceCompanion(form4, main, width, height) {
     x = Math.max(kMargin, main.left);
     y = main.top + main.height + kMargin;
   } else {
-    // The corner of the browser's window where it covers least of the picture.
+    // The corner of the browser's window where it leaves the menu's commands
+    // (Start, Stop, Wyczyść) free and covers least of the picture.
     const picture = $('wykres1').getBoundingClientRect();
+    const menu = $('MainMenu1').getBoundingClientRect();
     const w = form4.offsetWidth;
     const h = form4.offsetHeight;
-    const Covered = (/** @type {number} */ cx, /** @type {number} */ cy) =>
-      Math.max(0, Math.min(cx + w, picture.right) - Math.max(cx, picture.left)) *
-      Math.max(0, Math.min(cy + h, picture.bottom) - Math.max(cy, picture.top));
+    const Covered = (/** @type {DOMRect} */ r, /** @type {number} */ cx, /** @type {number} */ cy) =>
+      Math.max(0, Math.min(cx + w, r.right) - Math.max(cx, r.left)) * Math.max(0, Math.min(cy + h, r.bottom) - Math.max(cy, r.top));
+    const Cost = (/** @type {number[]} */ [cx, cy]) => Covered(menu, cx, cy) * 1e6 + Covered(picture, cx, cy);
     const xs = [Math.max(0, width - w - kMargin), Math.min(kMargin, Math.max(0, width - w))];
     const ys = [Math.max(0, height - h - kMargin), Math.min(kMargin, Math.max(0, height - h))];
-    [x, y] = xs.flatMap((cx) => ys.map((cy) => [cx, cy])).reduce((best, c) => (Covered(c[0], c[1]) < Covered(best[0], best[1]) ? c : best));
+    [x, y] = xs.flatMap((cx) => ys.map((cy) => [cx, cy])).reduce((best, c) => (Cost(c) < Cost(best) ? c : best));
   }
   form4.style.left = `${x + (current.companion === 'floating' ? 0 : scrollX)}px`;
   form4.style.top = `${y + (current.companion === 'floating' ? 0 : scrollY)}px`;
