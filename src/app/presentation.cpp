@@ -2,6 +2,7 @@
 
 #include "paint/frame.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -84,17 +85,26 @@ void TPresentation::paintEvent(QPaintEvent*) {
     const int linesHeight = height() - top;
     if (lines_.isEmpty() || linesHeight <= 0)
         return;
-    // Two columns of lines: the first ball's and the second's, then the
-    // rest across the width.
+    // The two balls' lines side by side (v1 beside v2, m1 beside m2), then
+    // each further line (e, the status line) across the whole width.
+    const int pairs = std::min(4, static_cast<int>(lines_.size())) / 2;
+    const int rows = pairs + static_cast<int>(lines_.size()) - 2 * pairs;
+    const int rowHeight = linesHeight / std::max(1, rows);
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(12, linesHeight / (static_cast<int>(lines_.size() + 1) / 2 + 1)));
-    painter.setFont(font);
+    font.setPixelSize(std::max(12, rowHeight * 7 / 10));
     painter.setPen(Qt::black);
-    const int rowHeight = linesHeight / (static_cast<int>(lines_.size() + 1) / 2 + 1);
-    const int half = width() / 2;
     for (int i = 0; i < lines_.size(); ++i) {
-        const int row = i / 2;
-        const QRect cell(i % 2 == 0 ? 0 : half, top + rowHeight / 2 + row * rowHeight, half, rowHeight);
+        const bool paired = i < 2 * pairs;
+        const int row = paired ? i / 2 : pairs + (i - 2 * pairs);
+        const int column = paired ? i % 2 : 0;
+        const int cellWidth = paired ? width() / 2 : width();
+        const QRect cell(column * cellWidth, top + row * rowHeight, cellWidth, rowHeight);
+        // Smaller where a long line would not fit its cell.
+        QFont fitted = font;
+        const int textWidth = QFontMetrics(font).horizontalAdvance(lines_[i]);
+        if (textWidth > cell.width() * 95 / 100)
+            fitted.setPixelSize(std::max(8, font.pixelSize() * cell.width() * 95 / 100 / textWidth));
+        painter.setFont(fitted);
         painter.drawText(cell, Qt::AlignCenter, lines_[i]);
     }
 }
