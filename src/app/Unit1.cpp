@@ -9,6 +9,7 @@
 
 #include "app/app_icon.h"
 #include "app/diagnostics.h"
+#include "app/presentation.h"
 #include "app/window_placement.h"
 #include "app/window_texts.h"
 #include "paint/canvas.h"
@@ -72,6 +73,7 @@ TForm1::TForm1(QWidget* parent)
     // keys; its captions have no underlined letters.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &TForm1::OpenMenuBarFromKeyboard);
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &TForm1::PresentationClick);
     // A command chosen on the bar from the keyboard hands the keyboard back
     // to the controls, as one chosen from the drop-down does.
     connect(menuBar(), &QMenuBar::triggered, this, [this] {
@@ -194,6 +196,40 @@ void TForm1::Apply() {
     shown_ = v;
     if (Form4_ != nullptr && Form4_->isVisible())
         Form4_->Apply();
+    ApplyPresentation();
+}
+
+void TForm1::PresentationClick() {
+    if (presentation_ == nullptr) {
+        presentation_ = new TPresentation(this);
+        // Space is Start while the run is set up or stopped, else Stop.
+        connect(presentation_, &TPresentation::startStopRequested, this, [this] {
+            const bool running = shown_ && shown_->timerEnabled && !shown_->parameterControlsEnabled;
+            running ? Stop11Click() : Start1Click();
+        });
+        connect(presentation_, &TPresentation::clearRequested, this, &TForm1::Wyczysc1Click);
+    }
+    if (presentation_->isVisible()) {
+        presentation_->close();
+        return;
+    }
+    presentation_->ShowOn(PresentationScreen(screen()));
+    ApplyPresentation();
+}
+
+void TForm1::ApplyPresentation() {
+    if (presentation_ == nullptr || !presentation_->isVisible())
+        return;
+    // The same drawing list as this window's picture, and the texts of its
+    // labels, the restitution box and the status line as they show them.
+    presentation_->setFrame(model_.FrameCalls());
+    const auto Joined = [](const QLabel* name, const QLabel* value) {
+        return name->text().simplified() + QLatin1Char(' ') + value->text();
+    };
+    presentation_->setLines({Joined(ui->Label1, ui->Label2), Joined(ui->Label3, ui->Label4),
+                             Joined(ui->Label5, ui->Label6), Joined(ui->Label7, ui->Label8),
+                             ui->opis3->text() + QStringLiteral(": ") + ui->cbox1->currentText(),
+                             ui->StaticText1->text()});
 }
 
 void TForm1::ApplyPositions(const kulomir::ControlPositions& positions) {
@@ -299,7 +335,8 @@ void TForm1::Pomiary1Click() {
     }
     if (!Form4_->isVisible()) {
         Form4_->Apply();
-        // Beside this window where the screen has room, else below it.
+        // Beside this window where the screen has room, else the two side by
+        // side, else smaller and off the picture as far as the screen allows.
         if (const QScreen* s = screen()) {
             const QRect frame = frameGeometry();
             const QRect area = s->availableGeometry();
@@ -307,10 +344,16 @@ void TForm1::Pomiary1Click() {
             // shown; this window's frame tells how large it will be.
             const QSize extra = frame.size() - size();
             const QSize size = Form4_->size() + extra;
-            const kulomir::PixelRect place =
-                kulomir::PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()}, size.width(), size.height(),
-                                     {area.x(), area.y(), area.width(), area.height()});
-            Form4_->move(place.x, place.y);
+            const QRect picture(ui->wykres1->mapToGlobal(QPoint(0, 0)), ui->wykres1->size());
+            const int minWidth = Form4_->minimumSizeHint().width() + extra.width();
+            const kulomir::PairPlacement place =
+                kulomir::PlacePair({frame.x(), frame.y(), frame.width(), frame.height()},
+                                   {picture.x(), picture.y(), picture.width(), picture.height()}, size.width(),
+                                   size.height(), minWidth, {area.x(), area.y(), area.width(), area.height()});
+            if (place.main.x != frame.x() || place.main.y != frame.y())
+                move(place.main.x, place.main.y);
+            Form4_->resize(place.companion.width - extra.width(), place.companion.height - extra.height());
+            Form4_->move(place.companion.x, place.companion.y);
         }
         Form4_->show();
     }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class TForm4;
+class TPresentation;
 namespace Ui {
 class TForm1;
 }
@@ -63,6 +64,9 @@ class TForm1 : public QMainWindow {
     void zatrzymaj1Click(bool on);
     void srodek1Click(bool on);
     void bezScian1Click(bool on);
+    // The picture alone, full screen on the second screen (F11).
+    void PresentationClick();
+    TPresentation* Presentation() const { return presentation_; }
 
   private:
     void FormCreate();
@@ -74,6 +78,7 @@ class TForm1 : public QMainWindow {
     void SetBorderIcons();
     void CentreOnScreen();
     void OpenMenuBarFromKeyboard();
+    void ApplyPresentation();
 
     // The window's controls under their own names (suwakv1, cbox1, wykres1,
     // StaticText1, Start1, ...); others reach them by those object names.
@@ -82,4 +87,5 @@ class TForm1 : public QMainWindow {
     // The view as the widgets show it, after the last Apply.
     std::optional<kulomir::MainWindowView> shown_;
     TForm4* Form4_ = nullptr;
+    TPresentation* presentation_ = nullptr;
 };

@@ -131,4 +131,18 @@ struct PixelRect {
 };
 PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelRect& screen);
 
+// Where "Pomiary" opens and where the main window then is. Beside the main
+// window where the screen has room (as PlaceBeside); else, where the two fit
+// side by side on the screen, the pair side by side, the main window moved
+// once; else the main window against the screen's left edge and "Pomiary"
+// in the room right of the picture, no narrower than `minWidth`, as high as
+// the screen allows: it covers as little of the picture as the screen allows.
+// `picture` is the picture's rectangle on the screen, inside `main`.
+struct PairPlacement {
+    PixelRect main;
+    PixelRect companion;
+};
+PairPlacement PlacePair(const PixelRect& main, const PixelRect& picture, int width, int height, int minWidth,
+                        const PixelRect& screen);
+
 } // namespace kulomir

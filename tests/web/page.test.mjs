@@ -150,7 +150,8 @@ describe('the picture', () => {
     for (const scale of [1, 2]) {
       const page = await OpenPage(browser, { scale });
       try {
-        assert.equal(await page.$eval('#wykres1', (c) => c.width), 570 * scale, 'the bitmap follows the ratio');
+        const shown = await page.$eval('#wykres1', (c) => c.getBoundingClientRect().width);
+        assert.equal(await page.$eval('#wykres1', (c) => c.width), Math.round(shown * scale), 'the bitmap is the picture\'s size in device pixels');
         const pixels = await PixelsAt(page, probes.map(([, x, y]) => [x, y]));
         const wrong = probes.filter(([, , , color], i) => !Near(pixels[i], color)).map(([what], i) => what);
         assert.deepEqual(wrong, [], `scale ${scale}: ${JSON.stringify(pixels)}`);
@@ -198,7 +199,7 @@ describe('the picture', () => {
       assert.ok(text1.red > 20 && text1.blue === 0, JSON.stringify(text1));
       assert.ok(text2.blue > 20 && text2.red === 0, JSON.stringify(text2));
       const above = await CountTints(page, { x: 175, y: 0, w: 300, h: 28 });
-      assert.equal(above.white, 300 * 28, 'nothing of the texts above their line');
+      assert.deepEqual([above.red, above.blue, above.other], [0, 0, 0], 'nothing of the texts above their line');
     } finally {
       await page.close();
     }
@@ -622,8 +623,8 @@ describe('the Pomiary window', () => {
     return { ...saved.links[0], type: saved.files[0].type, bytes: Uint8Array.from(saved.files[0].bytes) };
   };
 
-  test('opened from the menu with the keyboard, beside the window or below it, closed with Escape', async () => {
-    for (const { width, where } of [{ width: 800, where: 'below' }, { width: 1400, where: 'beside' }]) {
+  test('opened from the menu with the keyboard, beside the window or floating in view, closed with Escape', async () => {
+    for (const { width, where } of [{ width: 800, where: 'floating' }, { width: 1400, where: 'beside' }]) {
       const page = await OpenPage(browser);
       try {
         await page.setViewport({ width, height: 620 });
@@ -636,13 +637,15 @@ describe('the Pomiary window', () => {
         assert.equal(await FocusedId(page), 'tempo1', 'the keyboard goes to the new window');
         const boxes = await page.evaluate(() => {
           const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
-          return { main: box('Form1'), panel: box('Form4'), picture: box('wykres1') };
+          return { main: box('Form1'), panel: box('Form4'), picture: box('wykres1'), menu: box('MainMenu1') };
         });
         if (where === 'beside') {
           assert.ok(boxes.panel.left >= boxes.main.right, JSON.stringify(boxes));
           assert.ok(boxes.panel.right <= width);
         } else {
-          assert.ok(boxes.panel.top >= boxes.main.bottom, JSON.stringify(boxes));
+          // No room beside: in view, in a corner, the menu's commands free.
+          assert.ok(boxes.panel.left >= 0 && boxes.panel.right <= width && boxes.panel.top >= 0 && boxes.panel.bottom <= 620, JSON.stringify(boxes));
+          assert.ok(boxes.panel.top >= boxes.menu.bottom, JSON.stringify(boxes));
         }
         // Non-modal: the animation runs with it open.
         assert.equal(await page.$eval('#Form4', (f) => [f.getAttribute('role'), f.getAttribute('aria-modal')].join()), 'dialog,false');

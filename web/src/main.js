@@ -3,6 +3,7 @@
 // drive the ticks.
 import { LoadCore } from './core.js';
 import { BrowserDecimalSeparator } from './decimal.js';
+import { SetUpLayout } from './layout.js';
 import { LanguageAsked, ParsePrepared } from './fragment.js';
 import { PageLanguage, SetUpLanguage } from './i18n.js';
 import { kCanvasFace } from './replay.js';
@@ -41,6 +42,7 @@ async function Main() {
   });
   performance.mark('kulomir-window-built');
   form.FormCreate({ ...core.DefaultPositions(), ...prepared });
+  SetUpLayout(() => form.Paint());
   performance.mark('kulomir-first-frame');
   const firstFrame = performance.now();
 

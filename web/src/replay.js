@@ -2,8 +2,8 @@
 // device pixel ratio. Only the canvas's own semantics live here: what to
 // draw, where and in which order comes from the core.
 
-/** The canvas's text face: the dialog face of Windows, then its stand-in. */
-export const kCanvasFace = '"MS Shell Dlg 2", Tahoma, "Microsoft Sans Serif", "DejaVu Sans", sans-serif';
+/** The canvas's text face: the dialog face of Windows, then the desktop's stand-in for it. */
+export const kCanvasFace = '"MS Shell Dlg 2", Tahoma, "Microsoft Sans Serif", "Liberation Sans", sans-serif';
 
 /**
  * @typedef {{ op: string, x1: number, y1: number, x2: number, y2: number, color: number,
@@ -59,6 +59,11 @@ export function ReplayFrame(ctx, calls, ratio) {
     ctx.lineWidth = penWidth;
     ctx.stroke();
   };
+  // A band whose edges fall on whole picture pixels, its edges moved to the
+  // nearest device pixels: sharp at any ratio, and at ratio 1 the band itself.
+  const Snap = (/** @type {number} */ v) => Math.round(v * ratio) / ratio;
+  const FillBand = (/** @type {number} */ x1, /** @type {number} */ y1, /** @type {number} */ x2, /** @type {number} */ y2) =>
+    ctx.fillRect(Snap(x1), Snap(y1), Snap(x2) - Snap(x1), Snap(y2) - Snap(y1));
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   ctx.imageSmoothingEnabled = false;
   ctx.lineJoin = 'miter';
@@ -77,15 +82,13 @@ export function ReplayFrame(ctx, calls, ratio) {
       case 'Rectangle': {
         // Right and bottom edges exclusive; the outline is a band of the
         // pen's width along the inside of the edges.
-        const w = c.x2 - c.x1;
-        const h = c.y2 - c.y1;
         ctx.fillStyle = brush;
-        ctx.fillRect(c.x1, c.y1, w, h);
+        FillBand(c.x1, c.y1, c.x2, c.y2);
         ctx.fillStyle = pen;
-        ctx.fillRect(c.x1, c.y1, w, penWidth);
-        ctx.fillRect(c.x1, c.y2 - penWidth, w, penWidth);
-        ctx.fillRect(c.x1, c.y1, penWidth, h);
-        ctx.fillRect(c.x2 - penWidth, c.y1, penWidth, h);
+        FillBand(c.x1, c.y1, c.x2, c.y1 + penWidth);
+        FillBand(c.x1, c.y2 - penWidth, c.x2, c.y2);
+        FillBand(c.x1, c.y1, c.x1 + penWidth, c.y2);
+        FillBand(c.x2 - penWidth, c.y1, c.x2, c.y2);
         break;
       }
       case 'Ellipse': {
@@ -101,7 +104,17 @@ export function ReplayFrame(ctx, calls, ratio) {
         penX = c.x1;
         penY = c.y1;
         break;
-      case 'LineTo':
+      case 'LineTo': {
+        // A level or upright line with square ends is a band of the pen's
+        // width; where its edges are whole pixels it is filled on the grid.
+        const half = penWidth / 2;
+        if ((penX === c.x1) !== (penY === c.y1) && Number.isInteger(half)) {
+          ctx.fillStyle = pen;
+          FillBand(Math.min(penX, c.x1) - half, Math.min(penY, c.y1) - half, Math.max(penX, c.x1) + half, Math.max(penY, c.y1) + half);
+          penX = c.x1;
+          penY = c.y1;
+          break;
+        }
         ctx.beginPath();
         ctx.moveTo(penX, penY);
         ctx.lineTo(c.x1, c.y1);
@@ -111,6 +124,7 @@ export function ReplayFrame(ctx, calls, ratio) {
         penX = c.x1;
         penY = c.y1;
         break;
+      }
       case 'Polygon': {
         ctx.beginPath();
         c.points.forEach(([x, y], i) => (i === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y)));
@@ -133,7 +147,7 @@ export function ReplayFrame(ctx, calls, ratio) {
         const ascent = Math.ceil(m.fontBoundingBoxAscent);
         const descent = Math.ceil(m.fontBoundingBoxDescent);
         ctx.fillStyle = brush;
-        ctx.fillRect(c.x1, c.y1, Math.ceil(m.width), ascent + descent);
+        FillBand(c.x1, c.y1, c.x1 + Math.ceil(m.width), c.y1 + ascent + descent);
         ctx.fillStyle = fontColor;
         ctx.fillText(c.text, c.x1, c.y1 + ascent);
         break;

@@ -4,6 +4,7 @@
 // description, "Pomiary", the end). The timer, the page's elements, the
 // dialogs, the focus and the keyboard are the page's; what the program does,
 // says and computes is the core's.
+import { PictureRatio } from './layout.js';
 import { SetUpMenuBar } from './menu.js';
 import { CssColor, ReplayFrame, SizeCanvas } from './replay.js';
 import { TTimer } from './timer.js';
@@ -142,8 +143,9 @@ export class TForm1 {
     if (view.ended && !was?.ended) this.ShowEnded();
   }
 
+  /** Paints the picture at its displayed size in device pixels. */
   Paint() {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = PictureRatio();
     SizeCanvas(this.wykres1, this.core.kPictureWidth, this.core.kPictureHeight, ratio);
     ReplayFrame(this.context, this.frameCalls, ratio);
   }

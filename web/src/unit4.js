@@ -103,31 +103,16 @@ export class TForm4 {
   }
 
   /**
-   * Opens the window, or brings the keyboard to it when it is open: beside
-   * the main window where the page has room, else below it.
+   * Opens the window, or brings the keyboard to it when it is open.
    * @param {HTMLElement} owner the main window
    */
   Show(owner) {
     if (!this.Visible) {
       this.returnFocusTo = document.activeElement;
       this.Form4.hidden = false;
-      const main = owner.getBoundingClientRect();
-      const page = document.documentElement;
-      // The page scrolls down as far as needed, never sideways: its width is
-      // the viewport's, its height open.
-      const place = this.core.PlaceBeside(
-        {
-          x: Math.round(main.left + scrollX),
-          y: Math.round(main.top + scrollY),
-          width: Math.round(main.width),
-          height: Math.round(main.height),
-        },
-        this.Form4.offsetWidth,
-        this.Form4.offsetHeight,
-        { x: 0, y: 0, width: page.clientWidth, height: 1 << 20 },
-      );
-      this.Form4.style.left = `${place.x}px`;
-      this.Form4.style.top = `${place.y}px`;
+      // Where it goes is the page layout's (layout.js), which follows it
+      // opening and closing.
+      void owner;
     }
     this.tempo1.focus();
   }

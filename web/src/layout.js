@@ -1,0 +1,230 @@
+// Where the windows go on the browser's screen and how large they are. The
+// designed window is kept whole and scaled to fill the browser's window,
+// up as well as down, wherever that leaves it readable; narrower screens
+// (phones) get a layout for fingers with the same controls. "Pomiary" goes
+// beside the main window where both fit, else under it or floating. The
+// picture is always replayed at its displayed size in device pixels.
+
+/** The smallest scale at which the designed window is readable with a mouse. */
+const kMinDesignScale = 0.75;
+/** Fingers need 24 x 24 CSS px targets; the designed menu items are 20 px high. */
+const kMinTouchScale = 24 / 20;
+/** Room around the windows, in CSS px. */
+const kMargin = 8;
+/** The picture in the core's pixels. */
+const kPictureWidth = 570;
+const kPictureHeight = 250;
+/** Width of the controls' column beside the picture on a phone on its side. */
+const kSideControlsWidth = 280;
+
+/**
+ * @typedef {{ layout: 'design' | 'upright' | 'side', scale: number, pictureRatio: number,
+ *             companion: 'beside' | 'below' | 'floating' | 'flow' }} ScreenLayout
+ */
+
+/**
+ * The layout for a browser window: the designed window scaled by `scale`
+ * (a scale at which its picture is a whole number of device pixels wide
+ * and high), or a finger layout whose picture is `pictureRatio` device
+ * pixels per picture pixel.
+ * @param {{ width: number, height: number, ratio: number, coarse: boolean,
+ *           design: { width: number, height: number },
+ *           companion: { width: number, height: number } | null }} screen
+ * @returns {ScreenLayout}
+ */
+export function ChooseLayout({ width, height, ratio, coarse, design, companion }) {
+  const fit = (/** @type {number} */ w, /** @type {number} */ h) => Math.min((w - 2 * kMargin) / design.width, (h - 2 * kMargin) / design.height);
+  // Device pixels per picture pixel in tenths: 570 and 250 times it are whole.
+  const Whole = (/** @type {number} */ scale) => Math.max(1, Math.floor(scale * ratio * 10 + 1e-9)) / 10 / ratio;
+  const least = coarse ? kMinTouchScale : kMinDesignScale;
+  const alone = fit(width, height);
+  if (alone >= least) {
+    if (companion) {
+      const beside = fit(width - companion.width - kMargin, height);
+      if (beside >= least && companion.height + 2 * kMargin <= height) {
+        const scale = Whole(beside);
+        return { layout: 'design', scale, pictureRatio: scale * ratio, companion: 'beside' };
+      }
+    }
+    const scale = Whole(alone);
+    return { layout: 'design', scale, pictureRatio: scale * ratio, companion: coarse ? 'below' : 'floating' };
+  }
+  if (width > height && height < design.height) {
+    // A phone on its side: the picture as large as the height and the
+    // controls' column allow, the controls beside it.
+    const rows = coarse ? 20 + 44 : 20 + 24;
+    const pictureWidth = Math.min(width - kSideControlsWidth, ((height - rows) * kPictureWidth) / kPictureHeight);
+    return { layout: 'side', scale: 1, pictureRatio: Math.floor(pictureWidth * ratio) / kPictureWidth, companion: 'flow' };
+  }
+  return { layout: 'upright', scale: 1, pictureRatio: Math.floor(width * ratio) / kPictureWidth, companion: 'flow' };
+}
+
+/** @type {ScreenLayout} */
+let current = { layout: 'design', scale: 1, pictureRatio: 1, companion: 'floating' };
+
+/** Device pixels per picture pixel, as the picture is shown now. */
+export function PictureRatio() {
+  return current.pictureRatio;
+}
+
+/** @param {string} id */
+const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+
+/**
+ * Lays the page out for the browser's window as it is now, and repaints the
+ * picture at its new size.
+ * @param {() => void} repaint
+ */
+function Relayout(repaint) {
+  const root = document.documentElement;
+  const form1 = $('Form1');
+  const form4 = $('Form4');
+  const canvas = /** @type {HTMLCanvasElement} */ ($('wykres1'));
+  const ratio = window.devicePixelRatio || 1;
+  const coarse = matchMedia('(pointer: coarse)').matches;
+  const open = !form4.hidden;
+  // The designed sizes, measured unscaled.
+  root.dataset.layout = 'design';
+  form1.style.zoom = '1';
+  canvas.style.width = canvas.style.height = '';
+  const design = { width: form1.offsetWidth, height: form1.offsetHeight };
+  const companion = open ? { width: form4.offsetWidth, height: form4.offsetHeight } : null;
+  const width = root.clientWidth;
+  const height = window.innerHeight;
+  current = ChooseLayout({ width, height, ratio, coarse, design, companion });
+  root.dataset.layout = current.layout;
+  root.dataset.companion = current.companion;
+  // The picture's box a 64th of a pixel (the layout's unit) larger than its
+  // bitmap, so that it never rounds to a pixel less.
+  const cssWidth = Math.round(kPictureWidth * current.pictureRatio) / ratio + 1 / 64;
+  const cssHeight = Math.round(kPictureHeight * current.pictureRatio) / ratio + 1 / 64;
+  root.style.setProperty('--picture-width', `${cssWidth}px`);
+  root.style.setProperty('--picture-height', `${cssHeight}px`);
+  canvas.style.width = canvas.style.height = '';
+  if (current.layout === 'design') {
+    form1.style.zoom = String(current.scale);
+    canvas.style.width = `${cssWidth / current.scale}px`;
+    canvas.style.height = `${cssHeight / current.scale}px`;
+    const mainWidth = design.width * current.scale;
+    const mainHeight = design.height * current.scale;
+    const total = mainWidth + (current.companion === 'beside' && companion ? companion.width + kMargin : 0);
+    let left = Math.max(kMargin, (width - total) / 2);
+    let top = Math.max(kMargin, Math.min((height - mainHeight) / 2, kMargin * 4));
+    // The zoom scales the window's own offsets too.
+    form1.style.left = `${left / current.scale}px`;
+    form1.style.top = `${top / current.scale}px`;
+    // The picture's corner on a whole device pixel, or its edges blur (twice:
+    // the layout keeps positions in 64ths of a pixel).
+    const Off = (/** @type {number} */ v) => (Math.round(v * ratio) - v * ratio) / ratio;
+    for (let pass = 0; pass < 2; ++pass) {
+      const box = canvas.getBoundingClientRect();
+      left += Off(box.left + scrollX);
+      top += Off(box.top + scrollY);
+      form1.style.left = `${left / current.scale}px`;
+      form1.style.top = `${top / current.scale}px`;
+    }
+    if (open) PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height);
+  } else {
+    form1.style.left = form1.style.top = '';
+    form4.style.left = form4.style.top = '';
+  }
+  repaint();
+}
+
+/**
+ * "Pomiary" beside the main window, under it, or floating in the corner
+ * where it covers least of the picture.
+ * @param {HTMLElement} form4
+ * @param {{ left: number, top: number, width: number, height: number }} main
+ * @param {number} width of the browser's window
+ * @param {number} height of the browser's window
+ */
+function PlaceCompanion(form4, main, width, height) {
+  if (form4.dataset.dragged) return;
+  let x;
+  let y;
+  if (current.companion === 'beside') {
+    x = main.left + main.width + kMargin;
+    y = main.top;
+  } else if (current.companion === 'below') {
+    x = Math.max(kMargin, main.left);
+    y = main.top + main.height + kMargin;
+  } else {
+    // The corner of the browser's window where it leaves the menu's commands
+    // (Start, Stop, Wyczyść) free and covers least of the picture.
+    const picture = $('wykres1').getBoundingClientRect();
+    const menu = $('MainMenu1').getBoundingClientRect();
+    const w = form4.offsetWidth;
+    const h = form4.offsetHeight;
+    const Covered = (/** @type {DOMRect} */ r, /** @type {number} */ cx, /** @type {number} */ cy) =>
+      Math.max(0, Math.min(cx + w, r.right) - Math.max(cx, r.left)) * Math.max(0, Math.min(cy + h, r.bottom) - Math.max(cy, r.top));
+    const Cost = (/** @type {number[]} */ [cx, cy]) => Covered(menu, cx, cy) * 1e6 + Covered(picture, cx, cy);
+    const xs = [Math.max(0, width - w - kMargin), Math.min(kMargin, Math.max(0, width - w))];
+    const ys = [Math.max(0, height - h - kMargin), Math.min(kMargin, Math.max(0, height - h))];
+    [x, y] = xs.flatMap((cx) => ys.map((cy) => [cx, cy])).reduce((best, c) => (Cost(c) < Cost(best) ? c : best));
+  }
+  form4.style.left = `${x + (current.companion === 'floating' ? 0 : scrollX)}px`;
+  form4.style.top = `${y + (current.companion === 'floating' ? 0 : scrollY)}px`;
+}
+
+/**
+ * Drags a floating window by its caption, with a mouse, a pen or a finger.
+ * @param {HTMLElement} window the window
+ */
+function DragByCaption(window) {
+  const caption = /** @type {HTMLElement} */ (window.querySelector('.caption'));
+  caption.addEventListener('pointerdown', (event) => {
+    if (document.documentElement.dataset.companion !== 'floating' || event.target !== caption && !(event.target instanceof HTMLSpanElement)) return;
+    const start = { x: event.clientX, y: event.clientY, left: window.offsetLeft, top: window.offsetTop };
+    caption.setPointerCapture(event.pointerId);
+    const move = (/** @type {PointerEvent} */ e) => {
+      window.dataset.dragged = 'true';
+      window.style.left = `${Math.max(0, start.left + e.clientX - start.x)}px`;
+      window.style.top = `${Math.max(0, start.top + e.clientY - start.y)}px`;
+    };
+    caption.addEventListener('pointermove', move);
+    caption.addEventListener('lostpointercapture', () => caption.removeEventListener('pointermove', move), { once: true });
+  });
+}
+
+/** The browser's full screen, on and off. */
+export function ToggleFullScreen() {
+  if (document.fullscreenElement) return document.exitFullscreen();
+  return document.documentElement.requestFullscreen?.().catch(() => undefined);
+}
+
+/**
+ * Lays the page out now and after every change of the browser's window,
+ * its zoom, the screen or "Pomiary" opening and closing; the key F puts
+ * the page into the browser's full screen.
+ * @param {() => void} repaint paints the picture at PictureRatio()
+ */
+export function SetUpLayout(repaint) {
+  let pending = false;
+  const later = () => {
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(() => {
+      pending = false;
+      Relayout(repaint);
+    });
+  };
+  const form4 = $('Form4');
+  addEventListener('resize', later);
+  document.addEventListener('fullscreenchange', later);
+  new MutationObserver(() => {
+    if (form4.hidden) delete form4.dataset.dragged;
+    Relayout(repaint);
+    if (!form4.hidden && current.companion === 'flow')
+      form4.scrollIntoView({ block: 'start', behavior: 'instant' });
+  }).observe(form4, { attributes: true, attributeFilter: ['hidden'] });
+  DragByCaption(form4);
+  document.addEventListener('keydown', (event) => {
+    const target = /** @type {HTMLElement} */ (event.target);
+    if (event.key.toLowerCase() !== 'f' || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (target.closest('input, select, textarea, dialog')) return;
+    event.preventDefault();
+    ToggleFullScreen();
+  });
+  Relayout(repaint);
+}
