@@ -202,10 +202,9 @@ void TForm1::Apply() {
 void TForm1::PresentationClick() {
     if (presentation_ == nullptr) {
         presentation_ = new TPresentation(this);
-        // Space is Start while the run is set up or stopped, else Stop.
         connect(presentation_, &TPresentation::startStopRequested, this, [this] {
-            const bool running = shown_ && shown_->timerEnabled && !shown_->parameterControlsEnabled;
-            running ? Stop11Click() : Start1Click();
+            model_.StartStopClick();
+            Apply();
         });
         connect(presentation_, &TPresentation::clearRequested, this, &TForm1::Wyczysc1Click);
     }

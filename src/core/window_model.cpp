@@ -135,6 +135,13 @@ void MainWindowModel::Start1Click() {
     StartMotion();
 }
 
+void MainWindowModel::StartStopClick() {
+    if (Phase() == RunPhase::Running)
+        Stop11Click();
+    else
+        Start1Click();
+}
+
 void MainWindowModel::Stop11Click() { view_.timerEnabled = false; }
 
 void MainWindowModel::Wyczysc1Click() {

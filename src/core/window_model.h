@@ -111,6 +111,9 @@ class MainWindowModel {
     void Stop11Click();
     void Wyczysc1Click();
     void Koniec1Click();
+    // One key for both run commands (Space in the presentation window):
+    // Stop while the animation runs, Start otherwise.
+    void StartStopClick();
 
     // The run controls of "Pomiary".
     void tempo1Change(int entry);

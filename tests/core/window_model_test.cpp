@@ -54,7 +54,7 @@ MainWindowModel ModelIn(RunPhase phase) {
     return m;
 }
 
-enum class Command { Start, Stop, Clear, Velocity1, Restitution, Tick, Krok, Koniec };
+enum class Command { Start, Stop, Clear, Velocity1, Restitution, Tick, Krok, Koniec, StartStop };
 
 void Apply(MainWindowModel& m, Command c) {
     switch (c) {
@@ -74,11 +74,14 @@ void Apply(MainWindowModel& m, Command c) {
         return m.Krok1Click();
     case Command::Koniec:
         return m.Koniec1Click();
+    case Command::StartStop:
+        return m.StartStopClick();
     }
 }
 
 const char* CommandName(Command c) {
-    constexpr const char* names[] = {"Start", "Stop", "Clear", "Velocity1", "Restitution", "Tick", "Krok", "Koniec"};
+    constexpr const char* names[] = {"Start", "Stop", "Clear",  "Velocity1", "Restitution",
+                                     "Tick",  "Krok", "Koniec", "StartStop"};
     return names[static_cast<int>(c)];
 }
 
@@ -108,6 +111,7 @@ constexpr Case kCases[] = {
     {RunPhase::SetUp, Command::Restitution, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
     {RunPhase::SetUp, Command::Krok, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Steps},
     {RunPhase::SetUp, Command::Koniec, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
+    {RunPhase::SetUp, Command::StartStop, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     // Running.
     {RunPhase::Running, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     {RunPhase::Running, Command::Stop, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
@@ -115,12 +119,14 @@ constexpr Case kCases[] = {
     {RunPhase::Running, Command::Tick, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Steps},
     {RunPhase::Running, Command::Krok, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     {RunPhase::Running, Command::Koniec, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
+    {RunPhase::Running, Command::StartStop, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
     // Paused: Start resumes where Stop left off.
     {RunPhase::Paused, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     {RunPhase::Paused, Command::Stop, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
     {RunPhase::Paused, Command::Clear, RunPhase::SetUp, TextId::StatusCleared, false, true, Ball1::Home},
     {RunPhase::Paused, Command::Krok, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Steps},
     {RunPhase::Paused, Command::Koniec, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
+    {RunPhase::Paused, Command::StartStop, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     // Cleared while running: Clear leaves the timer ticking the reset
     // picture, which moves nothing until Start.
     {RunPhase::ClearedWhileRunning, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false,
@@ -133,6 +139,8 @@ constexpr Case kCases[] = {
     {RunPhase::ClearedWhileRunning, Command::Tick, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true,
      Ball1::Stays},
     {RunPhase::ClearedWhileRunning, Command::Krok, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true,
+     Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::StartStop, RunPhase::Running, TextId::StatusRunning, true, false,
      Ball1::Stays},
 };
 
