@@ -264,10 +264,6 @@
         <translation>Units</translation>
     </message>
     <message>
-        <source>Jednostki jak na rysunku: v w działkach suwaka, m od 1 do 5; p = m·v, E = m·v²/2.</source>
-        <translation>Units as in the picture: v in slider divisions, m from 1 to 5; p = m·v, E = m·v²/2.</translation>
-    </message>
-    <message>
         <source>&amp;Tempo:</source>
         <translation>S&amp;peed:</translation>
     </message>
@@ -356,52 +352,12 @@
         <translation>Save CSV</translation>
     </message>
     <message>
-        <source>Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)</source>
-        <translation>Saves the events in the format of kulomir-render&apos;s --log file (v in pixels per time step)</translation>
-    </message>
-    <message>
         <source>Takt</source>
         <translation>Tick</translation>
     </message>
     <message>
-        <source>Czas</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>Zdarzenie</source>
         <translation>Event</translation>
-    </message>
-    <message>
-        <source>v1 przed</source>
-        <translation>v1 before</translation>
-    </message>
-    <message>
-        <source>v2 przed</source>
-        <translation>v2 before</translation>
-    </message>
-    <message>
-        <source>v1 po</source>
-        <translation>v1 after</translation>
-    </message>
-    <message>
-        <source>v2 po</source>
-        <translation>v2 after</translation>
-    </message>
-    <message>
-        <source>p przed</source>
-        <translation>p before</translation>
-    </message>
-    <message>
-        <source>p po</source>
-        <translation>p after</translation>
-    </message>
-    <message>
-        <source>E przed</source>
-        <translation>E before</translation>
-    </message>
-    <message>
-        <source>E po</source>
-        <translation>E after</translation>
     </message>
     <message>
         <source>e zmierzone</source>
@@ -658,6 +614,154 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>Jednostki jak na rysunku: v w j.v. (działka suwaka, 1 j.v. = 10 px/j.c.), m w j.m. (od 1 do 5), p = m·v w j.p. (j.m.·j.v.), E = m·v²/2 w j.E. (j.m.·j.v.²); czas w j.c. (takt to 0,033334 j.c.), położenie w px.</source>
+        <translation>Units as in the picture: v in v.u. (a slider division, 1 v.u. = 10 px/t.u.), m in m.u. (1 to 5), p = m·v in p.u. (m.u.·v.u.), E = m·v²/2 in E.u. (m.u.·v.u.²); time in t.u. (a tick is 0.033334 t.u.), position in px.</translation>
+    </message>
+    <message>
+        <source>&amp;Bez ścian</source>
+        <translation>&amp;No walls</translation>
+    </message>
+    <message>
+        <source>Bez ścian</source>
+        <translation>No walls</translation>
+    </message>
+    <message>
+        <source>Kule mijają miejsca ścian i opuszczają rysunek, a pęd układu się nie zmienia; wybór przed startem</source>
+        <translation>The balls pass where the walls were and leave the picture, and the system&apos;s momentum does not change; chosen before the start</translation>
+    </message>
+    <message>
+        <source>ściana: Δp = %1</source>
+        <translation>wall: Δp = %1</translation>
+    </message>
+    <message>
+        <source>Pchnięcie ściany przy ostatnim odbiciu</source>
+        <translation>The wall&apos;s push at the last bounce</translation>
+    </message>
+    <message>
+        <source>Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny</source>
+        <translation>Saves the events table as a CSV file that a spreadsheet opens</translation>
+    </message>
+    <message>
+        <source>Czas [j.c.]</source>
+        <translation>Time [t.u.]</translation>
+    </message>
+    <message>
+        <source>v1 przed [j.v.]</source>
+        <translation>v1 before [v.u.]</translation>
+    </message>
+    <message>
+        <source>v2 przed [j.v.]</source>
+        <translation>v2 before [v.u.]</translation>
+    </message>
+    <message>
+        <source>v1 po [j.v.]</source>
+        <translation>v1 after [v.u.]</translation>
+    </message>
+    <message>
+        <source>v2 po [j.v.]</source>
+        <translation>v2 after [v.u.]</translation>
+    </message>
+    <message>
+        <source>p przed [j.p.]</source>
+        <translation>p before [p.u.]</translation>
+    </message>
+    <message>
+        <source>p po [j.p.]</source>
+        <translation>p after [p.u.]</translation>
+    </message>
+    <message>
+        <source>E przed [j.E.]</source>
+        <translation>E before [E.u.]</translation>
+    </message>
+    <message>
+        <source>E po [j.E.]</source>
+        <translation>E after [E.u.]</translation>
+    </message>
+    <message>
+        <source>Δp od ściany [j.p.]</source>
+        <translation>Δp from wall [p.u.]</translation>
+    </message>
+    <message>
+        <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
+        <translation>Kulomir 1D: central collision of two balls</translation>
+    </message>
+    <message>
+        <source>v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6</source>
+        <translation>v1 = %1, v2 = %2 [v.u.];  m1 = %3, m2 = %4 [m.u.];  e = %5%6</translation>
+    </message>
+    <message>
+        <source>;  bez ścian</source>
+        <translation>;  no walls</translation>
+    </message>
+    <message>
+        <source>czas [j.c.]</source>
+        <translation>time [t.u.]</translation>
+    </message>
+    <message>
+        <source>Położenie środków kul</source>
+        <translation>Positions of the balls&apos; centres</translation>
+    </message>
+    <message>
+        <source>położenie [px]</source>
+        <translation>position [px]</translation>
+    </message>
+    <message>
+        <source>kula 1 (x1)</source>
+        <translation>ball 1 (x1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (x2)</source>
+        <translation>ball 2 (x2)</translation>
+    </message>
+    <message>
+        <source>ściany</source>
+        <translation>walls</translation>
+    </message>
+    <message>
+        <source>brzegi rysunku</source>
+        <translation>edges of the picture</translation>
+    </message>
+    <message>
+        <source>Prędkość kul</source>
+        <translation>Velocities of the balls</translation>
+    </message>
+    <message>
+        <source>prędkość [j.v.]</source>
+        <translation>velocity [v.u.]</translation>
+    </message>
+    <message>
+        <source>kula 1 (v1)</source>
+        <translation>ball 1 (v1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (v2)</source>
+        <translation>ball 2 (v2)</translation>
+    </message>
+    <message>
+        <source>odbicie od ściany</source>
+        <translation>wall bounce</translation>
+    </message>
+    <message>
+        <source>Pęd i energia kinetyczna układu</source>
+        <translation>Momentum and kinetic energy of the system</translation>
+    </message>
+    <message>
+        <source>pęd [j.p.]</source>
+        <translation>momentum [p.u.]</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna [j.E.]</source>
+        <translation>kinetic energy [E.u.]</translation>
+    </message>
+    <message>
+        <source>pęd (lewa oś)</source>
+        <translation>momentum (left axis)</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna (prawa oś)</source>
+        <translation>kinetic energy (right axis)</translation>
     </message>
 </context>
 </TS>

@@ -264,10 +264,6 @@
         <translation>Одиниці</translation>
     </message>
     <message>
-        <source>Jednostki jak na rysunku: v w działkach suwaka, m od 1 do 5; p = m·v, E = m·v²/2.</source>
-        <translation>Одиниці як на рисунку: v у поділках повзунка, m від 1 до 5; p = m·v, E = m·v²/2.</translation>
-    </message>
-    <message>
         <source>&amp;Tempo:</source>
         <translation>&amp;Темп:</translation>
     </message>
@@ -356,52 +352,12 @@
         <translation>Зберегти CSV</translation>
     </message>
     <message>
-        <source>Zapisuje zdarzenia w formacie pliku --log programu kulomir-render (v w pikselach na krok czasu)</source>
-        <translation>Зберігає події у форматі файлу --log програми kulomir-render (v у пікселях за крок часу)</translation>
-    </message>
-    <message>
         <source>Takt</source>
         <translation>Такт</translation>
     </message>
     <message>
-        <source>Czas</source>
-        <translation>Час</translation>
-    </message>
-    <message>
         <source>Zdarzenie</source>
         <translation>Подія</translation>
-    </message>
-    <message>
-        <source>v1 przed</source>
-        <translation>v1 до</translation>
-    </message>
-    <message>
-        <source>v2 przed</source>
-        <translation>v2 до</translation>
-    </message>
-    <message>
-        <source>v1 po</source>
-        <translation>v1 після</translation>
-    </message>
-    <message>
-        <source>v2 po</source>
-        <translation>v2 після</translation>
-    </message>
-    <message>
-        <source>p przed</source>
-        <translation>p до</translation>
-    </message>
-    <message>
-        <source>p po</source>
-        <translation>p після</translation>
-    </message>
-    <message>
-        <source>E przed</source>
-        <translation>E до</translation>
-    </message>
-    <message>
-        <source>E po</source>
-        <translation>E після</translation>
     </message>
     <message>
         <source>e zmierzone</source>
@@ -658,6 +614,154 @@
     <message>
         <source>.</source>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>Jednostki jak na rysunku: v w j.v. (działka suwaka, 1 j.v. = 10 px/j.c.), m w j.m. (od 1 do 5), p = m·v w j.p. (j.m.·j.v.), E = m·v²/2 w j.E. (j.m.·j.v.²); czas w j.c. (takt to 0,033334 j.c.), położenie w px.</source>
+        <translation>Одиниці як на рисунку: v в од. шв. (поділка повзунка, 1 од. шв. = 10 px/од. ч.), m в од. м. (від 1 до 5), p = m·v в од. ім. (од. м.·од. шв.), E = m·v²/2 в од. ен. (од. м.·од. шв.²); час в од. ч. (такт — 0,033334 од. ч.), положення в px.</translation>
+    </message>
+    <message>
+        <source>&amp;Bez ścian</source>
+        <translation>&amp;Без стін</translation>
+    </message>
+    <message>
+        <source>Bez ścian</source>
+        <translation>Без стін</translation>
+    </message>
+    <message>
+        <source>Kule mijają miejsca ścian i opuszczają rysunek, a pęd układu się nie zmienia; wybór przed startem</source>
+        <translation>Кулі минають місця стін і залишають рисунок, а імпульс системи не змінюється; вибір перед стартом</translation>
+    </message>
+    <message>
+        <source>ściana: Δp = %1</source>
+        <translation>стіна: Δp = %1</translation>
+    </message>
+    <message>
+        <source>Pchnięcie ściany przy ostatnim odbiciu</source>
+        <translation>Поштовх стіни під час останнього відбиття</translation>
+    </message>
+    <message>
+        <source>Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny</source>
+        <translation>Зберігає таблицю подій у файл CSV, який відкриє електронна таблиця</translation>
+    </message>
+    <message>
+        <source>Czas [j.c.]</source>
+        <translation>Час [од. ч.]</translation>
+    </message>
+    <message>
+        <source>v1 przed [j.v.]</source>
+        <translation>v1 до [од. шв.]</translation>
+    </message>
+    <message>
+        <source>v2 przed [j.v.]</source>
+        <translation>v2 до [од. шв.]</translation>
+    </message>
+    <message>
+        <source>v1 po [j.v.]</source>
+        <translation>v1 після [од. шв.]</translation>
+    </message>
+    <message>
+        <source>v2 po [j.v.]</source>
+        <translation>v2 після [од. шв.]</translation>
+    </message>
+    <message>
+        <source>p przed [j.p.]</source>
+        <translation>p до [од. ім.]</translation>
+    </message>
+    <message>
+        <source>p po [j.p.]</source>
+        <translation>p після [од. ім.]</translation>
+    </message>
+    <message>
+        <source>E przed [j.E.]</source>
+        <translation>E до [од. ен.]</translation>
+    </message>
+    <message>
+        <source>E po [j.E.]</source>
+        <translation>E після [од. ен.]</translation>
+    </message>
+    <message>
+        <source>Δp od ściany [j.p.]</source>
+        <translation>Δp від стіни [од. ім.]</translation>
+    </message>
+    <message>
+        <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
+        <translation>Kulomir 1D: центральне зіткнення двох куль</translation>
+    </message>
+    <message>
+        <source>v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6</source>
+        <translation>v1 = %1, v2 = %2 [од. шв.];  m1 = %3, m2 = %4 [од. м.];  e = %5%6</translation>
+    </message>
+    <message>
+        <source>;  bez ścian</source>
+        <translation>;  без стін</translation>
+    </message>
+    <message>
+        <source>czas [j.c.]</source>
+        <translation>час [од. ч.]</translation>
+    </message>
+    <message>
+        <source>Położenie środków kul</source>
+        <translation>Положення центрів куль</translation>
+    </message>
+    <message>
+        <source>położenie [px]</source>
+        <translation>положення [px]</translation>
+    </message>
+    <message>
+        <source>kula 1 (x1)</source>
+        <translation>куля 1 (x1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (x2)</source>
+        <translation>куля 2 (x2)</translation>
+    </message>
+    <message>
+        <source>ściany</source>
+        <translation>стіни</translation>
+    </message>
+    <message>
+        <source>brzegi rysunku</source>
+        <translation>краї рисунка</translation>
+    </message>
+    <message>
+        <source>Prędkość kul</source>
+        <translation>Швидкості куль</translation>
+    </message>
+    <message>
+        <source>prędkość [j.v.]</source>
+        <translation>швидкість [од. шв.]</translation>
+    </message>
+    <message>
+        <source>kula 1 (v1)</source>
+        <translation>куля 1 (v1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (v2)</source>
+        <translation>куля 2 (v2)</translation>
+    </message>
+    <message>
+        <source>odbicie od ściany</source>
+        <translation>відбиття від стіни</translation>
+    </message>
+    <message>
+        <source>Pęd i energia kinetyczna układu</source>
+        <translation>Імпульс і кінетична енергія системи</translation>
+    </message>
+    <message>
+        <source>pęd [j.p.]</source>
+        <translation>імпульс [од. ім.]</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna [j.E.]</source>
+        <translation>кінетична енергія [од. ен.]</translation>
+    </message>
+    <message>
+        <source>pęd (lewa oś)</source>
+        <translation>імпульс (ліва вісь)</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna (prawa oś)</source>
+        <translation>кінетична енергія (права вісь)</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,9 @@ class TForm4 : public QWidget {
     // the rows not shown yet, the newest one in view. Between events a tick
     // changes none of it, and the window then does nothing at all.
     void Apply();
+    // The texts, the table's headings and rows and the bars again in the
+    // language in use, once the model speaks it (the main window calls it).
+    void LanguageChanged();
 
     // The events table as tab-separated text, as Kopiuj puts it on the
     // clipboard.
@@ -48,6 +51,7 @@ class TForm4 : public QWidget {
     void ZapiszCSV1Click();
 
   private:
+    void ShowHeadings();
     void AppendRow(const std::vector<std::string>& cells);
 
     std::unique_ptr<Ui::TForm4> ui;
