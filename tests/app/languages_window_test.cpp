@@ -168,7 +168,9 @@ TEST_P(WindowLanguage, EveryTextIsInTheLanguageWithItsSeparatorAndFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LanguageCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(LanguageMenu, AChoiceSwitchesBothOpenWindowsAtOnceAndIsRemembered) {
     UseLanguage(Language::Polish);

@@ -78,9 +78,11 @@ TEST(CatalogueTest, TheModelComposesInTheCataloguesLanguageAndSwitchesAtOnce) {
     EXPECT_EQ(polish.View().pictureDescription, english.View().pictureDescription);
     EXPECT_EQ(polish.EventCells(0), english.EventCells(0));
     EXPECT_EQ(polish.EventCsvText(), english.EventCsvText());
-    for (const DrawCall& call : polish.FrameCalls())
-        if (call.op == DrawOp::TextOut)
+    for (const DrawCall& call : polish.FrameCalls()) {
+        if (call.op == DrawOp::TextOut) {
             EXPECT_EQ(call.text.find(','), std::string::npos) << call.text;
+        }
+    }
     polish.SetCatalogue(Catalogue());
     EXPECT_EQ(polish.View().pictureDescription, "Kula 1: v = -3,00; kula 2: v = -4,00");
 }
