@@ -446,7 +446,8 @@ describe('the window through real input', () => {
       });
       assert.deepEqual(a11y, {
         bar: 'menubar',
-        items: ['Start', 'Stop', 'Wyczyść', 'Koniec', 'Pomiary', 'Pomoc', 'Opis programu', 'O programie'],
+        items: ['Start', 'Stop', 'Wyczyść', 'Koniec', 'Pomiary', 'Pomoc', 'Opis programu', 'O programie',
+          'Język / Мова / Language'],
         sliders: ['Prędkość początkowa kuli 1', 'Prędkość początkowa kuli 2', 'Masa kuli 1', 'Masa kuli 2',
           'Współczynnik restytucji'],
         picture: ['img', 'Animacja zderzenia'],

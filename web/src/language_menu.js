@@ -52,31 +52,34 @@ export function SetUpLanguageMenu(core, form) {
   const texts = /** @type {LanguageMenuTexts} */ (core.LanguageMenu());
   const entry = /** @type {HTMLElement} */ (document.getElementById('Jezyk1'));
   entry.textContent = texts.caption;
-  const dialog = document.createElement('dialog');
-  dialog.id = 'Jezyk1Okno';
-  dialog.className = 'languagechoice';
-  dialog.setAttribute('aria-label', texts.caption);
-  const heading = document.createElement('p');
-  heading.textContent = texts.caption;
-  heading.setAttribute('aria-hidden', 'true');
-  dialog.append(heading);
-  for (const { code, name } of texts.languages) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.id = `Jezyk_${code}`;
-    button.lang = code;
-    button.textContent = name;
-    button.addEventListener('click', () => {
-      dialog.close();
-      SwitchLanguage(core, form, code);
-    });
-    dialog.append(button);
-  }
-  document.body.append(dialog);
-  entry.addEventListener('click', () => {
-    for (const button of dialog.querySelectorAll('button'))
-      button.setAttribute('aria-pressed', String(button.lang === PageLanguage()));
+  // A fresh window for each opening, gone when it closes, as the
+  // information windows are.
+  const Open = () => {
+    const dialog = document.createElement('dialog');
+    dialog.id = 'Jezyk1Okno';
+    dialog.className = 'languagechoice';
+    dialog.setAttribute('aria-label', texts.caption);
+    const heading = document.createElement('p');
+    heading.textContent = texts.caption;
+    heading.setAttribute('aria-hidden', 'true');
+    dialog.append(heading);
+    for (const { code, name } of texts.languages) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = `Jezyk_${code}`;
+      button.lang = code;
+      button.textContent = name;
+      button.setAttribute('aria-pressed', String(code === PageLanguage()));
+      button.addEventListener('click', () => {
+        dialog.close();
+        SwitchLanguage(core, form, code);
+      });
+      dialog.append(button);
+    }
+    dialog.addEventListener('close', () => dialog.remove());
+    document.body.append(dialog);
     dialog.showModal();
     /** @type {HTMLElement | null} */ (dialog.querySelector(`[lang="${PageLanguage()}"]`))?.focus();
-  });
+  };
+  entry.addEventListener('click', Open);
 }
