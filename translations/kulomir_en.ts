@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>&amp;Bez ścian</source>
-        <translation>No &amp;walls</translation>
+        <translation>&amp;No walls</translation>
     </message>
     <message>
         <source>Bez ścian</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Kule mijają miejsca ścian i opuszczają rysunek, a pęd układu się nie zmienia; wybór przed startem</source>
-        <translation>The balls pass the walls&apos; places and leave the picture, and the system&apos;s momentum stays the same; chosen before Start</translation>
+        <translation>The balls pass where the walls were and leave the picture, and the system&apos;s momentum does not change; chosen before the start</translation>
     </message>
     <message>
         <source>ściana: Δp = %1</source>
@@ -681,7 +681,87 @@
     </message>
     <message>
         <source>Δp od ściany [j.p.]</source>
-        <translation>Δp from the wall [p.u.]</translation>
+        <translation>Δp from wall [p.u.]</translation>
+    </message>
+    <message>
+        <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
+        <translation>Kulomir 1D: central collision of two balls</translation>
+    </message>
+    <message>
+        <source>v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6</source>
+        <translation>v1 = %1, v2 = %2 [v.u.];  m1 = %3, m2 = %4 [m.u.];  e = %5%6</translation>
+    </message>
+    <message>
+        <source>;  bez ścian</source>
+        <translation>;  no walls</translation>
+    </message>
+    <message>
+        <source>czas [j.c.]</source>
+        <translation>time [t.u.]</translation>
+    </message>
+    <message>
+        <source>Położenie środków kul</source>
+        <translation>Positions of the balls&apos; centres</translation>
+    </message>
+    <message>
+        <source>położenie [px]</source>
+        <translation>position [px]</translation>
+    </message>
+    <message>
+        <source>kula 1 (x1)</source>
+        <translation>ball 1 (x1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (x2)</source>
+        <translation>ball 2 (x2)</translation>
+    </message>
+    <message>
+        <source>ściany</source>
+        <translation>walls</translation>
+    </message>
+    <message>
+        <source>brzegi rysunku</source>
+        <translation>edges of the picture</translation>
+    </message>
+    <message>
+        <source>Prędkość kul</source>
+        <translation>Velocities of the balls</translation>
+    </message>
+    <message>
+        <source>prędkość [j.v.]</source>
+        <translation>velocity [v.u.]</translation>
+    </message>
+    <message>
+        <source>kula 1 (v1)</source>
+        <translation>ball 1 (v1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (v2)</source>
+        <translation>ball 2 (v2)</translation>
+    </message>
+    <message>
+        <source>odbicie od ściany</source>
+        <translation>wall bounce</translation>
+    </message>
+    <message>
+        <source>Pęd i energia kinetyczna układu</source>
+        <translation>Momentum and kinetic energy of the system</translation>
+    </message>
+    <message>
+        <source>pęd [j.p.]</source>
+        <translation>momentum [p.u.]</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna [j.E.]</source>
+        <translation>kinetic energy [E.u.]</translation>
+    </message>
+    <message>
+        <source>pęd (lewa oś)</source>
+        <translation>momentum (left axis)</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna (prawa oś)</source>
+        <translation>kinetic energy (right axis)</translation>
     </message>
 </context>
 </TS>

@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Jednostki jak na rysunku: v w j.v. (działka suwaka, 1 j.v. = 10 px/j.c.), m w j.m. (od 1 do 5), p = m·v w j.p. (j.m.·j.v.), E = m·v²/2 w j.E. (j.m.·j.v.²); czas w j.c. (takt to 0,033334 j.c.), położenie w px.</source>
-        <translation>Одиниці як на рисунку: v в од.ш. (поділка повзунка, 1 од.ш. = 10 px/од.ч.), m в од.м. (від 1 до 5), p = m·v в од.і. (од.м.·од.ш.), E = m·v²/2 в од.Е. (од.м.·од.ш.²); час в од.ч. (такт — 0,033334 од.ч.), положення в px.</translation>
+        <translation>Одиниці як на рисунку: v в од. шв. (поділка повзунка, 1 од. шв. = 10 px/од. ч.), m в од. м. (від 1 до 5), p = m·v в од. ім. (од. м.·од. шв.), E = m·v²/2 в од. ен. (од. м.·од. шв.²); час в од. ч. (такт — 0,033334 од. ч.), положення в px.</translation>
     </message>
     <message>
         <source>&amp;Bez ścian</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Kule mijają miejsca ścian i opuszczają rysunek, a pęd układu się nie zmienia; wybór przed startem</source>
-        <translation>Кулі минають місця стін і виходять за рисунок, а імпульс системи не змінюється; вибір перед стартом</translation>
+        <translation>Кулі минають місця стін і залишають рисунок, а імпульс системи не змінюється; вибір перед стартом</translation>
     </message>
     <message>
         <source>ściana: Δp = %1</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>Pchnięcie ściany przy ostatnim odbiciu</source>
-        <translation>Поштовх стіни при останньому відбитті</translation>
+        <translation>Поштовх стіни під час останнього відбиття</translation>
     </message>
     <message>
         <source>Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny</source>
@@ -645,43 +645,123 @@
     </message>
     <message>
         <source>Czas [j.c.]</source>
-        <translation>Час [од.ч.]</translation>
+        <translation>Час [од. ч.]</translation>
     </message>
     <message>
         <source>v1 przed [j.v.]</source>
-        <translation>v1 до [од.ш.]</translation>
+        <translation>v1 до [од. шв.]</translation>
     </message>
     <message>
         <source>v2 przed [j.v.]</source>
-        <translation>v2 до [од.ш.]</translation>
+        <translation>v2 до [од. шв.]</translation>
     </message>
     <message>
         <source>v1 po [j.v.]</source>
-        <translation>v1 після [од.ш.]</translation>
+        <translation>v1 після [од. шв.]</translation>
     </message>
     <message>
         <source>v2 po [j.v.]</source>
-        <translation>v2 після [од.ш.]</translation>
+        <translation>v2 після [од. шв.]</translation>
     </message>
     <message>
         <source>p przed [j.p.]</source>
-        <translation>p до [од.і.]</translation>
+        <translation>p до [од. ім.]</translation>
     </message>
     <message>
         <source>p po [j.p.]</source>
-        <translation>p після [од.і.]</translation>
+        <translation>p після [од. ім.]</translation>
     </message>
     <message>
         <source>E przed [j.E.]</source>
-        <translation>E до [од.Е.]</translation>
+        <translation>E до [од. ен.]</translation>
     </message>
     <message>
         <source>E po [j.E.]</source>
-        <translation>E після [од.Е.]</translation>
+        <translation>E після [од. ен.]</translation>
     </message>
     <message>
         <source>Δp od ściany [j.p.]</source>
-        <translation>Δp від стіни [од.і.]</translation>
+        <translation>Δp від стіни [од. ім.]</translation>
+    </message>
+    <message>
+        <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
+        <translation>Kulomir 1D: центральне зіткнення двох куль</translation>
+    </message>
+    <message>
+        <source>v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6</source>
+        <translation>v1 = %1, v2 = %2 [од. шв.];  m1 = %3, m2 = %4 [од. м.];  e = %5%6</translation>
+    </message>
+    <message>
+        <source>;  bez ścian</source>
+        <translation>;  без стін</translation>
+    </message>
+    <message>
+        <source>czas [j.c.]</source>
+        <translation>час [од. ч.]</translation>
+    </message>
+    <message>
+        <source>Położenie środków kul</source>
+        <translation>Положення центрів куль</translation>
+    </message>
+    <message>
+        <source>położenie [px]</source>
+        <translation>положення [px]</translation>
+    </message>
+    <message>
+        <source>kula 1 (x1)</source>
+        <translation>куля 1 (x1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (x2)</source>
+        <translation>куля 2 (x2)</translation>
+    </message>
+    <message>
+        <source>ściany</source>
+        <translation>стіни</translation>
+    </message>
+    <message>
+        <source>brzegi rysunku</source>
+        <translation>краї рисунка</translation>
+    </message>
+    <message>
+        <source>Prędkość kul</source>
+        <translation>Швидкості куль</translation>
+    </message>
+    <message>
+        <source>prędkość [j.v.]</source>
+        <translation>швидкість [од. шв.]</translation>
+    </message>
+    <message>
+        <source>kula 1 (v1)</source>
+        <translation>куля 1 (v1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (v2)</source>
+        <translation>куля 2 (v2)</translation>
+    </message>
+    <message>
+        <source>odbicie od ściany</source>
+        <translation>відбиття від стіни</translation>
+    </message>
+    <message>
+        <source>Pęd i energia kinetyczna układu</source>
+        <translation>Імпульс і кінетична енергія системи</translation>
+    </message>
+    <message>
+        <source>pęd [j.p.]</source>
+        <translation>імпульс [од. ім.]</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna [j.E.]</source>
+        <translation>кінетична енергія [од. ен.]</translation>
+    </message>
+    <message>
+        <source>pęd (lewa oś)</source>
+        <translation>імпульс (ліва вісь)</translation>
+    </message>
+    <message>
+        <source>energia kinetyczna (prawa oś)</source>
+        <translation>кінетична енергія (права вісь)</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // the state) come back as plain JavaScript objects; the drawing list and the
 // events' rows; the windows' texts by id and which control shows which; the
 // ranges of the track bars and the placement of "Pomiary".
+#include "core/catalogue.h"
 #include "core/colors.h"
 #include "core/measurements.h"
 #include "core/texts.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,7 +110,45 @@ val EventCsvBytes(const MainWindowModel& model) {
     return bytes;
 }
 
-std::string TextOf(int id) { return std::string(kulomir::TextOf(static_cast<TextId>(id))); }
+
+// The page's language and the catalogue of the core's texts in it, from the
+// page's packed table; Polish until the page chooses.
+kulomir::Catalogue& PageCatalogue() {
+    static kulomir::Catalogue catalogue;
+    return catalogue;
+}
+
+// `translations`: each Polish source text's translation, as the page's
+// catalogue holds them for the language `code`.
+void UsePageCatalogue(const std::string& code, val translations) {
+    kulomir::Catalogue catalogue(kulomir::ParseLanguageValue(code).value_or(kulomir::Language::Polish));
+    for (const std::string_view source : kulomir::CatalogueSources()) {
+        const val translation = translations[std::string(source)];
+        if (translation.isString())
+            catalogue.Add(source, translation.as<std::string>());
+    }
+    PageCatalogue() = std::move(catalogue);
+}
+
+// The language menu's entry, the same in every language, and each
+// language's code and own name: {caption, languages: [{code, name}]}.
+val LanguageMenu() {
+    val out = val::object();
+    out.set("caption", std::string(kulomir::kLanguageMenuCaption));
+    val languages = val::array();
+    for (const kulomir::Language language : kulomir::kLanguages) {
+        val entry = val::object();
+        entry.set("code", std::string(kulomir::LanguageCode(language)));
+        entry.set("name", std::string(kulomir::LanguageOwnName(language)));
+        languages.call<void>("push", entry);
+    }
+    out.set("languages", languages);
+    return out;
+}
+
+std::string PageDecimalSeparator() { return std::string(PageCatalogue().DecimalSeparator()); }
+
+std::string TextOf(int id) { return std::string(PageCatalogue().Text(static_cast<TextId>(id))); }
 
 const char* RoleName(kulomir::TextRole role) {
     switch (role) {
@@ -127,7 +167,7 @@ const char* RoleName(kulomir::TextRole role) {
 val ControlTexts(int form) {
     val out = val::array();
     for (const kulomir::ControlText& t : form == 4 ? kulomir::Form4Texts() : kulomir::Form1Texts()) {
-        const std::string_view text = kulomir::TextOf(t.text);
+        const std::string_view text = PageCatalogue().Text(t.text);
         val row = val::object();
         row.set("control", std::string(t.control));
         row.set("role", val(RoleName(t.role)));
@@ -144,7 +184,7 @@ val TempoEntries() {
     return out;
 }
 
-val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings()); }
+val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings(PageCatalogue())); }
 
 // The texts the page shows outside the control tables, by their ids:
 // the messages of Kopiuj, the saved file's name, the events' scroll box.
@@ -282,10 +322,15 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("EventCells", &EventCells)
         .function("EventTableText", &MainWindowModel::EventTableText)
         .function("EventCsvBytes", &EventCsvBytes)
-        .function("EventLogText", &MainWindowModel::EventLogText);
+        .function("EventLogText", &MainWindowModel::EventLogText)
+        .function(
+            "UsePageLanguage", +[](MainWindowModel& model) { model.SetCatalogue(PageCatalogue()); });
 
     emscripten::function("DefaultPositions", &DefaultPositions);
     emscripten::function("TextOf", &TextOf);
+    emscripten::function("UsePageCatalogue", &UsePageCatalogue);
+    emscripten::function("PageDecimalSeparator", &PageDecimalSeparator);
+    emscripten::function("LanguageMenu", &LanguageMenu);
     emscripten::function("ControlTexts", &ControlTexts);
     emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);

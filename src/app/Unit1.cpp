@@ -9,6 +9,7 @@
 
 #include "app/app_icon.h"
 #include "app/diagnostics.h"
+#include "app/language_menu.h"
 #include "app/presentation.h"
 #include "app/window_placement.h"
 #include "app/window_texts.h"
@@ -44,7 +45,7 @@ constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | 
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), model_(kulomir::SystemDecimalSeparator().toStdString()) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), model_(kulomir::CurrentCatalogue()) {
     ui->setupUi(this);
     // Before the fonts: the labels grow to the texts they show.
     kulomir::ApplyTexts(*this, "Form1", kulomir::Form1Texts());
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
     connect(ui->Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
     connect(ui->Pomiary1, &QAction::triggered, this, &TForm1::Pomiary1Click);
+    kulomir::AddLanguageMenu(*ui->Pomoc1);
     // The menu is reached from the keyboard with Alt or F10 and the arrow
     // keys; its captions have no underlined letters.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
@@ -165,12 +167,8 @@ void TForm1::Apply() {
         for (QWidget* control :
              std::initializer_list<QWidget*>{ui->suwakv1, ui->suwakv2, ui->suwakm1, ui->suwakm2, ui->cbox1})
             control->setEnabled(v.parameterControlsEnabled);
-    if (changed(&View::status)) {
-        const QString status = kulomir::Tr(v.status);
-        ui->StaticText1->setText(status);
-        // Screen readers read the line's name, "Stan programu", and then this.
-        ui->StaticText1->setAccessibleDescription(status);
-    }
+    if (changed(&View::status))
+        ShowStatus(v.status);
     // A change of the model's wish starts or stops the timer. Starting a
     // running timer again would only push its next tick back; and a timer
     // that the model wanted on, and a caller stopped, stays as the caller
@@ -229,6 +227,32 @@ void TForm1::ApplyPresentation() {
                              Joined(ui->Label5, ui->Label6), Joined(ui->Label7, ui->Label8),
                              ui->opis3->text() + QStringLiteral(": ") + ui->cbox1->currentText(),
                              ui->StaticText1->text()});
+}
+
+void TForm1::ShowStatus(kulomir::TextId status) {
+    const QString text = kulomir::Tr(status);
+    ui->StaticText1->setText(text);
+    // Screen readers read the line's name, "Stan programu", and then this.
+    ui->StaticText1->setAccessibleDescription(text);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        LanguageChanged();
+}
+
+void TForm1::LanguageChanged() {
+    // The texts of the tables, the ones the model composes, and the numbers
+    // with the language's separator, in this window and in "Pomiary".
+    kulomir::ApplyTexts(*this, "Form1", kulomir::Form1Texts());
+    ApplyFonts();
+    model_.SetCatalogue(kulomir::CurrentCatalogue());
+    if (shown_)
+        ShowStatus(shown_->status);
+    if (Form4_ != nullptr)
+        Form4_->LanguageChanged();
+    Apply();
 }
 
 void TForm1::ApplyPositions(const kulomir::ControlPositions& positions) {

@@ -68,8 +68,14 @@ class TForm1 : public QMainWindow {
     void PresentationClick();
     TPresentation* Presentation() const { return presentation_; }
 
+  protected:
+    // QEvent::LanguageChange: the user or the system chose another language.
+    void changeEvent(QEvent* event) override;
+
   private:
     void FormCreate();
+    void LanguageChanged();
+    void ShowStatus(kulomir::TextId status);
     // Brings the widgets, the timer and an open "Pomiary" to the model's
     // view, touching only what changed since the last time.
     void Apply();

@@ -44,11 +44,7 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
         b.bar->setSigned(b.isSigned);
     }
 
-    QStringList headings;
-    for (const std::string& heading : kulomir::EventTableHeadings())
-        headings << FromStd(heading);
-    ui->tabela1->setColumnCount(static_cast<int>(headings.size()));
-    ui->tabela1->setHorizontalHeaderLabels(headings);
+    ShowHeadings();
     ui->tabela1->verticalHeader()->setVisible(false);
     ui->tabela1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The wall's push keeps its line while there is none to show, so that
@@ -77,6 +73,29 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
 }
 
 TForm4::~TForm4() = default;
+
+void TForm4::ShowHeadings() {
+    QStringList headings;
+    for (const std::string& heading : kulomir::EventTableHeadings(model_.Texts()))
+        headings << FromStd(heading);
+    ui->tabela1->setColumnCount(static_cast<int>(headings.size()));
+    ui->tabela1->setHorizontalHeaderLabels(headings);
+}
+
+void TForm4::LanguageChanged() {
+    kulomir::ApplyTexts(*this, "Form4", kulomir::Form4Texts());
+    {
+        const QSignalBlocker tempo(ui->tempo1);
+        int i = 0;
+        for (const kulomir::TextId entry : kulomir::kTempoEntries)
+            ui->tempo1->setItemText(i++, kulomir::Tr(entry));
+    }
+    ShowHeadings();
+    // Every row and bar again, in the model's new words and numbers.
+    shown_.reset();
+    runShown_ = -1;
+    Apply();
+}
 
 void TForm4::Apply() {
     const kulomir::PomiaryView view = model_.Pomiary();

@@ -31,6 +31,9 @@ class TForm4 : public QWidget {
     // Between events a tick changes none of it, and the window then does
     // nothing at all.
     void Apply();
+    // The texts, the table's headings and rows and the bars again in the
+    // language in use, once the model speaks it (the main window calls it).
+    void LanguageChanged();
 
     // The events table as tab-separated text, as Kopiuj puts it on the
     // clipboard.
@@ -52,6 +55,7 @@ class TForm4 : public QWidget {
     void ZapiszCSV1Click();
 
   private:
+    void ShowHeadings();
     void AppendRow(const std::vector<std::string>& cells);
     void ShowWallPush(const kulomir::WallPushView& push);
 

@@ -13,7 +13,9 @@ namespace kulomir {
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Kulomir")); // the task bar's text
     QGuiApplication::setDesktopFileName(QStringLiteral("kulomir"));
-    UseLanguage(SystemLanguage());
+    // Where QSettings keeps the chosen language.
+    QApplication::setOrganizationName(QStringLiteral("Kulomir"));
+    UseLanguage(StartUpLanguage());
     InstallFontSubstitutions();
     QApplication::setWindowIcon(AppIcon());
 }

@@ -125,6 +125,13 @@ const std::vector<OptionEntry>& OptionTable() {
          "no walls (the window's \"Bez ścian\"): the balls leave the picture, the momentum stays level",
          "",
          {}},
+        {"--lang", "CODE", "the language of the plot's texts: pl, uk or en (default: the system's)", "pl, uk or en",
+         [](RenderOptions& o, std::string_view v) -> std::optional<std::string> {
+             o.language = ParseLanguageValue(v);
+             if (!o.language)
+                 return Quoted(v) + " is no language of the program; allowed: pl, uk or en";
+             return std::nullopt;
+         }},
         {"--force", "", "overwrite existing output files", "", {}},
         {"--help", "", "show this help and exit", "", {}},
         {"--version", "", "show the version and exit", "", {}},

@@ -2,6 +2,7 @@
 // reading of its arguments. No Qt in here, so every rule can be tested alone.
 #pragma once
 
+#include "core/language.h"
 #include "core/sim_state.h"
 
 #include <optional>
@@ -40,6 +41,8 @@ struct RenderOptions {
     // "Bez ścian": no walls; the balls pass the walls' places and leave the
     // picture, and the picture's track runs across its whole width.
     bool noWalls = false;
+    // The plot's language; nothing: the system's.
+    std::optional<Language> language;
 };
 
 struct ParseOutcome {

@@ -459,7 +459,7 @@ Error PlotOutput::Finish() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (ExportError error =
-            WritePlot(buffer, format, recorder_, parameters_.value_or(PlotParameters{}), decimalSeparator_))
+            WritePlot(buffer, format, recorder_, parameters_.value_or(PlotParameters{}), decimalSeparator_, catalogue_))
         return "--plot: " + file_.Shown() + ": " + *error;
     QIODevice& device = file_.Device();
     if (device.write(bytes) != bytes.size())

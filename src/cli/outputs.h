@@ -182,8 +182,10 @@ class LogOutput final : public FrameOutput {
 // The plot, drawn at the end from samples reduced to its width.
 class PlotOutput final : public FrameOutput {
   public:
-    PlotOutput(std::string path, QString decimalSeparator, StepOptions run = {})
-        : file_("--plot", std::move(path)), decimalSeparator_(std::move(decimalSeparator)), run_(run) {}
+    // The plot's texts are the catalogue's, its numbers with `decimalSeparator`.
+    PlotOutput(std::string path, QString decimalSeparator, StepOptions run = {}, Catalogue catalogue = {})
+        : file_("--plot", std::move(path)), decimalSeparator_(std::move(decimalSeparator)), run_(run),
+          catalogue_(std::move(catalogue)) {}
     bool NeedsPicture() const override { return false; }
     bool NeedsEvents() const override { return true; }
     bool NeedsGuiApplication() const override { return true; }
@@ -197,6 +199,7 @@ class PlotOutput final : public FrameOutput {
     OutputFile file_;
     QString decimalSeparator_;
     StepOptions run_;
+    Catalogue catalogue_;
     PlotRecorder recorder_;
     std::optional<PlotParameters> parameters_;
 };

@@ -1,6 +1,7 @@
 // The run loop of kulomir-render and its command-line front.
 #include "cli/render.h"
 
+#include "lang/tr.h"
 #include "paint/fonts.h"
 #include "paint/frame.h"
 
@@ -25,8 +26,15 @@ Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, con
         outputs.push_back(std::make_unique<GifOutput>(*options.gifPath));
     if (options.logPath)
         outputs.push_back(std::make_unique<LogOutput>(*options.logPath, standardOutput));
-    if (options.plotPath)
-        outputs.push_back(std::make_unique<PlotOutput>(*options.plotPath, decimalSeparator, RunOptionsOf(options)));
+    if (options.plotPath) {
+        // The plot speaks the language asked for, else the system's, and
+        // writes its numbers as that language does.
+        Catalogue catalogue = CatalogueFor(options.language.value_or(SystemLanguage()));
+        const std::string_view separator = catalogue.DecimalSeparator();
+        outputs.push_back(std::make_unique<PlotOutput>(
+            *options.plotPath, QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())),
+            RunOptionsOf(options), std::move(catalogue)));
+    }
     return outputs;
 }
 

@@ -79,36 +79,39 @@ std::string MeasurementText(double value, std::string_view decimalSeparator) {
     return FixedText(value, kMeasurementDecimals, decimalSeparator);
 }
 
-std::string_view UnitsNote() { return TextOf(TextId::UnitsNote); }
+std::string_view UnitsNote(const Catalogue& catalogue) { return catalogue.Text(TextId::UnitsNote); }
 
-std::string_view EventNamePolish(StepEventKind kind) {
+std::string_view EventNamePolish(StepEventKind kind) { return EventName(kind, PolishCatalogue()); }
+
+std::string_view EventName(StepEventKind kind, const Catalogue& catalogue) {
     switch (kind) {
     case StepEventKind::Wall1Left:
-        return TextOf(TextId::EventWall1Left);
+        return catalogue.Text(TextId::EventWall1Left);
     case StepEventKind::Wall1Right:
-        return TextOf(TextId::EventWall1Right);
+        return catalogue.Text(TextId::EventWall1Right);
     case StepEventKind::Wall2Left:
-        return TextOf(TextId::EventWall2Left);
+        return catalogue.Text(TextId::EventWall2Left);
     case StepEventKind::Wall2Right:
-        return TextOf(TextId::EventWall2Right);
+        return catalogue.Text(TextId::EventWall2Right);
     case StepEventKind::Collision:
-        return TextOf(TextId::EventCollision);
+        return catalogue.Text(TextId::EventCollision);
     }
     return "";
 }
 
-std::vector<std::string> EventTableHeadings() {
+std::vector<std::string> EventTableHeadings(const Catalogue& catalogue) {
     std::vector<std::string> headings;
     for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingWallDeltaP); ++id)
-        headings.emplace_back(TextOf(static_cast<TextId>(id)));
+        headings.emplace_back(catalogue.Text(static_cast<TextId>(id)));
     return headings;
 }
 
-std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator) {
+std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator,
+                                         const Catalogue& catalogue) {
     const auto number = [&](double value) { return MeasurementText(value, decimalSeparator); };
     return {std::to_string(row.frame),
             FixedText(row.t, kTimeDecimals, decimalSeparator),
-            std::string(EventNamePolish(row.kind)),
+            std::string(EventName(row.kind, catalogue)),
             number(row.v1Before),
             number(row.v2Before),
             number(row.v1After),
@@ -121,22 +124,24 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
             row.hasWallDeltaP ? number(row.wallDeltaP) : std::string()};
 }
 
-std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator) {
+std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator,
+                           const Catalogue& catalogue) {
     std::string out;
-    AppendJoined(out, EventTableHeadings());
+    AppendJoined(out, EventTableHeadings(catalogue));
     for (const EventRow& row : rows)
-        AppendJoined(out, EventTableCells(row, decimalSeparator));
+        AppendJoined(out, EventTableCells(row, decimalSeparator, catalogue));
     return out;
 }
 
 char CsvSeparatorFor(std::string_view decimalSeparator) { return decimalSeparator == "," ? ';' : ','; }
 
-std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator) {
+std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator,
+                         const Catalogue& catalogue) {
     const char separator = CsvSeparatorFor(decimalSeparator);
     std::string out(kUtf8ByteOrderMark);
-    AppendCsvLine(out, EventTableHeadings(), separator);
+    AppendCsvLine(out, EventTableHeadings(catalogue), separator);
     for (const EventRow& row : rows)
-        AppendCsvLine(out, EventTableCells(row, decimalSeparator), separator);
+        AppendCsvLine(out, EventTableCells(row, decimalSeparator, catalogue), separator);
     return out;
 }
 

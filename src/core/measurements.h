@@ -5,6 +5,7 @@
 // structs, strings and vectors, so any front end can call it.
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/event_log.h"
 #include "core/sim_state.h"
 
@@ -48,18 +49,21 @@ std::string MeasurementText(double value, std::string_view decimalSeparator);
 
 // The one line that defines the units every person reads: of the bars, the
 // table's headings, the clipboard, the saved file, --log and the plot.
-std::string_view UnitsNote();
+std::string_view UnitsNote(const Catalogue& catalogue = PolishCatalogue());
 
-// The events table: Polish names and headings (each with its unit), and
-// the cells of a row: the frame, the time with three decimals, the event's
-// name, and every velocity, p, E, measured e and wall push with two
-// (MeasurementText). Cells the row has none of (e of a wall bounce, the
-// wall's push of a collision) are empty.
+// The events table: names and headings (each with its unit) in the
+// catalogue's language, Polish by default, and the cells of a row: the
+// frame, the time with three decimals, the event's name, and every velocity,
+// p, E, measured e and wall push with two (MeasurementText). Cells the row
+// has none of (e of a wall bounce, the wall's push of a collision) are empty.
 std::string_view EventNamePolish(StepEventKind kind);
-std::vector<std::string> EventTableHeadings();
-std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator);
+std::string_view EventName(StepEventKind kind, const Catalogue& catalogue);
+std::vector<std::string> EventTableHeadings(const Catalogue& catalogue = PolishCatalogue());
+std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator,
+                                         const Catalogue& catalogue = PolishCatalogue());
 // Headings and rows as tab-separated lines, for the clipboard.
-std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator);
+std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator,
+                           const Catalogue& catalogue = PolishCatalogue());
 
 // What "Zapisz CSV..." saves: the table's headings and cells exactly as the
 // window shows them, for the spreadsheet a teacher has. Under a decimal
@@ -70,7 +74,8 @@ std::string EventTableText(const std::vector<EventRow>& rows, std::string_view d
 // and not in the system's code page. Lines end in CR LF, as RFC 4180 has it
 // and as Excel writes it; every spreadsheet reads them, and Notepad on an
 // older Windows shows them as lines.
-std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator);
+std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator,
+                         const Catalogue& catalogue = PolishCatalogue());
 // The field separator EventCsvText uses with that decimal separator.
 char CsvSeparatorFor(std::string_view decimalSeparator);
 

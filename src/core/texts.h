@@ -145,6 +145,30 @@ enum class TextId : int {
     SaveFilter,
     // %1 the file, %2 the system's reason.
     SaveFailed,
+    // The renderer's plot: its title, the run's parameters (%1 to %5: v1,
+    // v2, m1, m2, e; %6: PlotNoWalls or nothing), the three charts' titles,
+    // axes and legends.
+    PlotTitle,
+    PlotParameters,
+    PlotNoWalls,
+    PlotTimeAxis,
+    PlotPositions,
+    PlotPositionAxis,
+    PlotBall1Position,
+    PlotBall2Position,
+    PlotWalls,
+    PlotPictureEdges,
+    PlotVelocities,
+    PlotVelocityAxis,
+    PlotBall1Velocity,
+    PlotBall2Velocity,
+    PlotCollision,
+    PlotWallBounce,
+    PlotMomentumEnergy,
+    PlotMomentumAxis,
+    PlotEnergyAxis,
+    PlotMomentumLegend,
+    PlotEnergyLegend,
     Count
 };
 

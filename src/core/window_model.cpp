@@ -26,6 +26,17 @@ int TempoEntryIn(int entry) { return std::clamp(entry, 0, 2); }
 
 MainWindowModel::MainWindowModel(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
 
+MainWindowModel::MainWindowModel(Catalogue catalogue)
+    : catalogue_(std::move(catalogue)), decimalSeparator_(catalogue_.DecimalSeparator()) {}
+
+void MainWindowModel::SetCatalogue(Catalogue catalogue) {
+    catalogue_ = std::move(catalogue);
+    decimalSeparator_ = std::string(catalogue_.DecimalSeparator());
+    // Before FormCreate there is no picture yet.
+    if (view_.frameSerial > 0)
+        Repaint();
+}
+
 void MainWindowModel::FormCreate(const ControlPositions& positions) {
     view_.positions = positions;
     view_.label2 = IntToStr(positions.suwakv1);
@@ -57,7 +68,7 @@ void MainWindowModel::Describe() {
     const std::string v1 = VelocityText(1, state_.v1, state_.vscale, decimalSeparator_);
     const std::string v2 = VelocityText(2, state_.v2, state_.vscale, decimalSeparator_);
     const std::string_view args[] = {NumberOf(v1), NumberOf(v2)};
-    view_.pictureDescription = FormatText(TextOf(TextId::PictureDescription), args);
+    view_.pictureDescription = FormatText(catalogue_.Text(TextId::PictureDescription), args);
 }
 
 FrameOptions MainWindowModel::PictureOptions() const {
@@ -226,7 +237,7 @@ PomiaryView MainWindowModel::Pomiary() const {
         out.wallPush.frame = wall->frame;
         const std::string number = MeasurementText(wall->wallDeltaP, decimalSeparator_);
         const std::string_view args[] = {number};
-        out.wallPush.text = FormatText(TextOf(TextId::WallPush), args);
+        out.wallPush.text = FormatText(catalogue_.Text(TextId::WallPush), args);
     }
     out.krokEnabled = !view_.timerEnabled;
     out.tempoEntry = tempo_;
@@ -241,14 +252,16 @@ std::vector<std::string> MainWindowModel::EventCells(std::size_t row) const {
     const std::vector<EventRow>& rows = record_.Rows();
     if (row >= rows.size())
         return {};
-    return EventTableCells(rows[row], decimalSeparator_);
+    return EventTableCells(rows[row], decimalSeparator_, catalogue_);
 }
 
 std::string MainWindowModel::EventTableText() const {
-    return kulomir::EventTableText(record_.Rows(), decimalSeparator_);
+    return kulomir::EventTableText(record_.Rows(), decimalSeparator_, catalogue_);
 }
 
-std::string MainWindowModel::EventCsvText() const { return kulomir::EventCsvText(record_.Rows(), decimalSeparator_); }
+std::string MainWindowModel::EventCsvText() const {
+    return kulomir::EventCsvText(record_.Rows(), decimalSeparator_, catalogue_);
+}
 
 std::string MainWindowModel::EventLogText() const { return kulomir::EventLogText(record_.Rows()); }
 

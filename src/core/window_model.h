@@ -6,6 +6,7 @@
 // its widgets; it decides nothing itself. No Qt in here.
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/frame_calls.h"
 #include "core/measurements.h"
 #include "core/sim_state.h"
@@ -88,8 +89,17 @@ struct PomiaryView {
 class MainWindowModel {
   public:
     // `decimalSeparator` is the one of the user's language, for the
-    // picture's texts and the numbers of "Pomiary".
+    // picture's texts and the numbers of "Pomiary"; the texts are Polish.
     explicit MainWindowModel(std::string decimalSeparator = ",");
+    // The texts the model composes from `catalogue`, and its language's
+    // decimal separator.
+    explicit MainWindowModel(Catalogue catalogue);
+
+    // The user chose another language: every text and number the model
+    // composes from now on is in it, and the picture and its description
+    // are made again at once (the run does not move on).
+    void SetCatalogue(Catalogue catalogue);
+    const Catalogue& Texts() const { return catalogue_; }
 
     // The window's creation: the controls' positions (the form's defaults,
     // or a prepared case), the set-up state, the first frame.
@@ -157,6 +167,7 @@ class MainWindowModel {
     void SetParameterControlsEnabled(bool enabled);
     void StartMotion();
 
+    Catalogue catalogue_;
     std::string decimalSeparator_;
     TSimState state_;
     RunRecord record_;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kulomir {
 
@@ -91,8 +92,9 @@ QPen StylePen(const QColor& colour, Qt::PenStyle style, qreal width = 2.0) {
 
 class ChartPainter {
   public:
-    ChartPainter(QPainter& painter, const QRect& area, const PlotRecorder& data, const QString& separator)
-        : p_(painter), area_(area), data_(data), separator_(separator) {
+    ChartPainter(QPainter& painter, const QRect& area, const PlotRecorder& data, const QString& separator,
+                 QString timeLabel)
+        : p_(painter), area_(area), data_(data), separator_(separator), timeLabel_(std::move(timeLabel)) {
         // A run of frame 0 alone still gets a time axis one tick long.
         tMax_ = static_cast<double>(static_cast<long double>(std::max(1LL, data.LastFrame())) * data.Dt());
     }
@@ -145,7 +147,7 @@ class ChartPainter {
                         Number(t, timeDecimals, separator_));
         }
         p_.drawText(QRectF(area_.left(), area_.bottom() + 20, area_.width(), 18), Qt::AlignHCenter | Qt::AlignTop,
-                    QStringLiteral("czas [j.c.]"));
+                    timeLabel_);
         // Axis titles, turned along the axes.
         p_.save();
         p_.translate(area_.left() - 72, area_.center().y());
@@ -255,6 +257,7 @@ class ChartPainter {
     QRect area_;
     const PlotRecorder& data_;
     QString separator_;
+    QString timeLabel_;
     double tMax_;
 };
 
@@ -389,7 +392,11 @@ void PlotRecorder::Add(long long frame, const TSimState& s, const StepEvents* ev
 }
 
 void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters& parameters,
-               const QString& decimalSeparator) {
+               const QString& decimalSeparator, const Catalogue& catalogue) {
+    const auto T = [&catalogue](TextId id) {
+        const std::string_view text = catalogue.Text(id);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
     painter.fillRect(QRect(0, 0, kPlotWidth, kPlotHeight), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -397,16 +404,15 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
     const QString& sep = decimalSeparator;
     painter.setPen(Qt::black);
     painter.setFont(PlotFont(kTitleFontSize, true));
-    painter.drawText(QRect(0, 8, kPlotWidth, 26), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("Kulomir 1D: zderzenie centralne dwóch kul"));
+    painter.drawText(QRect(0, 8, kPlotWidth, 26), Qt::AlignHCenter | Qt::AlignVCenter, T(TextId::PlotTitle));
     painter.setFont(PlotFont(kFontSize + 1));
     painter.drawText(QRect(0, 36, kPlotWidth, 22), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6")
+                     T(TextId::PlotParameters)
                          .arg(Number(parameters.v1, 0, sep), Number(parameters.v2, 0, sep))
                          .arg(parameters.m1)
                          .arg(parameters.m2)
                          .arg(Number(parameters.e, 2, sep))
-                         .arg(parameters.walls ? QString() : QStringLiteral(";  bez ścian")));
+                         .arg(parameters.walls ? QString() : T(TextId::PlotNoWalls)));
 
     const int chartHeight = (kPlotHeight - kTitleHeight - kFootHeight - 3 * kChartGap) / 3;
     const auto area = [&](int index) {
@@ -422,10 +428,9 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
     const PlotAxes axes = PlotAxesOf(data, parameters);
 
     {
-        ChartPainter chart(painter, area(0), data, sep);
+        ChartPainter chart(painter, area(0), data, sep, T(TextId::PlotTimeAxis));
         const Axis& axis = axes.position;
-        chart.Frame(QStringLiteral("Położenie środków kul"), QStringLiteral("położenie [px]"), axis, QString(),
-                    nullptr);
+        chart.Frame(T(TextId::PlotPositions), T(TextId::PlotPositionAxis), axis, QString(), nullptr);
         chart.Clip(true);
         // The walls, or without them the edges of the picture.
         const QPen edgeLine(kWallColour, 1.0, Qt::DashDotLine);
@@ -437,14 +442,14 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
         chart.Series(axis, {PlotRecorder::X2, ball2, QString()});
         chart.Clip(false);
         chart.Border();
-        chart.Legend({{ball1, QStringLiteral("kula 1 (x1)")},
-                      {ball2, QStringLiteral("kula 2 (x2)")},
-                      {sideLine, parameters.walls ? QStringLiteral("ściany") : QStringLiteral("brzegi rysunku")}});
+        chart.Legend({{ball1, T(TextId::PlotBall1Position)},
+                      {ball2, T(TextId::PlotBall2Position)},
+                      {sideLine, parameters.walls ? T(TextId::PlotWalls) : T(TextId::PlotPictureEdges)}});
     }
     {
-        ChartPainter chart(painter, area(1), data, sep);
+        ChartPainter chart(painter, area(1), data, sep, T(TextId::PlotTimeAxis));
         const Axis& axis = axes.velocity;
-        chart.Frame(QStringLiteral("Prędkość kul"), QStringLiteral("prędkość [j.v.]"), axis, QString(), nullptr);
+        chart.Frame(T(TextId::PlotVelocities), T(TextId::PlotVelocityAxis), axis, QString(), nullptr);
         chart.Clip(true);
         chart.HorizontalLine(axis, 0.0, QPen(Qt::black, 1.0));
         chart.Markers();
@@ -452,45 +457,42 @@ void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters
         chart.Series(axis, {PlotRecorder::V2, ball2, QString()});
         chart.Clip(false);
         chart.Border();
-        std::vector<std::pair<QPen, QString>> legend = {
-            {ball1, QStringLiteral("kula 1 (v1)")},
-            {ball2, QStringLiteral("kula 2 (v2)")},
-            {QPen(Qt::black, 1.0, Qt::DashLine), QStringLiteral("zderzenie")}};
+        std::vector<std::pair<QPen, QString>> legend = {{ball1, T(TextId::PlotBall1Velocity)},
+                                                        {ball2, T(TextId::PlotBall2Velocity)},
+                                                        {QPen(Qt::black, 1.0, Qt::DashLine), T(TextId::PlotCollision)}};
         if (parameters.walls)
-            legend.emplace_back(QPen(kWallColour, 1.0, Qt::DotLine), QStringLiteral("odbicie od ściany"));
+            legend.emplace_back(QPen(kWallColour, 1.0, Qt::DotLine), T(TextId::PlotWallBounce));
         chart.Legend(legend);
     }
     {
-        ChartPainter chart(painter, area(2), data, sep);
+        ChartPainter chart(painter, area(2), data, sep, T(TextId::PlotTimeAxis));
         const Axis& left = axes.momentum;
         const Axis& right = axes.energy;
-        chart.Frame(QStringLiteral("Pęd i energia kinetyczna układu"), QStringLiteral("pęd [j.p.]"), left,
-                    QStringLiteral("energia kinetyczna [j.E.]"), &right);
+        chart.Frame(T(TextId::PlotMomentumEnergy), T(TextId::PlotMomentumAxis), left, T(TextId::PlotEnergyAxis),
+                    &right);
         chart.Clip(true);
         chart.Markers();
         chart.Series(left, {PlotRecorder::P, momentum, QString()});
         chart.Series(right, {PlotRecorder::KE, energy, QString()});
         chart.Clip(false);
         chart.Border();
-        chart.Legend(
-            {{momentum, QStringLiteral("pęd (lewa oś)")}, {energy, QStringLiteral("energia kinetyczna (prawa oś)")}});
+        chart.Legend({{momentum, T(TextId::PlotMomentumLegend)}, {energy, T(TextId::PlotEnergyLegend)}});
     }
 
     painter.setPen(Qt::black);
     painter.setFont(PlotFont(kFontSize - 1));
     painter.drawText(
         QRect(kLeftMargin, kPlotHeight - kFootHeight, kPlotWidth - kLeftMargin - kRightMargin, kFootHeight),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-        QString::fromUtf8(TextOf(TextId::UnitsNote).data(), static_cast<qsizetype>(TextOf(TextId::UnitsNote).size())));
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, T(TextId::UnitsNote));
 }
 
 ExportError WritePlot(QIODevice& device, PlotFormat format, const PlotRecorder& data, const PlotParameters& parameters,
-                      const QString& decimalSeparator) {
+                      const QString& decimalSeparator, const Catalogue& catalogue) {
     if (format == PlotFormat::Png) {
         QImage image(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
         {
             QPainter painter(&image);
-            PaintPlot(painter, data, parameters, decimalSeparator);
+            PaintPlot(painter, data, parameters, decimalSeparator, catalogue);
         }
         if (!image.save(&device, "PNG"))
             return "plot: cannot write the PNG: " + device.errorString().toStdString();
@@ -505,7 +507,7 @@ ExportError WritePlot(QIODevice& device, PlotFormat format, const PlotRecorder& 
         QPainter painter;
         if (!painter.begin(&generator))
             return "plot: cannot start the SVG";
-        PaintPlot(painter, data, parameters, decimalSeparator);
+        PaintPlot(painter, data, parameters, decimalSeparator, catalogue);
         painter.end();
     }
     return std::nullopt;

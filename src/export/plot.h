@@ -8,6 +8,7 @@
 // takes the same memory and draws as fast, and no peak is lost.
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/sim_state.h"
 #include "export/gif_writer.h"
 #include "export/plot_format.h"
@@ -89,12 +90,12 @@ struct PlotAxes {
 PlotAxes PlotAxesOf(const PlotRecorder& data, const PlotParameters& parameters);
 
 // Paints the figure, kPlotWidth x kPlotHeight, onto `painter`. Numbers use
-// `decimalSeparator`.
+// `decimalSeparator`; the texts are the catalogue's, Polish by default.
 void PaintPlot(QPainter& painter, const PlotRecorder& data, const PlotParameters& parameters,
-               const QString& decimalSeparator);
+               const QString& decimalSeparator, const Catalogue& catalogue = PolishCatalogue());
 
 // Writes the figure as SVG or PNG into a device opened for writing.
 ExportError WritePlot(QIODevice& device, PlotFormat format, const PlotRecorder& data, const PlotParameters& parameters,
-                      const QString& decimalSeparator);
+                      const QString& decimalSeparator, const Catalogue& catalogue = PolishCatalogue());
 
 } // namespace kulomir

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QSettings>
 #include <QTranslator>
 
 #include <string>
@@ -78,5 +79,54 @@ Language LanguageOf(const QStringList& uiLanguages) {
 }
 
 Language SystemLanguage() { return LanguageOf(QLocale::system().uiLanguages()); }
+
+Catalogue CurrentCatalogue() {
+    Catalogue catalogue(CurrentLanguage());
+    if (CurrentLanguage() == Language::Polish)
+        return catalogue;
+    for (const std::string_view source : CatalogueSources())
+        catalogue.Add(source, Tr(source).toStdString());
+    return catalogue;
+}
+
+Catalogue CatalogueFor(Language language) {
+    Catalogue catalogue(language);
+    QTranslator translator;
+    if (language == Language::Polish ||
+        !translator.load(QStringLiteral("kulomir_") + QString::fromLatin1(LanguageCode(language)),
+                         QStringLiteral(":/i18n")))
+        return catalogue;
+    const std::string context(kTextContext);
+    for (const std::string_view source : CatalogueSources()) {
+        const std::string text(source);
+        catalogue.Add(source, translator.translate(context.c_str(), text.c_str()).toStdString());
+    }
+    return catalogue;
+}
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language");
+
+} // namespace
+
+std::optional<Language> RememberedLanguage() {
+    const QSettings settings;
+    return ParseLanguageValue(settings.value(kLanguageKey).toString().toStdString());
+}
+
+void RememberLanguage(Language language) {
+    QSettings settings;
+    settings.setValue(kLanguageKey, QString::fromLatin1(LanguageCode(language)));
+}
+
+Language StartUpLanguage() {
+    const std::optional<Language> remembered = RememberedLanguage();
+    const std::string asked = remembered ? std::string(LanguageCode(*remembered)) : std::string();
+    std::vector<std::string> system;
+    for (const QString& tag : QLocale::system().uiLanguages())
+        system.push_back(tag.toStdString());
+    return ChooseLanguage(asked, system);
+}
 
 } // namespace kulomir

@@ -4,6 +4,7 @@
 // follow the same language where Qt has a translation for it.
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/info_texts.h"
 #include "core/language.h"
 #include "core/texts.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string_view>
 
 namespace kulomir {
@@ -33,5 +35,19 @@ Language CurrentLanguage();
 // Polish when it speaks none of them or the locale is C or POSIX.
 Language LanguageOf(const QStringList& uiLanguages);
 Language SystemLanguage();
+
+// The core's catalogue in the language in use: every text the core composes
+// (CatalogueSources) as Tr gives it, for the windows' model and the plot.
+Catalogue CurrentCatalogue();
+// The same for any language, from the catalogue compiled into the program,
+// without installing it (the renderer's plot); needs no application object.
+Catalogue CatalogueFor(Language language);
+
+// The language the user chose from the menu, kept in the program's settings
+// (QSettings) from one start to the next; nothing before the first choice.
+std::optional<Language> RememberedLanguage();
+void RememberLanguage(Language language);
+// The language at start-up: the remembered choice, else the system's.
+Language StartUpLanguage();
 
 } // namespace kulomir

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "lang/tr.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,10 +40,10 @@ class AccessibilityTest : public ::testing::Test {
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
     Form1Controls ui{form.get()};
 
-    // "Kula 1: v = 4,00; kula 2: v = -3,00" with the locale's separator, as
-    // the picture writes its numbers.
+    // "Kula 1: v = 4,00; kula 2: v = -3,00" with the language's separator,
+    // as the picture writes its numbers.
     static QString Velocities(const char* v1, const char* v2) {
-        const QString separator = kulomir::SystemDecimalSeparator();
+        const QString separator = QString::fromUtf8(kulomir::DecimalSeparator(kulomir::CurrentLanguage()).data());
         return QStringLiteral("Kula 1: v = %1; kula 2: v = %2")
             .arg(QString::fromLatin1(v1).replace(QLatin1Char('.'), separator),
                  QString::fromLatin1(v2).replace(QLatin1Char('.'), separator));
@@ -117,9 +119,10 @@ TEST_F(AccessibilityTest, EveryControlHasItsPolishNameAndADescription) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->child(i)->text(QAccessible::Name), captions[i]);
     QAccessibleInterface* help = Accessible(ui.Pomoc1);
-    ASSERT_EQ(help->childCount(), 2);
+    ASSERT_EQ(help->childCount(), 3);
     EXPECT_EQ(help->child(0)->text(QAccessible::Name), QStringLiteral("Opis programu"));
     EXPECT_EQ(help->child(1)->text(QAccessible::Name), QStringLiteral("O programie"));
+    EXPECT_EQ(help->child(2)->text(QAccessible::Name), QString::fromUtf8("Język / Мова / Language"));
 }
 
 TEST_F(AccessibilityTest, PictureDescriptionFollowsTheVelocitiesAndIsSetOnlyWhenItChanges) {

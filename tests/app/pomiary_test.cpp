@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "lang/tr.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,7 +37,9 @@ namespace {
 
 const QString kStatusRunning = QStringLiteral("Aby zmienić parametry najpierw \"Wyczyść\" wykres");
 
-QString Sep() { return kulomir::SystemDecimalSeparator(); }
+// The separator of the windows' language: the core's decision, a comma for
+// Polish whatever the tester's locale.
+QString Sep() { return QString::fromUtf8(kulomir::DecimalSeparator(kulomir::CurrentLanguage()).data()); }
 QString Number(double value) { return QString::fromStdString(kulomir::MeasurementText(value, Sep().toStdString())); }
 
 // A spreadsheet's reading of a saved file: UTF-8 after its byte order mark,

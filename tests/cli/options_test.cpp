@@ -77,6 +77,16 @@ TEST(OptionsTest, DefaultsAreTheWindowsStartingParameters) {
     EXPECT_FALSE(o.noWalls);
 }
 
+TEST(OptionsTest, LangNamesOneOfTheProgramsLanguages) {
+    EXPECT_EQ(Parse({"--log", "-"}).options.language, std::nullopt);
+    EXPECT_EQ(Parse({"--lang", "uk", "--log", "-"}).options.language, Language::Ukrainian);
+    EXPECT_EQ(Parse({"--lang=EN", "--log", "-"}).options.language, Language::English);
+    EXPECT_EQ(Parse({"--lang", "pl", "--log", "-"}).options.language, Language::Polish);
+    EXPECT_EQ(Parse({"--lang", "de", "--log", "-"}).error,
+              "--lang: 'de' is no language of the program; allowed: pl, uk or en");
+    EXPECT_NE(UsageText().find("--lang CODE"), std::string::npos);
+}
+
 TEST(OptionsTest, NoWallsIsASwitch) {
     EXPECT_TRUE(Parse({"--no-walls", "--log", "-"}).options.noWalls);
     EXPECT_FALSE(Parse({"--no-walls", "--log", "-"}).options.force);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -567,6 +568,51 @@ TEST_F(FullDiskTest, PngFramesWrittenBeforeTheDiskFilledAreWhole) {
         EXPECT_TRUE(name.startsWith("frame-")) << "no temporary file left";
         EXPECT_EQ(QImage(disk_ + "/frames/" + name).size(), QSize(570, 250)) << "a whole picture";
     }
+}
+
+} // namespace
+} // namespace kulomir::cli
+
+namespace kulomir::cli {
+namespace {
+
+// The plot's language: --lang, else the system's, else Polish; its numbers
+// with that language's separator. The frames, the trace and the log keep
+// theirs.
+TEST_F(ProgramTest, ThePlotSpeaksTheLanguageAskedForOrTheSystems) {
+    const struct {
+        const char* locale;
+        const char* lang; // "" for none
+        const char* title;
+        const char* parameters;
+    } cases[] = {
+        {"C", "", "Kulomir 1D: zderzenie centralne dwóch kul", "e = 1,00"},
+        {"uk_UA.UTF-8", "", "Kulomir 1D: центральне зіткнення двох куль", "e = 1,00"},
+        {"C", "en", "Kulomir 1D: central collision of two balls", "e = 1.00"},
+        {"uk_UA.UTF-8", "pl", "Kulomir 1D: zderzenie centralne dwóch kul", "e = 1,00"},
+        {"en_GB.UTF-8", "uk", "Kulomir 1D: центральне зіткнення двох куль", "e = 1,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " --lang " + c.lang);
+        QString script =
+            QStringLiteral("env -u LANGUAGE -u LC_MESSAGES LC_ALL=%1 \"$R\" --frames 10 --force --plot p.svg")
+                .arg(QString::fromLatin1(c.locale));
+        if (*c.lang != '\0')
+            script += QStringLiteral(" --lang ") + QString::fromLatin1(c.lang);
+        const Result r = RunShell(script);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        QFile plot(Path(QStringLiteral("p.svg")));
+        ASSERT_TRUE(plot.open(QIODevice::ReadOnly));
+        // The texts without their markup: a line may come in runs, one per script.
+        const QString svg = QString::fromUtf8(plot.readAll())
+                                .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                                .remove(QLatin1Char('\n'));
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(c.title)));
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(c.parameters)));
+    }
+    const Result bad = Run({"--plot", "p.svg", "--lang", "de"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--lang"), std::string::npos) << bad.err;
 }
 
 } // namespace

@@ -20,6 +20,10 @@
 #include <QApplication>
 #endif
 #include <QByteArray>
+#if defined(KULOMIR_TEST_APPLICATION_WINDOW)
+#include <QSettings>
+#include <QTemporaryDir>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,11 @@ int main(int argc, char** argv) {
     kulomir::InstallFontSubstitutions();
 #elif defined(KULOMIR_TEST_APPLICATION_WINDOW)
     QApplication app(argc, argv);
+    // The program's settings (the chosen language) in a folder of the test's
+    // own: the tester's choice does not reach the tests, nor theirs the tester.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     kulomir::SetUpApplication();
     // The set-up speaks the system's language; the tests read the windows'
     // Polish texts whatever the tester's system, unless a test program is

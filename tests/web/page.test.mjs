@@ -447,7 +447,8 @@ describe('the window through real input', () => {
       });
       assert.deepEqual(a11y, {
         bar: 'menubar',
-        items: ['Start', 'Stop', 'Wyczyść', 'Koniec', 'Pomiary', 'Pomoc', 'Opis programu', 'O programie'],
+        items: ['Start', 'Stop', 'Wyczyść', 'Koniec', 'Pomiary', 'Pomoc', 'Opis programu', 'O programie',
+          'Język / Мова / Language'],
         sliders: ['Prędkość początkowa kuli 1', 'Prędkość początkowa kuli 2', 'Masa kuli 1', 'Masa kuli 2',
           'Współczynnik restytucji'],
         picture: ['img', 'Animacja zderzenia'],
@@ -1223,3 +1224,157 @@ describe('the version', () => {
 });
 
 test(`browser: ${kBrowser}`, () => {});
+
+describe('the main window and Pomiary in each language: its texts, its numbers, nothing cut', () => {
+  const kLanguages = [
+    { code: 'pl', browser: 'pl-PL', separator: ',', wyczysc: 'Wyczyść', krok: 'Krok', heading: 'Takt', event: 'zderzenie' },
+    { code: 'uk', browser: 'uk-UA', separator: ',', wyczysc: 'Очистити', krok: 'Крок', heading: 'Такт', event: 'зіткнення' },
+    { code: 'en', browser: 'en-GB', separator: '.', wyczysc: 'Clear', krok: 'Step', heading: 'Tick', event: 'collision' },
+  ];
+  const kPolishLetters = /[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]/;
+
+  /**
+   * Every text of the two windows as a person and a screen reader meet it,
+   * and the texts whose ink leaves their element or window, or whose
+   * element runs into another one's.
+   * @param {import('puppeteer-core').Page} page
+   */
+  const ReadWindows = (page) =>
+    page.evaluate(() => {
+      const windows = ['Form1', 'Form4'].map((id) => /** @type {HTMLElement} */ (document.getElementById(id)));
+      const cut = [];
+      const boxes = [];
+      for (const win of windows) {
+        const client = win.getBoundingClientRect();
+        for (const element of win.querySelectorAll('*')) {
+          if (element.closest('[hidden]') || element.closest('#przewijanie1')) continue;
+          const own = [...element.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+          if (own.length === 0) continue;
+          const range = document.createRange();
+          range.selectNodeContents(element);
+          const ink = range.getBoundingClientRect();
+          const box = element.getBoundingClientRect();
+          // Text for screen readers only, moved out of sight.
+          if (box.width <= 1 || box.height <= 1) continue;
+          // A label may reach past its own box, as the designed Polish ones
+          // do, but never out of its group or window.
+          const holder = element.parentElement?.closest('fieldset, [role="group"], .group') ?? win;
+          const outer = holder.getBoundingClientRect();
+          const inside = (r, o) => r.left >= o.left - 1 && r.right <= o.right + 1 && r.top >= o.top - 1 && r.bottom <= o.bottom + 1;
+          const name = element.id || element.className || element.tagName;
+          if (!inside(ink, outer) || !inside(ink, client)) cut.push(`${name}: ${element.textContent}`);
+          boxes.push({ element, box: ink, name });
+        }
+      }
+      const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+      for (const [i, a] of boxes.entries())
+        for (const b of boxes.slice(i + 1))
+          if (!a.element.contains(b.element) && !b.element.contains(a.element) && overlaps(a.box, b.box))
+            cut.push(`${a.name} over ${b.name}`);
+      const labelled = [...document.querySelectorAll('#Form1 [aria-label], #Form1 [aria-description], #Form4 [aria-label], #Form4 [aria-description]')]
+        .map((e) => `${e.getAttribute('aria-label') ?? ''} ${e.getAttribute('aria-description') ?? ''}`);
+      const cell = (row, column) => document.querySelector(`#wiersze1 tr:nth-child(${row}) td:nth-child(${column})`)?.textContent;
+      return {
+        lang: document.documentElement.lang,
+        text: windows.map((w) => w.innerText).join('\n') + labelled.join(' ') + document.getElementById('wykres1Opis').textContent,
+        wyczysc: document.getElementById('Wyczysc1').textContent,
+        krok: document.getElementById('Krok1').textContent,
+        heading: document.querySelector('#naglowki1 th').textContent,
+        event: cell(1, 3),
+        velocity: cell(1, 4),
+        bar: document.querySelector('#pasek1 .value').textContent,
+        description: document.getElementById('wykres1Opis').textContent,
+        status: document.getElementById('StaticText1').textContent,
+        koniec: document.getElementById('KoniecText').textContent,
+        cut,
+      };
+    });
+  /** @param {import('puppeteer-core').Page} page */
+  const RunWithPomiary = async (page) => {
+    await page.click('#Pomiary1');
+    await page.evaluate(() => {
+      kulomirTest.Handle('Start1Click');
+      kulomirTest.Handle('Stop11Click');
+      kulomirTest.Tick(120);
+    });
+  };
+  /** @param {import('puppeteer-core').Page} page @param {string} code */
+  const Choose = async (page, code) => {
+    await page.click('#Pomoc1');
+    await page.click('#Jezyk1');
+    await page.waitForSelector('#Jezyk1Okno[open]');
+    await page.click(`#Jezyk_${code}`);
+  };
+  /** @param {import('puppeteer-core').Page} page */
+  const Forget = (page) => page.evaluate(() => localStorage.clear());
+  /**
+   * @param {ReturnType<typeof ReadWindows> extends Promise<infer T> ? T : never} shown
+   * @param {typeof kLanguages[number]} want
+   */
+  const ExpectLanguage = (shown, want) => {
+    assert.deepEqual(
+      [shown.lang, shown.wyczysc, shown.krok, shown.heading, shown.event],
+      [want.code, want.wyczysc, want.krok, want.heading, want.event],
+    );
+    assert.ok(shown.velocity.includes(want.separator) && shown.bar.includes(want.separator), shown.velocity);
+    assert.ok(shown.description.includes(want.separator), shown.description);
+    if (want.code !== 'pl') assert.doesNotMatch(shown.text, kPolishLetters);
+    assert.deepEqual(shown.cut, []);
+  };
+
+  const languages = kBrowser === 'firefox' ? kLanguages.filter((l) => l.browser === kFirefoxLanguage) : kLanguages;
+  for (const want of languages) {
+    test(`${want.browser}: every text in ${want.code}, its decimal separator, nothing cut`, async () => {
+      const page = await OpenPage(browser, { language: want.browser });
+      try {
+        await Forget(page);
+        await RunWithPomiary(page);
+        const shown = await ReadWindows(page);
+        ExpectLanguage(shown, want);
+        if (want.code === 'pl') assert.equal(shown.status, kStatusRunning);
+        if (process.env.KULOMIR_LANGUAGE_SHOTS)
+          await page.screenshot({ path: join(process.env.KULOMIR_LANGUAGE_SHOTS, `page-${want.code}.png`), fullPage: true });
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test('the choice from the Pomoc menu switches both windows at once and outlives a reload; lang= still wins', async () => {
+    if (kBrowser === 'firefox') return; // one language per Firefox run
+    const page = await OpenPage(browser, { language: 'pl-PL' });
+    try {
+      await Forget(page);
+      await RunWithPomiary(page);
+      const entry = await page.$eval('#Jezyk1', (e) => e.textContent);
+      assert.equal(entry, 'Język / Мова / Language');
+      for (const code of ['en', 'uk', 'pl']) {
+        await Choose(page, code);
+        const want = kLanguages.find((l) => l.code === code);
+        const shown = await ReadWindows(page);
+        ExpectLanguage(shown, want);
+        assert.equal(await page.evaluate(() => kulomirTest.language), code);
+        // The same entry whatever the language.
+        assert.equal(await page.$eval('#Jezyk1', (e) => e.textContent), entry);
+      }
+      await Choose(page, 'en');
+      await page.reload();
+      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      assert.equal(await page.evaluate(() => kulomirTest.language), 'en');
+      assert.equal(await page.$eval('#Wyczysc1', (e) => e.textContent), 'Clear');
+      // The end screen in the chosen language.
+      await page.click('#Koniec1');
+      assert.equal(await page.$eval('#KoniecText', (e) => e.textContent), 'The Kulomir 1D program has ended.');
+      // A teacher's link names its language: it wins over the remembered one.
+      await page.goto(`${page.url().split('#')[0]}#lang=uk`);
+      await page.reload();
+      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      assert.equal(await page.evaluate(() => kulomirTest.language), 'uk');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await Forget(page).catch(() => undefined);
+      await page.close();
+    }
+  });
+});

@@ -26,7 +26,8 @@
  *   View(): MainWindowView, Pomiary(): PomiaryView, State(): SimState,
  *   FrameCalls(): import('./replay.js').DrawCall[],
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
- *   EventTableText(): string, EventCsvBytes(): Uint8Array<ArrayBuffer>, EventLogText(): string }} MainWindowModel
+ *   EventTableText(): string, EventCsvBytes(): Uint8Array<ArrayBuffer>, EventLogText(): string,
+ *   UsePageLanguage(): void }} MainWindowModel
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription', text: string }} ControlText
  * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
@@ -36,6 +37,8 @@
  *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number },
  *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect,
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
+ *             PageDecimalSeparator(): string,
+ *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },
  *             kPictureWidth: number, kPictureHeight: number, clRed: number, clBlue: number }} CoreModule
  */
 

@@ -12,8 +12,12 @@
  *   ChoosePageLanguage(asked: string, browserLanguages: readonly string[]): string,
  *   LanguageDecimalSeparator(code: string): string,
  *   InfoDescriptionCalls(): RichTextCall[], InfoForm3Texts(): ControlText[], InfoForm2Texts(): ControlText[],
- *   InfoTermsOfUse(): string[] }} TextsCore
+ *   InfoTermsOfUse(): string[],
+ *   UsePageCatalogue(code: string, translations: Record<string, string>): void }} TextsCore
  */
+
+/** Where the page keeps the language chosen from its menu. */
+const kRememberedKey = 'kulomir.language';
 
 /** Per language code, each Polish source text's translation; pack.mjs fills it in. */
 const kCatalogue = /** @type {Record<string, Record<string, string>>} */ (/*@KULOMIR_CATALOGUE@*/ {});
@@ -30,7 +34,39 @@ let pageLanguage = 'pl';
  */
 export function SetUpLanguage(core, asked, browserLanguages) {
   textsCore = core;
-  pageLanguage = core.ChoosePageLanguage(asked, browserLanguages);
+  // The address's lang= first, then the language chosen from the menu on an
+  // earlier visit, then the browser's.
+  const remembered = RememberedLanguage();
+  UseLanguage(core.ChoosePageLanguage(asked, remembered ? [remembered, ...browserLanguages] : browserLanguages));
+}
+
+/**
+ * Makes `code` the page's language: the core composes its texts in it from
+ * the packed catalogue, and the document says which language it is in.
+ * @param {string} code "pl", "uk" or "en"
+ */
+export function UseLanguage(code) {
+  pageLanguage = code;
+  TextsCore().UsePageCatalogue(code, kCatalogue[code] ?? {});
+  document.documentElement.lang = code;
+}
+
+/** @returns {string} the language chosen from the menu on this browser, '' when none */
+export function RememberedLanguage() {
+  try {
+    return localStorage.getItem(kRememberedKey) ?? '';
+  } catch {
+    return ''; // storage forbidden (a page opened from a file in some browsers)
+  }
+}
+
+/** @param {string} code the language chosen from the menu */
+export function RememberLanguage(code) {
+  try {
+    localStorage.setItem(kRememberedKey, code);
+  } catch {
+    // Without storage the choice lasts until the page is closed.
+  }
 }
 
 /** @returns {string} the code of the page's language: "pl", "uk" or "en" */

@@ -2,10 +2,10 @@
 // window, and the one small hook through which the tests read the state and
 // drive the ticks.
 import { LoadCore } from './core.js';
-import { BrowserDecimalSeparator } from './decimal.js';
 import { SetUpLayout } from './layout.js';
 import { LanguageAsked, ParsePrepared } from './fragment.js';
 import { PageLanguage, SetUpLanguage } from './i18n.js';
+import { SetUpLanguageMenu } from './language_menu.js';
 import { kCanvasFace } from './replay.js';
 import { ApplyControlTexts } from './texts.js';
 import { TForm1 } from './unit1.js';
@@ -25,16 +25,19 @@ async function Main() {
   context.font = `14px ${kCanvasFace}`;
   context.measureText(' v1 = -0,123456789');
   void canvas.getBoundingClientRect();
-  const decimalSeparator = BrowserDecimalSeparator(); // the first use of Intl loads its data
   const core = await loading;
   performance.mark('kulomir-core-loaded');
   const textsCore = /** @type {import('./i18n.js').TextsCore} */ (/** @type {unknown} */ (core));
   SetUpLanguage(textsCore, LanguageAsked(location.hash), navigator.languages);
+  // Numbers as the page's language writes them: the core's one decision.
+  const decimalSeparator = core.PageDecimalSeparator();
   // The windows' texts, then the main window with the positions of a
   // prepared case over the form's own.
   ApplyControlTexts(core, 1);
   ApplyControlTexts(core, 4);
   const form = new TForm1(core, decimalSeparator);
+  form.model.UsePageLanguage();
+  SetUpLanguageMenu(core, form);
   const prepared = ParsePrepared(location.hash, {
     velocity: [core.kVelocityMin, core.kVelocityMax],
     mass: [core.kMassMin, core.kMassMax],
@@ -49,8 +52,12 @@ async function Main() {
   /** The tests' view of the program; nothing of the page uses it. */
   /** @type {any} */ (window).kulomirTest = {
     firstFrame,
-    decimalSeparator: form.decimalSeparator,
-    language: PageLanguage(),
+    get decimalSeparator() {
+      return form.decimalSeparator;
+    },
+    get language() {
+      return PageLanguage();
+    },
     State: () => form.model.State(),
     Texts: () => form.frameCalls.filter((c) => c.op === 'TextOut').map((c) => c.text),
     Calls: () => form.frameCalls,

@@ -1,0 +1,85 @@
+// The choice of the page's language: "Język / Мова / Language" in the Pomoc
+// menu, the same text in every language, opening a small window with
+// Polski, Українська and English. A choice switches every window at once
+// (the main window, "Pomiary", the end screen; an information window takes
+// the language when it opens) and is remembered by the browser.
+import { PageLanguage, RememberLanguage, UseLanguage } from './i18n.js';
+import { ApplyControlTexts } from './texts.js';
+
+/**
+ * @typedef {{ caption: string, languages: { code: string, name: string }[] }} LanguageMenuTexts
+ */
+
+/**
+ * Every open window in the language `code`, and the choice remembered.
+ * @param {import('./core.js').CoreModule} core
+ * @param {import('./unit1.js').TForm1} form the main window
+ * @param {string} code "pl", "uk" or "en"
+ */
+export function SwitchLanguage(core, form, code) {
+  RememberLanguage(code);
+  UseLanguage(code);
+  ApplyControlTexts(core, 1);
+  ApplyControlTexts(core, 4);
+  form.model.UsePageLanguage();
+  form.decimalSeparator = core.PageDecimalSeparator();
+  form.StaticText1.textContent = core.TextOf(form.model.View().status);
+  const pomiary = form.Form4;
+  if (pomiary) {
+    const entries = core.TempoEntries();
+    [...pomiary.tempo1.options].forEach((option, i) => {
+      option.text = entries[i] ?? option.text;
+    });
+    const headings = core.EventTableHeadings();
+    const cells = document.getElementById('naglowki1')?.children ?? [];
+    [...cells].forEach((cell, i) => {
+      cell.textContent = headings[i] ?? cell.textContent;
+    });
+    pomiary.przewijanie1.setAttribute('aria-label', core.TextOf(pomiary.textIds.EventsName));
+    // The rows and the bars again, in the new words and numbers.
+    pomiary.runShown = -1;
+    for (const bar of pomiary.bars) bar.key = '';
+  }
+  form.Apply();
+}
+
+/**
+ * Adds the entry to the Pomoc menu and the window it opens.
+ * @param {import('./core.js').CoreModule} core
+ * @param {import('./unit1.js').TForm1} form
+ */
+export function SetUpLanguageMenu(core, form) {
+  const texts = /** @type {LanguageMenuTexts} */ (core.LanguageMenu());
+  const entry = /** @type {HTMLElement} */ (document.getElementById('Jezyk1'));
+  entry.textContent = texts.caption;
+  // A fresh window for each opening, gone when it closes, as the
+  // information windows are.
+  const Open = () => {
+    const dialog = document.createElement('dialog');
+    dialog.id = 'Jezyk1Okno';
+    dialog.className = 'languagechoice';
+    dialog.setAttribute('aria-label', texts.caption);
+    const heading = document.createElement('p');
+    heading.textContent = texts.caption;
+    heading.setAttribute('aria-hidden', 'true');
+    dialog.append(heading);
+    for (const { code, name } of texts.languages) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.id = `Jezyk_${code}`;
+      button.lang = code;
+      button.textContent = name;
+      button.setAttribute('aria-pressed', String(code === PageLanguage()));
+      button.addEventListener('click', () => {
+        dialog.close();
+        SwitchLanguage(core, form, code);
+      });
+      dialog.append(button);
+    }
+    dialog.addEventListener('close', () => dialog.remove());
+    document.body.append(dialog);
+    dialog.showModal();
+    /** @type {HTMLElement | null} */ (dialog.querySelector(`[lang="${PageLanguage()}"]`))?.focus();
+  };
+  entry.addEventListener('click', Open);
+}
