@@ -136,13 +136,16 @@ val TempoEntries() {
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings()); }
 
 // The texts the page shows outside the control tables, by their ids:
-// the messages of Kopiuj, the saved file's name, the events' scroll box.
+// the messages of Kopiuj, the saved file's name, the events' scroll box,
+// the line of a fault and of a full record.
 val TextIds() {
     val out = val::object();
     out.set("CopyDone", static_cast<int>(TextId::CopyDone));
     out.set("CopyFailed", static_cast<int>(TextId::CopyFailed));
     out.set("SaveFileName", static_cast<int>(TextId::SaveFileName));
     out.set("EventsName", static_cast<int>(TextId::EventsName));
+    out.set("ProgramError", static_cast<int>(TextId::ProgramError));
+    out.set("RecordFull", static_cast<int>(TextId::RecordFull));
     return out;
 }
 

@@ -150,6 +150,9 @@ constexpr Entry kTexts[] = {
     {TextId::SaveFileName, QT_TRANSLATE_NOOP("Kulomir", "zdarzenia.csv")},
     {TextId::SaveFilter, QT_TRANSLATE_NOOP("Kulomir", "Pliki CSV (*.csv)")},
     {TextId::SaveFailed, QT_TRANSLATE_NOOP("Kulomir", "Nie udało się zapisać pliku %1: %2")},
+    {TextId::ProgramError, QT_TRANSLATE_NOOP("Kulomir", "Błąd programu: %1")},
+    {TextId::RecordFull,
+     QT_TRANSLATE_NOOP("Kulomir", "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
 };
 
 constexpr bool InIdOrder() {

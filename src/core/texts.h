@@ -145,6 +145,11 @@ enum class TextId : int {
     SaveFilter,
     // %1 the file, %2 the system's reason.
     SaveFailed,
+    // %1 what went wrong: a tick or a command that failed; the animation
+    // goes on.
+    ProgramError,
+    // %1 the number of rows the table keeps: the record of the run is full.
+    RecordFull,
     Count
 };
 

@@ -31,7 +31,8 @@
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
  *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[],
- *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number },
+ *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number,
+ *               ProgramError: number, RecordFull: number },
  *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect,
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
  *             kPictureWidth: number, kPictureHeight: number, clRed: number, clBlue: number }} CoreModule

@@ -3,6 +3,7 @@
 // drive the ticks.
 import { LoadCore } from './core.js';
 import { BrowserDecimalSeparator } from './decimal.js';
+import { TFaultLine } from './fault.js';
 import { LanguageAsked, ParsePrepared } from './fragment.js';
 import { PageLanguage, SetUpLanguage } from './i18n.js';
 import { kCanvasFace } from './replay.js';
@@ -33,6 +34,12 @@ async function Main() {
   // prepared case over the form's own.
   ApplyControlTexts(core, 1);
   ApplyControlTexts(core, 4);
+  // From here on a fault of a tick or a handler is said on a line of the
+  // page, once, and the program goes on.
+  const faults = new TFaultLine(/** @type {HTMLElement} */ (document.getElementById('blad1')), (message) =>
+    core.TextOf(core.TextIds().ProgramError).replace('%1', () => message),
+  );
+  faults.Watch(window);
   const form = new TForm1(core, decimalSeparator);
   const prepared = ParsePrepared(location.hash, {
     velocity: [core.kVelocityMin, core.kVelocityMax],
@@ -70,6 +77,14 @@ async function Main() {
     Frame: () => form.model.Frame(),
     EventLogText: () => form.model.EventLogText(),
     TimerInterval: () => form.Timer1.Interval,
+    /** The next tick throws once after its step, as a fault of the page would. */
+    FailNextTick: () => {
+      const apply = form.Apply;
+      form.Apply = () => {
+        form.Apply = apply;
+        throw new Error('a fault made by the test');
+      };
+    },
   };
   document.documentElement.dataset.ready = 'true';
 }
