@@ -152,7 +152,8 @@ constexpr Entry kTexts[] = {
     {TextId::SaveFailed, QT_TRANSLATE_NOOP("Kulomir", "Nie udało się zapisać pliku %1: %2")},
     {TextId::ProgramError, QT_TRANSLATE_NOOP("Kulomir", "Błąd programu: %1")},
     {TextId::RecordFull,
-     QT_TRANSLATE_NOOP("Kulomir", "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
+     QT_TRANSLATE_NOOP("Kulomir",
+                       "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
 };
 
 constexpr bool InIdOrder() {
