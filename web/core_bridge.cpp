@@ -96,6 +96,14 @@ int EventCount(const MainWindowModel& model) { return static_cast<int>(model.Eve
 val EventCells(const MainWindowModel& model, int row) {
     return row < 0 ? val::array() : ToJs(model.EventCells(static_cast<std::size_t>(row)));
 }
+// A part of the table's text (0 the clipboard's, 1 the spreadsheet's, 2 the
+// renderer's): rows [first, first + count), after the head when first is 0.
+std::string EventTextPart(const MainWindowModel& model, int form, int first, int count) {
+    if (form < 0 || form > 2 || first < 0 || count < 0)
+        return {};
+    return model.EventTextPart(static_cast<kulomir::EventTextForm>(form), static_cast<std::size_t>(first),
+                               static_cast<std::size_t>(count));
+}
 
 std::string TextOf(int id) { return std::string(kulomir::TextOf(static_cast<TextId>(id))); }
 
@@ -216,7 +224,8 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .field("krokEnabled", &PomiaryView::krokEnabled)
         .field("tempoEntry", &PomiaryView::tempoEntry)
         .field("stopAtCollision", &PomiaryView::stopAtCollision)
-        .field("centreOfMass", &PomiaryView::centreOfMass);
+        .field("centreOfMass", &PomiaryView::centreOfMass)
+        .field("recordFull", &PomiaryView::recordFull);
     value_object<TSimState>("TSimState")
         .field("dt", &TSimState::dt)
         .field("e", &TSimState::e)
@@ -261,7 +270,8 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("EventCount", &EventCount)
         .function("EventCells", &EventCells)
         .function("EventTableText", &MainWindowModel::EventTableText)
-        .function("EventLogText", &MainWindowModel::EventLogText);
+        .function("EventLogText", &MainWindowModel::EventLogText)
+        .function("EventTextPart", &EventTextPart);
 
     emscripten::function("DefaultPositions", &DefaultPositions);
     emscripten::function("TextOf", &TextOf);

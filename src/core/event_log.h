@@ -62,6 +62,16 @@ std::string_view EventName(StepEventKind kind);
 // Appends the shortest text that reads back to exactly `value`.
 void AppendShortest(std::string& out, double value);
 
+// The row of one event (IsEvent) of the frame call that made `frame`, from
+// the step's own numbers and the run's masses, dt and vscale, which stay the
+// same for the whole run.
+struct RunConstants {
+    int m1 = 1, m2 = 1;
+    double dt = 0.0;
+    std::int32_t vscale = kVelocityScale;
+};
+EventRow EventRowOf(long long frame, const RunConstants& run, const StepEvent& event);
+
 // Appends one row per event (IsEvent) of the frame call that made `frame`.
 // `s` is the state after that frame (masses, dt and vscale are read from
 // it). t is computed in extended precision and rounded once to a double.
