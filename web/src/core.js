@@ -12,7 +12,7 @@
  *             ended: boolean, pictureDescription: string, frameSerial: number }} MainWindowView
  * @typedef {{ value: number, scale: number, text: string }} BarView
  * @typedef {{ bars: BarView[], krokEnabled: boolean, tempoEntry: number, stopAtCollision: boolean,
- *             centreOfMass: boolean }} PomiaryView
+ *             centreOfMass: boolean, recordFull: string }} PomiaryView
  * @typedef {{
  *   FormCreate(positions: ControlPositions): void,
  *   suwakv1Change(position: number): void, suwakv2Change(position: number): void,
@@ -24,7 +24,8 @@
  *   View(): MainWindowView, Pomiary(): PomiaryView, State(): SimState,
  *   FrameCalls(): import('./replay.js').DrawCall[],
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
- *   EventTableText(): string, EventLogText(): string }} MainWindowModel
+ *   EventTableText(): string, EventLogText(): string,
+ *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string }} MainWindowModel
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription', text: string }} ControlText
  * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
