@@ -7,6 +7,7 @@
 #include "app/window_texts.h"
 #include "paint/canvas.h"
 
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -15,6 +16,10 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -43,13 +48,47 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
         b.bar->setSigned(b.isSigned);
     }
 
-    QStringList headings;
-    for (const std::string& heading : kulomir::EventTableHeadings())
-        headings << FromStd(heading);
-    ui->tabela1->setColumnCount(static_cast<int>(headings.size()));
-    ui->tabela1->setHorizontalHeaderLabels(headings);
+    // Only the rows in view are ever asked for; every row is one line high,
+    // so the view need not measure the others.
+    rows_ = new kulomir::TEventTableModel(model_, this);
+    ui->tabela1->setModel(rows_);
     ui->tabela1->verticalHeader()->setVisible(false);
-    ui->tabela1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->tabela1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->tabela1->verticalHeader()->setDefaultSectionSize(ui->tabela1->fontMetrics().height() + 4);
+    ui->tabela1->setWordWrap(false);
+    ui->tabela1->setTextElideMode(Qt::ElideRight);
+    // Columns sized once for the widest text they can hold, not for the
+    // rows they happen to hold (which would measure every row).
+    QHeaderView* header = ui->tabela1->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    const QFontMetrics metrics = ui->tabela1->fontMetrics();
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 6;
+    const QString widest[] = {QStringLiteral("9999999"), QStringLiteral("99999,999"), QString(),
+                              QStringLiteral("-99,99")};
+    for (int c = 0; c < rows_->columnCount(); ++c) {
+        const QString heading = rows_->headerData(c, Qt::Horizontal).toString();
+        int width = metrics.horizontalAdvance(heading);
+        if (c == 2) {
+            for (const kulomir::StepEventKind kind :
+                 {kulomir::StepEventKind::Wall1Left, kulomir::StepEventKind::Wall1Right,
+                  kulomir::StepEventKind::Wall2Left, kulomir::StepEventKind::Wall2Right,
+                  kulomir::StepEventKind::Collision})
+                width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(
+                                            kulomir::EventNamePolish(kind).data(),
+                                            static_cast<qsizetype>(kulomir::EventNamePolish(kind).size()))));
+        } else {
+            width = std::max(width, metrics.horizontalAdvance(widest[std::min(c, 3)] + QStringLiteral("99")));
+        }
+        header->resizeSection(c, width + padding);
+    }
+    pelna1_ = new QLabel(this);
+    pelna1_->setObjectName(QStringLiteral("pelna1"));
+    pelna1_->setWordWrap(true);
+    pelna1_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
+    pelna1_->hide();
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+        column->insertWidget(column->indexOf(ui->tabela1), pelna1_);
 
     connect(ui->tempo1, &QComboBox::currentIndexChanged, this, &TForm4::tempoChanged);
     connect(ui->Krok1, &QPushButton::clicked, this, &TForm4::krokRequested);
@@ -66,9 +105,15 @@ TForm4::~TForm4() = default;
 
 void TForm4::Apply() {
     const kulomir::PomiaryView view = model_.Pomiary();
-    const std::size_t rows = model_.EventCount();
-    const long long run = model_.Record().Resets();
-    if (shown_ && view == *shown_ && rows == rowsShown_ && run == runShown_)
+    const bool newRows = rows_->Sync();
+    const QString full = FromStd(view.recordFull);
+    if (pelna1_->text() != full) {
+        pelna1_->setText(full);
+        pelna1_->setVisible(!full.isEmpty());
+    }
+    if (newRows)
+        ui->tabela1->scrollToBottom(); // the newest row stays in view
+    if (shown_ && view == *shown_)
         return;
     kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
     for (std::size_t i = 0; i < view.bars.size(); ++i)
@@ -84,49 +129,53 @@ void TForm4::Apply() {
         ui->srodek1->setChecked(view.centreOfMass);
     }
     shown_ = view;
-
-    if (run != runShown_) {
-        // A new run since the rows were shown: start the table again.
-        ui->tabela1->setRowCount(0);
-        rowsShown_ = 0;
-        runShown_ = run;
-    }
-    if (rows == rowsShown_)
-        return;
-    for (; rowsShown_ < rows; ++rowsShown_)
-        AppendRow(model_.EventCells(rowsShown_));
-    ui->tabela1->scrollToBottom(); // the newest row stays in view
-}
-
-void TForm4::AppendRow(const std::vector<std::string>& cells) {
-    const int r = ui->tabela1->rowCount();
-    ui->tabela1->insertRow(r);
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        auto* item = new QTableWidgetItem(FromStd(cells[static_cast<std::size_t>(c)]));
-        if (c != 2) // numbers to the right, the event's name to the left
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui->tabela1->setItem(r, c, item);
-    }
 }
 
 QString TForm4::TableText() const { return FromStd(model_.EventTableText()); }
 
 void TForm4::Kopiuj1Click() { QGuiApplication::clipboard()->setText(TableText()); }
 
+namespace {
+
+// What went wrong with a file, in the system's words: taken at the failing
+// call, since a buffered file that fails on flushing may only say
+// "Unknown error" afterwards.
+QString FailureReason(const QFileDevice& file, int error) {
+    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
+}
+
+} // namespace
+
+QString TForm4::WriteEventLog(QFileDevice& file) const {
+    // In parts, so that no text of the whole table is ever made.
+    constexpr std::size_t kRowsAPart = 20000;
+    const std::size_t rows = model_.EventCount();
+    for (std::size_t first = 0; first == 0 || first < rows; first += kRowsAPart) {
+        const std::string part = model_.EventTextPart(kulomir::EventTextForm::Log, first, kRowsAPart);
+        errno = 0;
+        if (file.write(part.data(), static_cast<qint64>(part.size())) != static_cast<qint64>(part.size()))
+            return FailureReason(file, errno);
+    }
+    errno = 0;
+    if (!file.flush())
+        return FailureReason(file, errno);
+    return {};
+}
+
 QString TForm4::SaveEventLog(const QString& path) const {
-    const std::string text = model_.EventLogText();
     // Written to a temporary file beside the target and renamed over it
     // only when everything was written.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        const QString error = file.errorString();
+        return FailureReason(file, errno);
+    if (QString error = WriteEventLog(file); !error.isEmpty()) {
         file.cancelWriting();
         return error;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return FailureReason(file, errno);
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "paint/frame.h"
 #include "run_frames.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
@@ -21,7 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -229,7 +230,9 @@ QByteArray RendererLog(const QString& dir, const QStringList& parameters, int fr
 TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QTableWidget* table = Child<QTableWidget>("tabela1");
+    // The table is a view over the core's rows: its cells through its model.
+    QAbstractItemModel* table = Child<QTableView>("tabela1")->model();
+    const auto cell = [table](int r, int c) { return table->index(r, c).data().toString(); };
     const struct {
         int v1, v2, m1, m2, entry;
         const char* e;
@@ -256,10 +259,10 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
         ASSERT_GT(table->rowCount(), 1);
         for (int r = 0; r < table->rowCount(); ++r) {
             const QList<QByteArray> fields = lines[r + 1].split(',');
-            EXPECT_EQ(table->item(r, 0)->text().toLatin1(), fields[0]);
-            EXPECT_EQ(table->item(r, 2)->text() == QStringLiteral("zderzenie"), fields[2] == "collision");
+            EXPECT_EQ(cell(r, 0).toLatin1(), fields[0]);
+            EXPECT_EQ(cell(r, 2) == QStringLiteral("zderzenie"), fields[2] == "collision");
             // Velocities in the picture's units: a tenth of the log's.
-            EXPECT_EQ(table->item(r, 3)->text(), Number(fields[3].toDouble() / 10.0));
+            EXPECT_EQ(cell(r, 3), Number(fields[3].toDouble() / 10.0));
         }
         // Kopiuj: the same rows, tab-separated, under a line of headings.
         QApplication::clipboard()->clear();
@@ -270,7 +273,7 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columnCount(); ++c)
-                cells << table->item(r, c)->text();
+                cells << cell(r, c);
             EXPECT_EQ(copied[r + 1], cells.join(QLatin1Char('\t')));
         }
     }
@@ -282,7 +285,7 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
     SetUpAndStart(4, -3, 1, 1, 4);
     RunFrames(*form, 100); // the collision at tick 65
     ASSERT_EQ(table->rowCount(), 1);
-    const QString oldTime = table->item(0, 1)->text();
+    const QString oldTime = cell(0, 1);
     pomiary->close();
     ui.Wyczysc1->trigger();
     SetUpAndStart(6, -3, 1, 1, 4);
@@ -290,7 +293,7 @@ TEST_F(PomiaryTest, EventsTableAndItsCsvEqualTheRenderersLog) {
     ASSERT_EQ(form->record().Rows().size(), 1u);
     ui.Pomiary1->trigger();
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_NE(table->item(0, 1)->text(), oldTime);
+    EXPECT_NE(cell(0, 1), oldTime);
 }
 
 TEST_F(PomiaryTest, SavingIsWholeOrNothing) {

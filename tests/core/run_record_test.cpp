@@ -25,10 +25,17 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 void ExpectSameRow(const EventRow& got, const EventRow& want) {
     EXPECT_EQ(got.frame, want.frame);
     EXPECT_EQ(got.kind, want.kind);
-    for (const auto& [a, b] : {std::pair{got.t, want.t}, {got.v1Before, want.v1Before}, {got.v2Before, want.v2Before},
-                               {got.v1After, want.v1After}, {got.v2After, want.v2After}, {got.pBefore, want.pBefore},
-                               {got.pAfter, want.pAfter}, {got.keBefore, want.keBefore}, {got.keAfter, want.keAfter},
-                               {got.eMeasured, want.eMeasured}, {got.wallDeltaP, want.wallDeltaP}})
+    for (const auto& [a, b] : {std::pair{got.t, want.t},
+                               {got.v1Before, want.v1Before},
+                               {got.v2Before, want.v2Before},
+                               {got.v1After, want.v1After},
+                               {got.v2After, want.v2After},
+                               {got.pBefore, want.pBefore},
+                               {got.pAfter, want.pAfter},
+                               {got.keBefore, want.keBefore},
+                               {got.keAfter, want.keAfter},
+                               {got.eMeasured, want.eMeasured},
+                               {got.wallDeltaP, want.wallDeltaP}})
         EXPECT_TRUE(SameBits(a, b)) << a << " and " << b;
     EXPECT_EQ(got.hasMeasuredE, want.hasMeasuredE);
     EXPECT_EQ(got.hasWallDeltaP, want.hasWallDeltaP);

@@ -80,3 +80,62 @@ describe('a fault of the page', () => {
     }
   });
 });
+
+describe('a school day', () => {
+  test('the run that flips a ball every tick, 100,000 ticks with Pomiary open: it moves, the table follows, the file has every row', async () => {
+    const page = await OpenPage(browser, { fragment: '#v1=4&v2=-6&m1=1&m2=5&e=1' });
+    try {
+      await page.click('#Pomiary1');
+      await page.waitForSelector('#Form4:not([hidden])');
+      await page.evaluate(() => kulomirTest.Handle('Start1Click'));
+      const kTicks = 100_000;
+      // In stretches, so that a stall shows where it began.
+      for (let stretch = 0; stretch < 10; ++stretch) {
+        const from = await page.evaluate(() => kulomirTest.Frame());
+        const x = (await State(page)).x1;
+        await RunVirtualTime(page, (kTicks / 10) * 30);
+        const to = await page.evaluate(() => kulomirTest.Frame());
+        assert.ok(to - from >= kTicks / 10 - 5, `ticks ${from} to ${to}`);
+        assert.notEqual((await State(page)).x1, x, 'the picture still moves');
+        assert.deepEqual(page.pageErrors, []);
+      }
+      const { frame, rows, shown, newest, inView, full } = await page.evaluate(() => {
+        const box = document.getElementById('przewijanie1');
+        const made = document.querySelectorAll('#wiersze1 tr');
+        return {
+          frame: kulomirTest.Frame(),
+          rows: Number(document.getElementById('tabela1').getAttribute('aria-rowcount')) - 1,
+          shown: made.length,
+          newest: made[made.length - 1].cells[0].textContent,
+          inView: box.scrollTop + box.clientHeight >= box.scrollHeight - 2,
+          full: document.getElementById('pelna1').hidden,
+        };
+      });
+      assert.ok(frame >= kTicks);
+      // The flipping comes in long stretches of an event every tick.
+      assert.ok(rows > 19000, `${rows} rows`);
+      assert.ok(shown < 60, `${shown} rows made as elements`);
+      assert.equal(inView, true, 'the newest row stays in view');
+      assert.equal(full, true, 'far from full');
+      // The file has every row of the record, the newest one last.
+      const log = await page.evaluate(async () => {
+        /** @type {Blob[]} */
+        const blobs = [];
+        const create = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          blobs.push(/** @type {Blob} */ (blob));
+          return create(blob);
+        };
+        HTMLAnchorElement.prototype.click = function () {};
+        document.getElementById('ZapiszCSV1').click();
+        return blobs.length === 1 ? blobs[0].text() : '';
+      });
+      const lines = log.trimEnd().split('\n');
+      assert.equal(lines.length, rows + 1, 'the head and every row');
+      assert.equal(lines[lines.length - 1].split(',')[0], newest);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+});

@@ -1,0 +1,71 @@
+// The events table's item model: the rows of the core's record, cell by cell.
+#include "app/event_table_model.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace kulomir {
+
+namespace {
+
+constexpr int kEventColumn = 2; // the event's name, to the left; numbers to the right
+
+} // namespace
+
+TEventTableModel::TEventTableModel(const MainWindowModel& model, QObject* parent)
+    : QAbstractTableModel(parent), model_(model) {
+    for (const std::string& heading : EventTableHeadings())
+        headings_ << QString::fromStdString(heading);
+}
+
+int TEventTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int TEventTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
+}
+
+QVariant TEventTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(index.column() == kEventColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                  : Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    if (row != cachedRow_) {
+        cached_.clear();
+        for (const std::string& cell : model_.EventCells(row))
+            cached_.push_back(QString::fromStdString(cell));
+        cachedRow_ = row;
+    }
+    const auto column = static_cast<std::size_t>(index.column());
+    return column < cached_.size() ? cached_[column] : QVariant();
+}
+
+QVariant TEventTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= headings_.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return headings_[section];
+}
+
+bool TEventTableModel::Sync() {
+    const long long run = model_.Record().Resets();
+    const int rows = static_cast<int>(std::min<std::size_t>(model_.EventCount(), INT_MAX));
+    if (run != run_) {
+        beginResetModel();
+        run_ = run;
+        rows_ = rows;
+        cachedRow_ = static_cast<std::size_t>(-1);
+        endResetModel();
+        return rows > 0;
+    }
+    if (rows == rows_)
+        return false;
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+    return true;
+}
+
+} // namespace kulomir
