@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 #include <cerrno>
@@ -64,24 +65,29 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     header->setStretchLastSection(false);
     const QFontMetrics metrics = ui->tabela1->fontMetrics();
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 6;
+    // The widest number a column holds: the frame of a school day, its time,
+    // and the velocities, momenta and energies of two balls.
     const QString widest[] = {QStringLiteral("9999999"), QStringLiteral("99999,999"), QString(),
-                              QStringLiteral("-99,99")};
+                              QStringLiteral("-999,99")};
+    int total = 0;
     for (int c = 0; c < rows_->columnCount(); ++c) {
-        const QString heading = rows_->headerData(c, Qt::Horizontal).toString();
-        int width = metrics.horizontalAdvance(heading);
-        if (c == 2) {
-            for (const kulomir::StepEventKind kind :
-                 {kulomir::StepEventKind::Wall1Left, kulomir::StepEventKind::Wall1Right,
-                  kulomir::StepEventKind::Wall2Left, kulomir::StepEventKind::Wall2Right,
-                  kulomir::StepEventKind::Collision})
-                width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(
-                                            kulomir::EventNamePolish(kind).data(),
-                                            static_cast<qsizetype>(kulomir::EventNamePolish(kind).size()))));
-        } else {
-            width = std::max(width, metrics.horizontalAdvance(widest[std::min(c, 3)] + QStringLiteral("99")));
-        }
+        int width = 0;
+        for (const QString& line : rows_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        if (c == 2) // the event's name: the shortest whole, a longer one cut with an ellipsis
+            width = std::max(width, metrics.horizontalAdvance(FromStd(
+                                        std::string(kulomir::EventNamePolish(kulomir::StepEventKind::Collision)))) *
+                                        2);
+        else
+            width = std::max(width, metrics.horizontalAdvance(widest[std::min(c, 3)]));
         header->resizeSection(c, width + padding);
+        total += width + padding;
     }
+    // Every column in view at the window's default size.
+    const int frame = 2 * ui->tabela1->frameWidth();
+    const int scrollBar = ui->tabela1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ui->tabela1->setMinimumWidth(total + frame + scrollBar);
+    ui->tabela1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pelna1_ = new QLabel(this);
     pelna1_->setObjectName(QStringLiteral("pelna1"));
     pelna1_->setWordWrap(true);

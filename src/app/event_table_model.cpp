@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace kulomir {
 
@@ -10,12 +11,25 @@ namespace {
 
 constexpr int kEventColumn = 2; // the event's name, to the left; numbers to the right
 
+// A heading in two lines, broken at the space nearest its middle, so that a
+// column is as wide as its numbers and not as its words.
+QString TwoLines(QString heading) {
+    const qsizetype middle = heading.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < heading.size(); ++i)
+        if (heading[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    if (best >= 0)
+        heading[best] = QLatin1Char('\n');
+    return heading;
+}
+
 } // namespace
 
 TEventTableModel::TEventTableModel(const MainWindowModel& model, QObject* parent)
     : QAbstractTableModel(parent), model_(model) {
     for (const std::string& heading : EventTableHeadings())
-        headings_ << QString::fromStdString(heading);
+        headings_ << TwoLines(QString::fromStdString(heading));
 }
 
 int TEventTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }

@@ -28,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -430,6 +432,63 @@ TEST_F(PomiaryTest, CentreOfMassMarkIsTheOnlyChangeAndOnlyWhileOn) {
     EXPECT_TRUE(black(ui.wykres1->frame(), x, 125));
     mark->setChecked(false);
     EXPECT_EQ(ui.wykres1->frame(), kulomir::PaintFrame(form->state(), Sep()));
+}
+
+} // namespace
+
+namespace {
+
+// The resident memory of this process [kB], from the system's own count.
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+TEST_F(PomiaryTest, AFullDiskIsSaidInTheSystemsWords) {
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "no /dev/full here";
+    ui.Start1->trigger();
+    RunFrames(*form, 300);
+    EXPECT_EQ(pomiary->WriteEventLog(full), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
+
+// The run that flips ball 2 inside the right wall in long stretches, for
+// 100,000 ticks with "Pomiary" open: the view keeps up with every row, asks
+// only for rows in view, and the memory grows by the record's 40 bytes a row
+// and little else.
+TEST_F(PomiaryTest, ASchoolDayOfRowsKeepsTheTableAndMemoryInBounds) {
+    QTableView* view = Child<QTableView>("tabela1");
+    pomiary->resize(pomiary->sizeHint());
+    SetUpAndStart(4, -6, 1, 5, 4);
+    RunFrames(*form, 7000);
+    const long before = ResidentKb();
+    const std::size_t rowsBefore = form->model().EventCount();
+    RunFrames(*form, 93000);
+    const std::size_t rows = form->model().EventCount();
+    ASSERT_GT(rows, 19000u);
+    EXPECT_EQ(view->model()->rowCount(), static_cast<int>(rows));
+    // The newest row in view.
+    const QModelIndex last = view->model()->index(static_cast<int>(rows) - 1, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(last)));
+    EXPECT_EQ(last.data().toString().toLongLong(), form->record().Row(rows - 1).frame);
+    if (before > 0) {
+        const long grown = ResidentKb() - before;
+        // 40 bytes a row of the record, and a margin for the allocator and
+        // Qt's caches; a table of items would take some 2 kB a row.
+        EXPECT_LT(grown, static_cast<long>((rows - rowsBefore) * 40 / 1024) + 12 * 1024) << grown << " kB";
+    }
+    // Every column at its default size, however long the rows.
+    int width = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        width += view->columnWidth(c);
+    EXPECT_LE(width, view->viewport()->width() + 2) << "every column in view";
 }
 
 } // namespace
