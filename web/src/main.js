@@ -41,14 +41,32 @@ async function Main() {
   );
   faults.Watch(window);
   const form = new TForm1(core, decimalSeparator);
-  const prepared = ParsePrepared(location.hash, {
-    velocity: [core.kVelocityMin, core.kVelocityMax],
-    mass: [core.kMassMin, core.kMassMax],
+  const ranges = {
+    velocity: /** @type {[number, number]} */ ([core.kVelocityMin, core.kVelocityMax]),
+    mass: /** @type {[number, number]} */ ([core.kMassMin, core.kMassMax]),
     restitution: [...form.cbox1.options].map((entry) => entry.text),
-  });
+  };
+  const prepared = ParsePrepared(location.hash, ranges);
   performance.mark('kulomir-window-built');
   form.FormCreate({ ...core.DefaultPositions(), ...prepared });
   performance.mark('kulomir-first-frame');
+  // A new prepared case in the address while the parameters may change:
+  // each control it names moves there, through its own handler, as if the
+  // user had moved it.
+  window.addEventListener('hashchange', () => {
+    if (!form.model.View().parameterControlsEnabled) return;
+    const asked = ParsePrepared(location.hash, ranges);
+    for (const id of /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2'])) {
+      const value = asked[id];
+      if (value === undefined || Number(form[id].value) === value) continue;
+      form[id].value = String(value);
+      form[`${id}Change`]();
+    }
+    if (asked.cbox1 !== undefined && form.cbox1.selectedIndex !== asked.cbox1) {
+      form.cbox1.selectedIndex = asked.cbox1;
+      form.cbox1Change();
+    }
+  });
   const firstFrame = performance.now();
 
   /** The tests' view of the program; nothing of the page uses it. */
@@ -76,6 +94,7 @@ async function Main() {
     // The "Pomiary" window: the core's record of the run and the timer's pace.
     Frame: () => form.model.Frame(),
     EventLogText: () => form.model.EventLogText(),
+    EventCount: () => form.model.EventCount(),
     TimerInterval: () => form.Timer1.Interval,
     /** The next tick throws once after its step, as a fault of the page would. */
     FailNextTick: () => {
