@@ -18,6 +18,7 @@ const profile = mkdtempSync(join(tmpdir(), 'kulomir-bench-'));
 const browser = await puppeteer.launch({
   executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
+  protocolTimeout: 0,
   args: ['--headless=new', '--no-sandbox', '--disable-background-networking', '--disable-component-update',
     '--no-first-run', '--disable-sync', `--user-data-dir=${profile}`],
 });
@@ -51,15 +52,14 @@ try {
     });
   await page.click('#Pomiary1');
   const empty = await ThousandTicks();
+  console.error('empty table measured');
   const rowsEmpty = await page.evaluate(() => kulomirTest.EventCount());
   await ToAStretchOfEvents();
   const early = await ThousandTicks();
   const rowsEarly = await page.evaluate(() => kulomirTest.EventCount());
   // To the rows asked for with the window closed (faster), then open again.
   await page.click('#Form4Close');
-  await page.evaluate((rows) => {
-    while (kulomirTest.EventCount() < rows) kulomirTest.Tick(1000);
-  }, target);
+  while ((await page.evaluate(() => kulomirTest.EventCount())) < target) await page.evaluate(() => kulomirTest.Tick(20000));
   await page.click('#Pomiary1');
   await ToAStretchOfEvents();
   const rowsLate = await page.evaluate(() => kulomirTest.EventCount());
