@@ -58,6 +58,7 @@ long ResidentKb() {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0); // each figure as soon as it is there
     QApplication app(argc, argv);
     kulomir::SetUpApplication();
     const std::size_t target = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100'000;
