@@ -6,11 +6,15 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 export QT_QPA_PLATFORM=offscreen
 
-cmake --build "$build" --target kulomir_bench frame_faults kulomir-render >/dev/null
+cmake --build "$build" --target kulomir_bench frame_faults table_bench kulomir-render >/dev/null
 
 "$build/bench/kulomir_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 echo
 "$build/bench/frame_faults"
+echo
+# "Pomiary" open: 1,000 ticks with an empty table and after 100,000 rows
+# (the page's: node bench/web/table_bench.mjs after scripts/web.sh).
+"$build/bench/table_bench" 2>/dev/null
 echo
 
 render=("$build/src/cli/kulomir-render" --frames 100000 --trace /dev/null)

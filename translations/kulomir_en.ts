@@ -404,6 +404,14 @@
         <translation>Could not save the file %1: %2</translation>
     </message>
     <message>
+        <source>Błąd programu: %1</source>
+        <translation>Program error: %1</translation>
+    </message>
+    <message>
+        <source>Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.</source>
+        <translation>The table is full (%1 events): further events are not recorded, the animation goes on.</translation>
+    </message>
+    <message>
         <source>FIZYKA</source>
         <translation>PHYSICS</translation>
     </message>

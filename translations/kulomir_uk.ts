@@ -404,6 +404,14 @@
         <translation>Не вдалося зберегти файл %1: %2</translation>
     </message>
     <message>
+        <source>Błąd programu: %1</source>
+        <translation>Помилка програми: %1</translation>
+    </message>
+    <message>
+        <source>Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.</source>
+        <translation>Таблиця заповнена (%1 подій): наступні події не записуються, анімація триває.</translation>
+    </message>
+    <message>
         <source>FIZYKA</source>
         <translation>ФІЗИКА</translation>
     </message>

@@ -98,18 +98,25 @@ int EventCount(const MainWindowModel& model) { return static_cast<int>(model.Eve
 val EventCells(const MainWindowModel& model, int row) {
     return row < 0 ? val::array() : ToJs(model.EventCells(static_cast<std::size_t>(row)));
 }
-
-// What "Zapisz CSV..." saves, as the file's bytes (a Uint8Array of its own):
-// as a string it would lose its byte order mark, which the browser's UTF-8
-// decoder drops.
-val EventCsvBytes(const MainWindowModel& model) {
-    const std::string csv = model.EventCsvText();
-    val bytes = val::global("Uint8Array").new_(csv.size());
-    bytes.call<void>(
-        "set", val(emscripten::typed_memory_view(csv.size(), reinterpret_cast<const unsigned char*>(csv.data()))));
-    return bytes;
+// A part of the table's text (0 the clipboard's, 1 the spreadsheet's, 2 the
+// renderer's): rows [first, first + count), after the head when first is 0.
+std::string EventTextPart(const MainWindowModel& model, int form, int first, int count) {
+    if (form < 0 || form > 2 || first < 0 || count < 0)
+        return {};
+    return model.EventTextPart(static_cast<kulomir::EventTextForm>(form), static_cast<std::size_t>(first),
+                               static_cast<std::size_t>(count));
 }
 
+// The same part as the file's bytes (a Uint8Array of its own), for "Zapisz
+// CSV...": as a string the spreadsheet's file would lose its byte order
+// mark, which the browser's UTF-8 decoder drops.
+val EventTextPartBytes(const MainWindowModel& model, int form, int first, int count) {
+    const std::string part = EventTextPart(model, form, first, count);
+    val bytes = val::global("Uint8Array").new_(part.size());
+    bytes.call<void>(
+        "set", val(emscripten::typed_memory_view(part.size(), reinterpret_cast<const unsigned char*>(part.data()))));
+    return bytes;
+}
 
 // The page's language and the catalogue of the core's texts in it, from the
 // page's packed table; Polish until the page chooses.
@@ -187,13 +194,16 @@ val TempoEntries() {
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings(PageCatalogue())); }
 
 // The texts the page shows outside the control tables, by their ids:
-// the messages of Kopiuj, the saved file's name, the events' scroll box.
+// the messages of Kopiuj, the saved file's name, the events' scroll box,
+// the line of a fault and of a full record.
 val TextIds() {
     val out = val::object();
     out.set("CopyDone", static_cast<int>(TextId::CopyDone));
     out.set("CopyFailed", static_cast<int>(TextId::CopyFailed));
     out.set("SaveFileName", static_cast<int>(TextId::SaveFileName));
     out.set("EventsName", static_cast<int>(TextId::EventsName));
+    out.set("ProgramError", static_cast<int>(TextId::ProgramError));
+    out.set("RecordFull", static_cast<int>(TextId::RecordFull));
     return out;
 }
 
@@ -275,7 +285,8 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .field("stopAtCollision", &PomiaryView::stopAtCollision)
         .field("centreOfMass", &PomiaryView::centreOfMass)
         .field("noWalls", &PomiaryView::noWalls)
-        .field("noWallsEnabled", &PomiaryView::noWallsEnabled);
+        .field("noWallsEnabled", &PomiaryView::noWallsEnabled)
+        .field("recordFull", &PomiaryView::recordFull);
     value_object<TSimState>("TSimState")
         .field("dt", &TSimState::dt)
         .field("e", &TSimState::e)
@@ -321,8 +332,9 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("EventCount", &EventCount)
         .function("EventCells", &EventCells)
         .function("EventTableText", &MainWindowModel::EventTableText)
-        .function("EventCsvBytes", &EventCsvBytes)
+        .function("EventTextPartBytes", &EventTextPartBytes)
         .function("EventLogText", &MainWindowModel::EventLogText)
+        .function("EventTextPart", &EventTextPart)
         .function(
             "UsePageLanguage", +[](MainWindowModel& model) { model.SetCatalogue(PageCatalogue()); });
 

@@ -7,6 +7,7 @@
 #include "app/window_texts.h"
 #include "paint/canvas.h"
 
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -16,6 +17,11 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSizePolicy>
+#include <QStyle>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -44,9 +50,19 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
         b.bar->setSigned(b.isSigned);
     }
 
-    ShowHeadings();
+    // Only the rows in view are ever asked for; every row is one line high,
+    // so the view need not measure the others.
+    rows_ = new kulomir::TEventTableModel(model_, this);
+    ui->tabela1->setModel(rows_);
     ui->tabela1->verticalHeader()->setVisible(false);
-    ui->tabela1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->tabela1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->tabela1->verticalHeader()->setDefaultSectionSize(ui->tabela1->fontMetrics().height() + 4);
+    ui->tabela1->setWordWrap(false);
+    ui->tabela1->setTextElideMode(Qt::ElideRight);
+    ui->tabela1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    ui->tabela1->horizontalHeader()->setStretchLastSection(false);
+    ui->tabela1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SizeColumns();
     // The wall's push keeps its line while there is none to show, so that
     // the table does not move when the first one comes.
     QSizePolicy keepRoom = ui->pchniecie1->sizePolicy();
@@ -59,6 +75,13 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     // (An empty row of a grid gets no spacing above it.)
     ui->grupaEnergii1Layout->setRowMinimumHeight(2, ui->pchniecie1->minimumHeight() +
                                                         ui->grupaPedu1Layout->verticalSpacing());
+    pelna1_ = new QLabel(this);
+    pelna1_->setObjectName(QStringLiteral("pelna1"));
+    pelna1_->setWordWrap(true);
+    pelna1_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
+    pelna1_->hide();
+    if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+        column->insertWidget(column->indexOf(ui->tabela1), pelna1_);
 
     connect(ui->tempo1, &QComboBox::currentIndexChanged, this, &TForm4::tempoChanged);
     connect(ui->Krok1, &QPushButton::clicked, this, &TForm4::krokRequested);
@@ -74,12 +97,38 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
 
 TForm4::~TForm4() = default;
 
-void TForm4::ShowHeadings() {
-    QStringList headings;
-    for (const std::string& heading : kulomir::EventTableHeadings(model_.Texts()))
-        headings << FromStd(heading);
-    ui->tabela1->setColumnCount(static_cast<int>(headings.size()));
-    ui->tabela1->setHorizontalHeaderLabels(headings);
+void TForm4::SizeColumns() {
+    // Columns sized for the widest text they can hold, not for the rows they
+    // happen to hold (which would measure every row).
+    QHeaderView* header = ui->tabela1->horizontalHeader();
+    const QFontMetrics metrics = ui->tabela1->fontMetrics();
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 6;
+    // The widest number a column holds: the frame of a school day, its time,
+    // and the velocities, momenta and energies of two balls.
+    const QString widest[] = {QStringLiteral("9999999"), QStringLiteral("99999,999"), QString(),
+                              QStringLiteral("-999,99")};
+    int total = 0;
+    for (int c = 0; c < rows_->columnCount(); ++c) {
+        int width = 0;
+        for (const QString& line : rows_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        if (c == 2) // the event's name: the shortest whole, a longer one cut with an ellipsis
+            width = std::max(width, metrics.horizontalAdvance(FromStd(std::string(
+                                        kulomir::EventName(kulomir::StepEventKind::Collision, model_.Texts())))) *
+                                        2);
+        else
+            width = std::max(width, metrics.horizontalAdvance(widest[std::min(c, 3)]));
+        header->resizeSection(c, width + padding);
+        total += width + padding;
+    }
+    // Every column in view at the window's default size: the window is made
+    // wide enough once; made smaller by the user or the screen, the table
+    // scrolls.
+    const int frame = 2 * ui->tabela1->frameWidth();
+    const int scrollBar = ui->tabela1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int missing = total + frame + scrollBar - ui->tabela1->width();
+    if (!isVisible() && missing > 0)
+        resize(width() + missing, height());
 }
 
 void TForm4::LanguageChanged() {
@@ -90,21 +139,27 @@ void TForm4::LanguageChanged() {
         for (const kulomir::TextId entry : kulomir::kTempoEntries)
             ui->tempo1->setItemText(i++, kulomir::Tr(entry));
     }
-    ShowHeadings();
-    // Every row and bar again, in the model's new words and numbers.
+    rows_->LanguageChanged();
+    SizeColumns();
+    // Every bar again, in the model's new words and numbers.
     shown_.reset();
-    runShown_ = -1;
     Apply();
 }
 
 void TForm4::Apply() {
     const kulomir::PomiaryView view = model_.Pomiary();
-    const std::size_t rows = model_.EventCount();
-    const long long run = model_.Record().Resets();
+    const bool newRows = rows_->Sync();
     // A box the model did not follow (Bez ścian while the run may not
     // change) is set back even when the view stayed the same.
     const bool boxesAsShown = ui->bezScian1->isChecked() == view.noWalls;
-    if (shown_ && view == *shown_ && rows == rowsShown_ && run == runShown_ && boxesAsShown)
+    const QString full = FromStd(view.recordFull);
+    if (pelna1_->text() != full) {
+        pelna1_->setText(full);
+        pelna1_->setVisible(!full.isEmpty());
+    }
+    if (newRows)
+        ui->tabela1->scrollToBottom(); // the newest row stays in view
+    if (shown_ && view == *shown_ && boxesAsShown)
         return;
     kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
     for (std::size_t i = 0; i < view.bars.size(); ++i)
@@ -124,29 +179,6 @@ void TForm4::Apply() {
     ui->bezScian1->setEnabled(view.noWallsEnabled);
     ShowWallPush(view.wallPush);
     shown_ = view;
-
-    if (run != runShown_) {
-        // A new run since the rows were shown: start the table again.
-        ui->tabela1->setRowCount(0);
-        rowsShown_ = 0;
-        runShown_ = run;
-    }
-    if (rows == rowsShown_)
-        return;
-    for (; rowsShown_ < rows; ++rowsShown_)
-        AppendRow(model_.EventCells(rowsShown_));
-    ui->tabela1->scrollToBottom(); // the newest row stays in view
-}
-
-void TForm4::AppendRow(const std::vector<std::string>& cells) {
-    const int r = ui->tabela1->rowCount();
-    ui->tabela1->insertRow(r);
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        auto* item = new QTableWidgetItem(FromStd(cells[static_cast<std::size_t>(c)]));
-        if (c != 2) // numbers to the right, the event's name to the left
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui->tabela1->setItem(r, c, item);
-    }
 }
 
 void TForm4::ShowWallPush(const kulomir::WallPushView& push) {
@@ -163,20 +195,47 @@ QString TForm4::TableText() const { return FromStd(model_.EventTableText()); }
 
 void TForm4::Kopiuj1Click() { QGuiApplication::clipboard()->setText(TableText()); }
 
+namespace {
+
+// What went wrong with a file, in the system's words: taken at the failing
+// call, since a buffered file that fails on flushing may only say
+// "Unknown error" afterwards.
+QString FailureReason(const QFileDevice& file, int error) {
+    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
+}
+
+} // namespace
+
+QString TForm4::WriteEventCsv(QFileDevice& file) const {
+    // In parts, so that no text of the whole table is ever made.
+    constexpr std::size_t kRowsAPart = 20000;
+    const std::size_t rows = model_.EventCount();
+    for (std::size_t first = 0; first == 0 || first < rows; first += kRowsAPart) {
+        const std::string part = model_.EventTextPart(kulomir::EventTextForm::Csv, first, kRowsAPart);
+        errno = 0;
+        if (file.write(part.data(), static_cast<qint64>(part.size())) != static_cast<qint64>(part.size()))
+            return FailureReason(file, errno);
+    }
+    errno = 0;
+    if (!file.flush())
+        return FailureReason(file, errno);
+    return {};
+}
+
 QString TForm4::SaveEventCsv(const QString& path) const {
-    const std::string text = model_.EventCsvText();
     // Written to a temporary file beside the target and renamed over it
     // only when everything was written.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        const QString error = file.errorString();
+        return FailureReason(file, errno);
+    if (QString error = WriteEventCsv(file); !error.isEmpty()) {
         file.cancelWriting();
         return error;
     }
+    errno = 0;
     if (!file.commit())
-        return file.errorString();
+        return FailureReason(file, errno);
     return {};
 }
 

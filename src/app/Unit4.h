@@ -6,8 +6,11 @@
 // handlers give them to the model.
 #pragma once
 
+#include "app/event_table_model.h"
 #include "core/window_model.h"
 
+#include <QFileDevice>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +45,10 @@ class TForm4 : public QWidget {
     // to `path`, whole or not at all. Returns an empty string, or what went
     // wrong.
     QString SaveEventCsv(const QString& path) const;
+    // Writes the same to an open file and flushes it. Returns an empty
+    // string, or the system's reason of the failure ("No space left on
+    // device").
+    QString WriteEventCsv(QFileDevice& file) const;
 
   signals:
     void tempoChanged(int index); // 0, 1, 2: 1x, 1/2x, 1/4x
@@ -55,14 +62,14 @@ class TForm4 : public QWidget {
     void ZapiszCSV1Click();
 
   private:
-    void ShowHeadings();
-    void AppendRow(const std::vector<std::string>& cells);
+    void SizeColumns();
     void ShowWallPush(const kulomir::WallPushView& push);
 
     std::unique_ptr<Ui::TForm4> ui;
     const kulomir::MainWindowModel& model_;
     // What the window shows now.
     std::optional<kulomir::PomiaryView> shown_;
-    std::size_t rowsShown_ = 0;
-    long long runShown_ = -1; // RunRecord::Resets() of the rows shown
+    kulomir::TEventTableModel* rows_; // the table's rows, asked for as they come into view
+    // The line of a full record, under the units.
+    QLabel* pelna1_;
 };

@@ -66,47 +66,46 @@ std::string_view EventName(StepEventKind kind) {
     return "unknown";
 }
 
-void AppendEventRows(std::vector<EventRow>& rows, long long frame, const TSimState& s, const StepEvents& events) {
-    if (events.count == 0)
-        return;
+EventRow EventRowOf(long long frame, const RunConstants& run, const StepEvent& event) {
+    const Totals before = TotalsInPictureUnits(run.m1, event.v1Before, run.m2, event.v2Before, run.vscale);
+    const Totals after = TotalsInPictureUnits(run.m1, event.v1After, run.m2, event.v2After, run.vscale);
+    EventRow row;
+    row.frame = frame;
     // The frame number is exact in an extended significand (64 bits).
-    const double t = ToDouble(Ext(static_cast<double>(frame)) * Ext(s.dt));
-    for (int i = 0; i < events.count; ++i) {
-        const StepEvent& event = events.items[i];
-        if (!IsEvent(event, s.vscale))
-            continue;
-        const Totals before = TotalsInPictureUnits(s.m1, event.v1Before, s.m2, event.v2Before, s.vscale);
-        const Totals after = TotalsInPictureUnits(s.m1, event.v1After, s.m2, event.v2After, s.vscale);
-        EventRow row;
-        row.frame = frame;
-        row.t = t;
-        row.kind = event.kind;
-        row.v1Before = ToDouble(PictureVelocity(event.v1Before, s.vscale));
-        row.v2Before = ToDouble(PictureVelocity(event.v2Before, s.vscale));
-        row.v1After = ToDouble(PictureVelocity(event.v1After, s.vscale));
-        row.v2After = ToDouble(PictureVelocity(event.v2After, s.vscale));
-        row.pBefore = before.p;
-        row.pAfter = after.p;
-        row.keBefore = before.ke;
-        row.keAfter = after.ke;
-        // The ratio is the same in any unit of velocity: taken from the
-        // step's own numbers.
-        const Ext approach = Ext(event.v1Before) - Ext(event.v2Before);
-        if (event.kind == StepEventKind::Collision && approach != Ext(0.0)) {
-            row.hasMeasuredE = true;
-            row.eMeasured = ToDouble((Ext(event.v2After) - Ext(event.v1After)) / approach);
-        }
-        if (IsWallBounce(event.kind)) {
-            // Only the bounced ball's velocity changes.
-            const bool ball1 = event.kind == StepEventKind::Wall1Left || event.kind == StepEventKind::Wall1Right;
-            const int m = ball1 ? s.m1 : s.m2;
-            const double vBefore = ball1 ? event.v1Before : event.v2Before;
-            const double vAfter = ball1 ? event.v1After : event.v2After;
-            row.hasWallDeltaP = true;
-            row.wallDeltaP = ToDouble(Ext(m) * (Ext(vAfter) - Ext(vBefore)) / Ext(s.vscale));
-        }
-        rows.push_back(row);
+    row.t = ToDouble(Ext(static_cast<double>(frame)) * Ext(run.dt));
+    row.kind = event.kind;
+    row.v1Before = ToDouble(PictureVelocity(event.v1Before, run.vscale));
+    row.v2Before = ToDouble(PictureVelocity(event.v2Before, run.vscale));
+    row.v1After = ToDouble(PictureVelocity(event.v1After, run.vscale));
+    row.v2After = ToDouble(PictureVelocity(event.v2After, run.vscale));
+    row.pBefore = before.p;
+    row.pAfter = after.p;
+    row.keBefore = before.ke;
+    row.keAfter = after.ke;
+    // The ratio is the same in any unit of velocity: taken from the step's
+    // own numbers.
+    const Ext approach = Ext(event.v1Before) - Ext(event.v2Before);
+    if (event.kind == StepEventKind::Collision && approach != Ext(0.0)) {
+        row.hasMeasuredE = true;
+        row.eMeasured = ToDouble((Ext(event.v2After) - Ext(event.v1After)) / approach);
     }
+    if (IsWallBounce(event.kind)) {
+        // Only the bounced ball's velocity changes.
+        const bool ball1 = event.kind == StepEventKind::Wall1Left || event.kind == StepEventKind::Wall1Right;
+        const int m = ball1 ? run.m1 : run.m2;
+        const double vBefore = ball1 ? event.v1Before : event.v2Before;
+        const double vAfter = ball1 ? event.v1After : event.v2After;
+        row.hasWallDeltaP = true;
+        row.wallDeltaP = ToDouble(Ext(m) * (Ext(vAfter) - Ext(vBefore)) / Ext(run.vscale));
+    }
+    return row;
+}
+
+void AppendEventRows(std::vector<EventRow>& rows, long long frame, const TSimState& s, const StepEvents& events) {
+    const RunConstants run{s.m1, s.m2, s.dt, s.vscale};
+    for (int i = 0; i < events.count; ++i)
+        if (IsEvent(events.items[i], s.vscale))
+            rows.push_back(EventRowOf(frame, run, events.items[i]));
 }
 
 void AppendEventLine(std::string& out, const EventRow& row) {

@@ -60,6 +60,16 @@ std::string_view EventLogHeader();
 // wall1_left, wall1_right, wall2_left, wall2_right or collision.
 std::string_view EventName(StepEventKind kind);
 
+// The row of one event (IsEvent) of the frame call that made `frame`, from
+// the step's own numbers and the run's masses, dt and vscale, which stay the
+// same for the whole run.
+struct RunConstants {
+    int m1 = 1, m2 = 1;
+    double dt = 0.0;
+    std::int32_t vscale = kVelocityScale;
+};
+EventRow EventRowOf(long long frame, const RunConstants& run, const StepEvent& event);
+
 // Appends one row per event (IsEvent) of the frame call that made `frame`.
 // `s` is the state after that frame (masses, dt and vscale are read from
 // it). t is computed in extended precision and rounded once to a double.

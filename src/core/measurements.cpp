@@ -124,33 +124,63 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
             row.hasWallDeltaP ? number(row.wallDeltaP) : std::string()};
 }
 
+std::string EventTextHead(EventTextForm form, std::string_view decimalSeparator, const Catalogue& catalogue) {
+    std::string out;
+    switch (form) {
+    case EventTextForm::Table:
+        AppendJoined(out, EventTableHeadings(catalogue));
+        break;
+    case EventTextForm::Csv:
+        out = kUtf8ByteOrderMark;
+        AppendCsvLine(out, EventTableHeadings(catalogue), CsvSeparatorFor(decimalSeparator));
+        break;
+    case EventTextForm::Log:
+        out = EventLogHeader();
+        break;
+    }
+    return out;
+}
+
+void AppendEventText(std::string& out, EventTextForm form, const EventRow& row, std::string_view decimalSeparator,
+                     const Catalogue& catalogue) {
+    switch (form) {
+    case EventTextForm::Table:
+        AppendJoined(out, EventTableCells(row, decimalSeparator, catalogue));
+        break;
+    case EventTextForm::Csv:
+        AppendCsvLine(out, EventTableCells(row, decimalSeparator, catalogue), CsvSeparatorFor(decimalSeparator));
+        break;
+    case EventTextForm::Log:
+        AppendEventLine(out, row);
+        break;
+    }
+}
+
+namespace {
+
+std::string EventText(EventTextForm form, const std::vector<EventRow>& rows, std::string_view decimalSeparator,
+                      const Catalogue& catalogue) {
+    std::string out = EventTextHead(form, decimalSeparator, catalogue);
+    for (const EventRow& row : rows)
+        AppendEventText(out, form, row, decimalSeparator, catalogue);
+    return out;
+}
+
+} // namespace
+
 std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator,
                            const Catalogue& catalogue) {
-    std::string out;
-    AppendJoined(out, EventTableHeadings(catalogue));
-    for (const EventRow& row : rows)
-        AppendJoined(out, EventTableCells(row, decimalSeparator, catalogue));
-    return out;
+    return EventText(EventTextForm::Table, rows, decimalSeparator, catalogue);
 }
 
 char CsvSeparatorFor(std::string_view decimalSeparator) { return decimalSeparator == "," ? ';' : ','; }
 
 std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view decimalSeparator,
                          const Catalogue& catalogue) {
-    const char separator = CsvSeparatorFor(decimalSeparator);
-    std::string out(kUtf8ByteOrderMark);
-    AppendCsvLine(out, EventTableHeadings(catalogue), separator);
-    for (const EventRow& row : rows)
-        AppendCsvLine(out, EventTableCells(row, decimalSeparator, catalogue), separator);
-    return out;
+    return EventText(EventTextForm::Csv, rows, decimalSeparator, catalogue);
 }
 
-std::string EventLogText(const std::vector<EventRow>& rows) {
-    std::string out(EventLogHeader());
-    for (const EventRow& row : rows)
-        AppendEventLine(out, row);
-    return out;
-}
+std::string EventLogText(const std::vector<EventRow>& rows) { return EventText(EventTextForm::Log, rows, ".", PolishCatalogue()); }
 
 int TimerIntervalMs(Tempo tempo) {
     switch (tempo) {
@@ -182,7 +212,10 @@ bool StopsAfterTick(bool stopAtCollision, const StepEvents& events, std::int32_t
 void RunRecord::Reset(const TSimState& s) {
     ++resets_;
     frame_ = 0;
-    rows_.clear();
+    stored_ = {};
+    lastWall_ = 0;
+    full_ = false;
+    run_ = RunConstants{s.m1, s.m2, s.dt, s.vscale};
     scales_ = BarScalesFor(s);
 }
 
@@ -195,12 +228,40 @@ void RunRecord::AfterFrame(const TSimState& s, const StepEvents& events) {
         return;
     }
     ++frame_;
-    AppendEventRows(rows_, frame_, s, events);
+    run_ = RunConstants{s.m1, s.m2, s.dt, s.vscale};
+    for (int i = 0; i < events.count; ++i) {
+        const StepEvent& event = events.items[i];
+        if (!IsEvent(event, s.vscale))
+            continue;
+        if (stored_.size() >= rowCap_ || frame_ > static_cast<long long>(UINT32_MAX)) {
+            full_ = true;
+            continue;
+        }
+        stored_.push_back(StoredEvent{event.v1Before, event.v2Before, event.v1After, event.v2After,
+                                      static_cast<std::uint32_t>(frame_), event.kind});
+        if (IsWallBounce(event.kind))
+            lastWall_ = stored_.size();
+    }
 }
 
-const EventRow* RunRecord::LastWallBounce() const {
-    const auto last = std::find_if(rows_.rbegin(), rows_.rend(), [](const EventRow& row) { return row.hasWallDeltaP; });
-    return last == rows_.rend() ? nullptr : &*last;
+EventRow RunRecord::Row(std::size_t i) const {
+    const StoredEvent& stored = stored_[i];
+    return EventRowOf(stored.frame, run_,
+                      StepEvent{stored.kind, stored.v1Before, stored.v2Before, stored.v1After, stored.v2After});
+}
+
+std::vector<EventRow> RunRecord::Rows() const {
+    std::vector<EventRow> rows;
+    rows.reserve(stored_.size());
+    for (std::size_t i = 0; i < stored_.size(); ++i)
+        rows.push_back(Row(i));
+    return rows;
+}
+
+std::optional<EventRow> RunRecord::LastWallBounce() const {
+    if (lastWall_ == 0)
+        return std::nullopt;
+    return Row(lastWall_ - 1);
 }
 
 PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelRect& screen) {

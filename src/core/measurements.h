@@ -9,6 +9,9 @@
 #include "core/event_log.h"
 #include "core/sim_state.h"
 
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +86,16 @@ char CsvSeparatorFor(std::string_view decimalSeparator);
 // then one line a row; the same units, full precision.
 std::string EventLogText(const std::vector<EventRow>& rows);
 
+// The three forms of the events table's text, each a head and one line a
+// row: the clipboard's (EventTableText), the spreadsheet's (EventCsvText)
+// and the renderer's (EventLogText). A front end can write a long table in
+// parts: the head, then the lines of the rows in order.
+enum class EventTextForm { Table, Csv, Log };
+std::string EventTextHead(EventTextForm form, std::string_view decimalSeparator,
+                          const Catalogue& catalogue = PolishCatalogue());
+void AppendEventText(std::string& out, EventTextForm form, const EventRow& row, std::string_view decimalSeparator,
+                     const Catalogue& catalogue = PolishCatalogue());
+
 // Slow motion: every tick is still one step; only the timer's interval grows.
 enum class Tempo { Full, Half, Quarter }; // 1x, 1/2x, 1/4x
 int TimerIntervalMs(Tempo tempo);         // 30, 60, 120
@@ -100,9 +113,20 @@ bool StopsAfterTick(bool stopAtCollision, const StepEvents& events, std::int32_t
 
 // The record of the run since start-up or the last Clear: the number of
 // ticks that moved the balls (the renderer's frame numbers), the events met,
-// and the bars' scales of the state before Start.
+// and the bars' scales of the state before Start. A row is kept as the
+// step's own numbers (its frame, its kind and the four velocities, 40 bytes);
+// the rest of it follows from the run's masses, dt and vscale, which do not
+// change within a run. At most kRowCap rows are kept; after that the record
+// is full, keeps what it has and counts on.
 class RunRecord {
   public:
+    // More than eight hours of one event every tick (960,000 ticks of
+    // 30 ms), in 60 MB.
+    static constexpr std::size_t kRowCap = 1'500'000;
+
+    // A record that keeps at most `rowCap` rows (a smaller one for tests).
+    explicit RunRecord(std::size_t rowCap = kRowCap) : rowCap_(rowCap) {}
+
     // Start-up and Clear: no ticks, no rows; scales from `s`.
     void Reset(const TSimState& s);
     // After every frame call, with the state after it and what its step met;
@@ -112,18 +136,36 @@ class RunRecord {
     void AfterFrame(const TSimState& s, const StepEvents& events);
 
     long long Frame() const { return frame_; }
-    const std::vector<EventRow>& Rows() const { return rows_; }
+    std::size_t RowCount() const { return stored_.size(); }
+    // Row i (below RowCount()), made from what is stored.
+    EventRow Row(std::size_t i) const;
+    // Every row, made afresh: for short runs and their tests.
+    std::vector<EventRow> Rows() const;
+    // Whether events have been left out because the record was full.
+    bool Full() const { return full_; }
     // The run's last wall bounce, or nothing before the first.
-    const EventRow* LastWallBounce() const;
+    std::optional<EventRow> LastWallBounce() const;
     BarScales Scales() const { return scales_; }
     // Counts the resets, so a viewer can tell a new run from the old one
     // even when both have as many rows.
     long long Resets() const { return resets_; }
 
   private:
+    struct StoredEvent {
+        double v1Before, v2Before, v1After, v2After;
+        std::uint32_t frame;
+        StepEventKind kind;
+    };
+
+    std::size_t rowCap_;
     long long resets_ = 0;
     long long frame_ = 0;
-    std::vector<EventRow> rows_;
+    // Blocks of rows: growing never moves the rows kept, nor needs twice
+    // their memory for a moment.
+    std::deque<StoredEvent> stored_;
+    RunConstants run_;
+    std::size_t lastWall_ = 0; // 1 + the index of the last wall bounce; 0 before the first
+    bool full_ = false;
     BarScales scales_;
 };
 

@@ -172,6 +172,10 @@ constexpr Entry kTexts[] = {
     {TextId::PlotEnergyAxis, QT_TRANSLATE_NOOP("Kulomir", "energia kinetyczna [j.E.]")},
     {TextId::PlotMomentumLegend, QT_TRANSLATE_NOOP("Kulomir", "pęd (lewa oś)")},
     {TextId::PlotEnergyLegend, QT_TRANSLATE_NOOP("Kulomir", "energia kinetyczna (prawa oś)")},
+    {TextId::ProgramError, QT_TRANSLATE_NOOP("Kulomir", "Błąd programu: %1")},
+    {TextId::RecordFull,
+     QT_TRANSLATE_NOOP("Kulomir",
+                       "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
 };
 
 constexpr bool InIdOrder() {

@@ -169,6 +169,11 @@ enum class TextId : int {
     PlotEnergyAxis,
     PlotMomentumLegend,
     PlotEnergyLegend,
+    // %1 what went wrong: a tick or a command that failed; the animation
+    // goes on.
+    ProgramError,
+    // %1 the number of rows the table keeps: the record of the run is full.
+    RecordFull,
     Count
 };
 

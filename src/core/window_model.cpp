@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -36,6 +37,12 @@ void MainWindowModel::SetCatalogue(Catalogue catalogue) {
     if (view_.frameSerial > 0)
         Repaint();
 }
+
+MainWindowModel::MainWindowModel(std::string decimalSeparator, std::size_t rowCap)
+    : decimalSeparator_(std::move(decimalSeparator)), record_(rowCap) {}
+
+MainWindowModel::MainWindowModel(Catalogue catalogue, std::size_t rowCap)
+    : catalogue_(std::move(catalogue)), decimalSeparator_(catalogue_.DecimalSeparator()), record_(rowCap) {}
 
 void MainWindowModel::FormCreate(const ControlPositions& positions) {
     view_.positions = positions;
@@ -231,7 +238,7 @@ PomiaryView MainWindowModel::Pomiary() const {
         out.bars[i].scale = i < 3 ? scales.momentum : scales.energy;
         out.bars[i].text = MeasurementText(values[i], decimalSeparator_);
     }
-    if (const EventRow* wall = record_.LastWallBounce()) {
+    if (const std::optional<EventRow> wall = record_.LastWallBounce()) {
         out.wallPush.shown = true;
         out.wallPush.deltaP = wall->wallDeltaP;
         out.wallPush.frame = wall->frame;
@@ -245,24 +252,34 @@ PomiaryView MainWindowModel::Pomiary() const {
     out.centreOfMass = centreOfMass_;
     out.noWalls = !walls_;
     out.noWallsEnabled = view_.parameterControlsEnabled;
+    if (record_.Full()) {
+        const std::string rows = std::to_string(record_.RowCount());
+        const std::string_view args[] = {rows};
+        out.recordFull = FormatText(TextOf(TextId::RecordFull), args);
+    }
     return out;
 }
 
 std::vector<std::string> MainWindowModel::EventCells(std::size_t row) const {
-    const std::vector<EventRow>& rows = record_.Rows();
-    if (row >= rows.size())
+    if (row >= record_.RowCount())
         return {};
-    return EventTableCells(rows[row], decimalSeparator_, catalogue_);
+    return EventTableCells(record_.Row(row), decimalSeparator_, catalogue_);
+}
+
+std::string MainWindowModel::EventTextPart(EventTextForm form, std::size_t first, std::size_t count) const {
+    std::string out = first == 0 ? EventTextHead(form, decimalSeparator_, catalogue_) : std::string();
+    const std::size_t end = first + std::min(count, record_.RowCount() - std::min(first, record_.RowCount()));
+    for (std::size_t i = first; i < end; ++i)
+        AppendEventText(out, form, record_.Row(i), decimalSeparator_, catalogue_);
+    return out;
 }
 
 std::string MainWindowModel::EventTableText() const {
-    return kulomir::EventTableText(record_.Rows(), decimalSeparator_, catalogue_);
+    return EventTextPart(EventTextForm::Table, 0, record_.RowCount());
 }
 
-std::string MainWindowModel::EventCsvText() const {
-    return kulomir::EventCsvText(record_.Rows(), decimalSeparator_, catalogue_);
-}
+std::string MainWindowModel::EventCsvText() const { return EventTextPart(EventTextForm::Csv, 0, record_.RowCount()); }
 
-std::string MainWindowModel::EventLogText() const { return kulomir::EventLogText(record_.Rows()); }
+std::string MainWindowModel::EventLogText() const { return EventTextPart(EventTextForm::Log, 0, record_.RowCount()); }
 
 } // namespace kulomir

@@ -83,6 +83,8 @@ struct PomiaryView {
     bool centreOfMass = false;
     bool noWalls = false;       // "Bez ścian"
     bool noWallsEnabled = true; // only while the parameters may change
+    // The record is full: its line ("Tabela jest pełna ..."), empty before.
+    std::string recordFull;
     bool operator==(const PomiaryView&) const = default;
 };
 
@@ -100,6 +102,9 @@ class MainWindowModel {
     // are made again at once (the run does not move on).
     void SetCatalogue(Catalogue catalogue);
     const Catalogue& Texts() const { return catalogue_; }
+    // The same with a record that keeps at most `rowCap` rows (for tests).
+    MainWindowModel(Catalogue catalogue, std::size_t rowCap);
+    MainWindowModel(std::string decimalSeparator, std::size_t rowCap);
 
     // The window's creation: the controls' positions (the form's defaults,
     // or a prepared case), the set-up state, the first frame.
@@ -154,11 +159,16 @@ class MainWindowModel {
     // as the clipboard holds it, what "Zapisz CSV..." saves (the bytes of a
     // UTF-8 file, EventCsvText in measurements.h), and the same rows in the
     // renderer's --log form.
-    std::size_t EventCount() const { return record_.Rows().size(); }
+    std::size_t EventCount() const { return record_.RowCount(); }
     std::vector<std::string> EventCells(std::size_t row) const;
     std::string EventTableText() const;
     std::string EventCsvText() const;
     std::string EventLogText() const;
+    // A part of one of those texts, for a front end that writes a long
+    // table in pieces: the lines of rows [first, first + count) (those that
+    // exist), after the head when `first` is 0. The parts in order make the
+    // whole text.
+    std::string EventTextPart(EventTextForm form, std::size_t first, std::size_t count) const;
 
   private:
     void rysunek();

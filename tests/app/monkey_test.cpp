@@ -167,7 +167,7 @@ class Monkey {
         bounces_ += (before.v1 * after.v1 < 0.0 && after.collided == 0) ? 1 : 0;
         bool collided = false;
         for (std::size_t r = rows; r < form_.record().Rows().size(); ++r)
-            collided |= form_.record().Rows()[r].kind == kulomir::StepEventKind::Collision;
+            collided |= form_.record().Row(r).kind == kulomir::StepEventKind::Collision;
         if (collided && stopAtCollision_ && mode_ == Mode::Running) {
             mode_ = Mode::Paused;
             ++stops_;

@@ -10,6 +10,7 @@
 #include "paint/frame.h"
 #include "run_frames.h"
 
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
@@ -22,7 +23,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -279,7 +282,9 @@ QByteArray RendererLog(const QString& dir, const QStringList& parameters, int fr
 TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QTableWidget* table = Child<QTableWidget>("tabela1");
+    // The table is a view over the core's rows: its cells through its model.
+    QAbstractItemModel* table = Child<QTableView>("tabela1")->model();
+    const auto cell = [table](int r, int c) { return table->index(r, c).data().toString(); };
     const struct {
         int v1, v2, m1, m2, entry;
         const char* e;
@@ -307,10 +312,10 @@ TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
         ASSERT_GT(table->rowCount(), 1);
         for (int r = 0; r < table->rowCount(); ++r) {
             const QList<QByteArray> fields = lines[r + 1].split(',');
-            EXPECT_EQ(table->item(r, 0)->text().toLatin1(), fields[0]);
-            EXPECT_EQ(table->item(r, 2)->text() == QStringLiteral("zderzenie"), fields[2] == "collision");
+            EXPECT_EQ(cell(r, 0).toLatin1(), fields[0]);
+            EXPECT_EQ(cell(r, 2) == QStringLiteral("zderzenie"), fields[2] == "collision");
             // Velocities in the picture's units, as the log has them.
-            EXPECT_EQ(table->item(r, 3)->text(), Number(fields[3].toDouble()));
+            EXPECT_EQ(cell(r, 3), Number(fields[3].toDouble()));
         }
         // Kopiuj: the same rows, tab-separated, under a line of headings.
         QApplication::clipboard()->clear();
@@ -321,7 +326,7 @@ TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columnCount(); ++c)
-                cells << table->item(r, c)->text();
+                cells << cell(r, c);
             EXPECT_EQ(copied[r + 1], cells.join(QLatin1Char('\t')));
         }
         // The saved file, read as a spreadsheet reads it: the headings and
@@ -347,7 +352,7 @@ TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
     SetUpAndStart(4, -3, 1, 1, 4);
     RunFrames(*form, 100); // the collision at tick 65
     ASSERT_EQ(table->rowCount(), 1);
-    const QString oldTime = table->item(0, 1)->text();
+    const QString oldTime = cell(0, 1);
     pomiary->close();
     ui.Wyczysc1->trigger();
     SetUpAndStart(6, -3, 1, 1, 4);
@@ -355,7 +360,7 @@ TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
     ASSERT_EQ(form->record().Rows().size(), 1u);
     ui.Pomiary1->trigger();
     ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_NE(table->item(0, 1)->text(), oldTime);
+    EXPECT_NE(cell(0, 1), oldTime);
 }
 
 TEST_F(PomiaryTest, SavingIsWholeOrNothing) {
@@ -565,6 +570,63 @@ TEST_F(PomiaryTest, TheWallsPushIsShownByTheSystemsBarFromTheFirstBounce) {
     // Clear takes it away.
     ui.Wyczysc1->trigger();
     EXPECT_FALSE(push->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The resident memory of this process [kB], from the system's own count.
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+TEST_F(PomiaryTest, AFullDiskIsSaidInTheSystemsWords) {
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "no /dev/full here";
+    ui.Start1->trigger();
+    RunFrames(*form, 300);
+    EXPECT_EQ(pomiary->WriteEventLog(full), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+}
+
+// The run that flips ball 2 inside the right wall in long stretches, for
+// 100,000 ticks with "Pomiary" open: the view keeps up with every row, asks
+// only for rows in view, and the memory grows by the record's 40 bytes a row
+// and little else.
+TEST_F(PomiaryTest, ASchoolDayOfRowsKeepsTheTableAndMemoryInBounds) {
+    QTableView* view = Child<QTableView>("tabela1");
+    pomiary->resize(pomiary->sizeHint());
+    SetUpAndStart(4, -6, 1, 5, 4);
+    RunFrames(*form, 7000);
+    const long before = ResidentKb();
+    const std::size_t rowsBefore = form->model().EventCount();
+    RunFrames(*form, 93000);
+    const std::size_t rows = form->model().EventCount();
+    ASSERT_GT(rows, 19000u);
+    EXPECT_EQ(view->model()->rowCount(), static_cast<int>(rows));
+    // The newest row in view.
+    const QModelIndex last = view->model()->index(static_cast<int>(rows) - 1, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(last)));
+    EXPECT_EQ(last.data().toString().toLongLong(), form->record().Row(rows - 1).frame);
+    if (before > 0) {
+        const long grown = ResidentKb() - before;
+        // 40 bytes a row of the record, and a margin for the allocator and
+        // Qt's caches; a table of items would take some 2 kB a row.
+        EXPECT_LT(grown, static_cast<long>((rows - rowsBefore) * 40 / 1024) + 12 * 1024) << grown << " kB";
+    }
+    // Every column at its default size, however long the rows.
+    int width = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        width += view->columnWidth(c);
+    EXPECT_LE(width, view->viewport()->width() + 2) << "every column in view";
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     // a collision has no wall's push.
     const std::vector<std::string> expected = {"65",   "2,167", "zderzenie", "4,00",  "-3,00", "-3,00", "4,00",
                                                "1,00", "1,00",  "12,50",     "12,50", "1,00",  ""};
-    const EventRow& row = r.record.Rows().front();
+    const EventRow row = r.record.Rows().front();
     EXPECT_EQ(EventTableCells(row, ","), expected);
     EXPECT_EQ(EventTableHeadings().size(), expected.size());
     // The row itself is in the picture's units, the velocities as the track
@@ -138,8 +138,8 @@ TEST(MeasurementsTest, AWallBounceStopsNothingAndHasNoMeasuredE) {
     // one (x + r >= 490) after 102 px too. Each bounce reverses 6 at mass 5:
     // the wall pushes by 60 and by -60.
     ASSERT_EQ(r.record.Rows().size(), 2u);
-    const EventRow& left = r.record.Rows()[0];
-    const EventRow& right = r.record.Rows()[1];
+    const EventRow left = r.record.Row(0);
+    const EventRow right = r.record.Row(1);
     EXPECT_EQ(left.frame, 51);
     EXPECT_EQ(left.kind, StepEventKind::Wall1Left);
     EXPECT_EQ(right.kind, StepEventKind::Wall2Right);

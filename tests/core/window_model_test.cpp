@@ -472,7 +472,7 @@ TEST(WindowModelTest, TheSavedCsvReadBackIsTheTable) {
         return std::strtod(text.c_str(), nullptr);
     };
     for (std::size_t i = 0; i < m.EventCount(); ++i) {
-        const kulomir::EventRow& row = m.Record().Rows()[i];
+        const kulomir::EventRow row = m.Record().Row(i);
         const std::vector<std::string>& cells = lines[i + 1];
         EXPECT_NEAR(number(cells[1]), row.t, 0.0005);
         const double values[] = {row.v1Before, row.v2Before, row.v1After,  row.v2After,

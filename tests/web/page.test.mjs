@@ -547,9 +547,27 @@ describe('the Pomiary window', () => {
         };
       }),
     );
-  /** @param {import('puppeteer-core').Page} page */
+  /**
+   * Every row of the table, read as a person reads it: the table makes only
+   * the rows in view, so it is scrolled from the top to the end.
+   * @param {import('puppeteer-core').Page} page
+   */
   const TableRows = (page) =>
-    page.$$eval('#wiersze1 tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+    page.evaluate(async () => {
+      const box = /** @type {HTMLElement} */ (document.getElementById('przewijanie1'));
+      /** @type {Map<number, string[]>} */
+      const rows = new Map();
+      const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve(undefined)));
+      for (let top = 0; ; top += box.clientHeight / 2) {
+        box.scrollTop = top;
+        await frame();
+        await frame();
+        for (const row of document.querySelectorAll('#wiersze1 tr'))
+          rows.set(Number(row.getAttribute('aria-rowindex')), [...row.cells].map((c) => c.textContent ?? ''));
+        if (box.scrollTop + box.clientHeight >= box.scrollHeight - 1) break;
+      }
+      return [...rows.entries()].sort((a, b) => a[0] - b[0]).map(([, cells]) => cells);
+    });
   /**
    * A spreadsheet's reading of a saved file under a decimal comma: UTF-8
    * after its byte order mark, lines ending in CR LF, values between
@@ -984,6 +1002,11 @@ describe('a prepared case in the address', () => {
     { fragment: '#v1=7&v2=abc&m1=0&m2=2.5&e=0.3&x=1', want: { v1: 4, v2: -3, m1: 1, m2: 1, e: '1' } },
     { fragment: '#v1=&v2=-6&m1=%zz&e=', want: { v1: 4, v2: -6, m1: 1, m2: 1, e: '1' } },
     { fragment: '#v1=1e0&v2=-06&m1=5&m2=1&e=1.0', want: { v1: 4, v2: -6, m1: 5, m2: 1, e: '1' } },
+    // One reader for every number: each spelling of a number is that number.
+    { fragment: '#v1=4.0&v2=+5&m1=%2B2&m2=3.&e=0.250', want: { v1: 4, v2: 5, m1: 2, m2: 3, e: '0.25' } },
+    { fragment: '#v1=-6.00&v2=.0&m1=05&m2=1,0&e=.75', want: { v1: -6, v2: 0, m1: 5, m2: 1, e: '0.75' } },
+    // Off the steps or the range, or not a number as written: the default.
+    { fragment: '#v1=4.5&v2=-7.0&m1=+-2&m2=%20&e=0.2500001', want: { v1: 4, v2: -3, m1: 1, m2: 1, e: '1' } },
   ];
   for (const { fragment, want } of kCases) {
     test(fragment, async () => {
@@ -1006,6 +1029,80 @@ describe('a prepared case in the address', () => {
       }
     });
   }
+});
+
+describe('the address and Pomiary, small things', () => {
+  test('a new fragment moves the controls through their handlers while in set-up, and not while running', async () => {
+    const page = await OpenPage(browser);
+    try {
+      const controls = () => page.evaluate(() => [suwakv1.value, suwakv2.value, suwakm1.value, suwakm2.value, cbox1.value].join());
+      await page.evaluate(() => { location.hash = '#v1=2&m2=%2B3&e=0.50'; });
+      await page.waitForFunction(() => suwakm2.value === '3', { timeout: 5000 });
+      assert.equal(await controls(), '2,-3,1,3,0.5');
+      const s = await State(page);
+      // The handlers' work: velocity in px, the radius from the mass, e.
+      assert.deepEqual([s.v1, s.v2, s.m2, s.r2, s.e], [20, -30, 3, 14, 0.5]);
+      assert.equal(await TextOf(page, 'Label2'), '2');
+      assert.equal(await TextOf(page, 'Label8'), '3');
+      // Running: the parameters stay as they are.
+      await page.evaluate(() => kulomirTest.Handle('Start1Click'));
+      await page.evaluate(() => { location.hash = '#v1=5'; });
+      await Sleep(100);
+      assert.equal(await controls(), '2,-3,1,3,0.5');
+      assert.equal((await State(page)).m2, 3);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Escape closes Pomiary after a click on a bar, the units line or the caption', async () => {
+    const page = await OpenPage(browser);
+    try {
+      for (const part of ['#pasek2', '#jednostki1', '#form4Caption']) {
+        await page.click('#Pomiary1');
+        await page.waitForSelector('#Form4:not([hidden])');
+        await page.click(part);
+        await page.keyboard.press('Escape');
+        assert.equal(await page.$eval('#Form4', (f) => f.hidden), true, part);
+      }
+      // A click outside it and Escape leave it open.
+      await page.click('#Pomiary1');
+      await page.waitForSelector('#Form4:not([hidden])');
+      await page.click('#StaticText1');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$eval('#Form4', (f) => f.hidden), false);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('each bar\'s aria-valuenow is its value after every tick, also where its text stays', async () => {
+    const page = await OpenPage(browser, { fragment: '#v1=0&v2=6&m1=1&m2=5&e=0.25' });
+    try {
+      await page.click('#Pomiary1');
+      await page.waitForSelector('#Form4:not([hidden])');
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+      });
+      for (let tick = 0; tick < 500; tick += 20) {
+        await page.evaluate(() => kulomirTest.Tick(20));
+        const [s, now] = await Promise.all([
+          State(page),
+          page.evaluate(() => [1, 2, 3, 4, 5, 6].map((i) => Number(document.getElementById(`pasek${i}`).getAttribute('aria-valuenow')))),
+        ]);
+        const w1 = s.v1 / s.vscale;
+        const w2 = s.v2 / s.vscale;
+        const want = [s.m1 * w1, s.m2 * w2, s.m1 * w1 + s.m2 * w2, (s.m1 * w1 * w1) / 2, (s.m2 * w2 * w2) / 2,
+          (s.m1 * w1 * w1 + s.m2 * w2 * w2) / 2];
+        for (let i = 0; i < 6; ++i)
+          assert.ok(Math.abs(now[i] - want[i]) <= 1e-12 * Math.max(1, Math.abs(want[i])), `bar ${i + 1} at ${tick + 20}: ${now[i]}, not ${want[i]}`);
+      }
+    } finally {
+      await page.close();
+    }
+  });
 });
 
 describe('the information windows in Ukrainian and English', () => {

@@ -14,7 +14,7 @@
  * @typedef {{ shown: boolean, deltaP: number, frame: number, text: string }} WallPushView
  * @typedef {{ bars: BarView[], wallPush: WallPushView, krokEnabled: boolean, tempoEntry: number,
  *             stopAtCollision: boolean, centreOfMass: boolean, noWalls: boolean,
- *             noWallsEnabled: boolean }} PomiaryView
+ *             noWallsEnabled: boolean, recordFull: string }} PomiaryView
  * @typedef {{
  *   FormCreate(positions: ControlPositions): void,
  *   suwakv1Change(position: number): void, suwakv2Change(position: number): void,
@@ -26,15 +26,17 @@
  *   View(): MainWindowView, Pomiary(): PomiaryView, State(): SimState,
  *   FrameCalls(): import('./replay.js').DrawCall[],
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
- *   EventTableText(): string, EventCsvBytes(): Uint8Array<ArrayBuffer>, EventLogText(): string,
- *   UsePageLanguage(): void }} MainWindowModel
+ *   EventTableText(): string, EventLogText(): string, UsePageLanguage(): void,
+ *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string,
+ *   EventTextPartBytes(form: 0 | 1 | 2, first: number, count: number): Uint8Array<ArrayBuffer> }} MainWindowModel
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription', text: string }} ControlText
  * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
  *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[],
- *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number },
+ *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number,
+ *               ProgramError: number, RecordFull: number },
  *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect,
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
  *             PageDecimalSeparator(): string,

@@ -9,27 +9,60 @@
  */
 
 /**
+ * The one reader of the fragment's numbers: "4", "4.0", "+4", "-06",
+ * "0.250", ".5" and "0,5" read as the number they spell; anything else
+ * (an exponent, a blank, letters) reads as nothing.
  * @param {string | null} text
- * @param {number} min
- * @param {number} max
  * @returns {number | undefined}
  */
-function WholeNumberIn(text, min, max) {
-  if (text === null || !/^[+-]?\d{1,3}$/.test(text)) return undefined;
-  const value = Number(text);
-  return value >= min && value <= max ? value : undefined;
+export function FragmentNumber(text) {
+  if (text === null || text.length > 16 || !/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(text)) return undefined;
+  return Number(text.replace(',', '.'));
 }
 
 /**
- * @param {string | null} text "0.5", "0,5", ".5" or "1"
+ * @param {string | null} text
+ * @param {number} min
+ * @param {number} max
+ * @returns {number | undefined} the whole number in range
+ */
+function WholeNumberIn(text, min, max) {
+  const value = FragmentNumber(text);
+  return value !== undefined && Number.isInteger(value) && value >= min && value <= max ? value : undefined;
+}
+
+/**
+ * @param {string | null} text "0.5", "0,5", ".5", "0.500" or "1"
  * @param {string[]} entries the box's entries, "0", "0.25", ...
  * @returns {number | undefined} the index of the entry with that value
  */
 function RestitutionEntry(text, entries) {
-  if (text === null || !/^\d?([.,]\d{1,3})?$/.test(text) || text === '' || /^[.,]$/.test(text)) return undefined;
-  const value = Number(text.replace(',', '.'));
+  const value = FragmentNumber(text);
+  if (value === undefined) return undefined;
   const index = entries.findIndex((entry) => Number(entry) === value);
   return index >= 0 ? index : undefined;
+}
+
+/**
+ * The fragment's names and values, each decoded as written: a "+" stays a
+ * plus (URLSearchParams would make it a space).
+ * @param {string} hash
+ * @returns {Map<string, string>} the first value of each name
+ */
+function FragmentValues(hash) {
+  /** @type {Map<string, string>} */
+  const values = new Map();
+  for (const pair of hash.replace(/^#/, '').split('&')) {
+    const equals = pair.indexOf('=');
+    const [name, value] = equals < 0 ? [pair, ''] : [pair.slice(0, equals), pair.slice(equals + 1)];
+    try {
+      const key = decodeURIComponent(name);
+      if (!values.has(key)) values.set(key, decodeURIComponent(value));
+    } catch {
+      // A malformed escape: that value is left out.
+    }
+  }
+  return values;
 }
 
 /**
@@ -40,12 +73,8 @@ function RestitutionEntry(text, entries) {
 export function ParsePrepared(hash, ranges) {
   /** @type {Prepared} */
   const prepared = {};
-  let params;
-  try {
-    params = new URLSearchParams(hash.replace(/^#/, ''));
-  } catch {
-    return prepared;
-  }
+  const values = FragmentValues(hash);
+  const params = { get: (/** @type {string} */ name) => values.get(name) ?? null };
   const found = {
     suwakv1: WholeNumberIn(params.get('v1'), ...ranges.velocity),
     suwakv2: WholeNumberIn(params.get('v2'), ...ranges.velocity),
@@ -65,9 +94,5 @@ export function ParsePrepared(hash, ranges) {
  * @returns {string} the value of lang=, '' when there is none
  */
 export function LanguageAsked(hash) {
-  try {
-    return new URLSearchParams(hash.replace(/^#/, '')).get('lang') ?? '';
-  } catch {
-    return '';
-  }
+  return FragmentValues(hash).get('lang') ?? '';
 }

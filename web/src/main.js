@@ -2,6 +2,7 @@
 // window, and the one small hook through which the tests read the state and
 // drive the ticks.
 import { LoadCore } from './core.js';
+import { TFaultLine } from './fault.js';
 import { SetUpLayout } from './layout.js';
 import { LanguageAsked, ParsePrepared } from './fragment.js';
 import { PageLanguage, SetUpLanguage } from './i18n.js';
@@ -35,18 +36,42 @@ async function Main() {
   // prepared case over the form's own.
   ApplyControlTexts(core, 1);
   ApplyControlTexts(core, 4);
+  // From here on a fault of a tick or a handler is said on a line of the
+  // page, once, and the program goes on.
+  const faults = new TFaultLine(/** @type {HTMLElement} */ (document.getElementById('blad1')), (message) =>
+    core.TextOf(core.TextIds().ProgramError).replace('%1', () => message),
+  );
+  faults.Watch(window);
   const form = new TForm1(core, decimalSeparator);
   form.model.UsePageLanguage();
   SetUpLanguageMenu(core, form);
-  const prepared = ParsePrepared(location.hash, {
-    velocity: [core.kVelocityMin, core.kVelocityMax],
-    mass: [core.kMassMin, core.kMassMax],
+  const ranges = {
+    velocity: /** @type {[number, number]} */ ([core.kVelocityMin, core.kVelocityMax]),
+    mass: /** @type {[number, number]} */ ([core.kMassMin, core.kMassMax]),
     restitution: [...form.cbox1.options].map((entry) => entry.text),
-  });
+  };
+  const prepared = ParsePrepared(location.hash, ranges);
   performance.mark('kulomir-window-built');
   form.FormCreate({ ...core.DefaultPositions(), ...prepared });
   SetUpLayout(() => form.Paint());
   performance.mark('kulomir-first-frame');
+  // A new prepared case in the address while the parameters may change:
+  // each control it names moves there, through its own handler, as if the
+  // user had moved it.
+  window.addEventListener('hashchange', () => {
+    if (!form.model.View().parameterControlsEnabled) return;
+    const asked = ParsePrepared(location.hash, ranges);
+    for (const id of /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2'])) {
+      const value = asked[id];
+      if (value === undefined || Number(form[id].value) === value) continue;
+      form[id].value = String(value);
+      form[`${id}Change`]();
+    }
+    if (asked.cbox1 !== undefined && form.cbox1.selectedIndex !== asked.cbox1) {
+      form.cbox1.selectedIndex = asked.cbox1;
+      form.cbox1Change();
+    }
+  });
   const firstFrame = performance.now();
 
   /** The tests' view of the program; nothing of the page uses it. */
@@ -78,7 +103,16 @@ async function Main() {
     // The "Pomiary" window: the core's record of the run and the timer's pace.
     Frame: () => form.model.Frame(),
     EventLogText: () => form.model.EventLogText(),
+    EventCount: () => form.model.EventCount(),
     TimerInterval: () => form.Timer1.Interval,
+    /** The next tick throws once after its step, as a fault of the page would. */
+    FailNextTick: () => {
+      const apply = form.Apply;
+      form.Apply = () => {
+        form.Apply = apply;
+        throw new Error('a fault made by the test');
+      };
+    },
   };
   document.documentElement.dataset.ready = 'true';
 }

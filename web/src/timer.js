@@ -55,7 +55,16 @@ export class TTimer {
   }
 
   Fire() {
-    this.onTimer();
+    try {
+      this.onTimer();
+    } finally {
+      // Planned even when the handler threw: what it threw goes on to the
+      // page's report, and the timer keeps ticking as it says.
+      this.PlanNext();
+    }
+  }
+
+  PlanNext() {
     if (!this.Enabled) return; // the handler stopped the timer
     this.due += this.interval;
     // After a long stall (a hidden tab, a debugger) start counting afresh

@@ -5,6 +5,7 @@
 // changes go to the main window's handlers. It shows what the model gives
 // (numbers, texts, rows, options); its own are the placement, the focus, the
 // clipboard and the download.
+import { EventFileParts, TEventTable } from './event_table.js';
 
 /**
  * @typedef {{
@@ -64,8 +65,9 @@ export class TForm4 {
     }
     /** @type {import('./core.js').MainWindowModel | null} */
     this.model = null;
-    this.rowsShown = 0;
-    this.runShown = -1;
+    this.table = new TEventTable(this.przewijanie1, PomiaryControl('tabela1'), this.wiersze1);
+    /** @type {HTMLElement} the line of a full record */
+    this.pelna1 = PomiaryControl('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
     this.returnFocusTo = null;
 
@@ -88,9 +90,23 @@ export class TForm4 {
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
     PomiaryControl('Form4Close').addEventListener('click', () => this.Close());
-    // A companion window closes with Escape, as a dialog does.
+    // A companion window closes with Escape, as a dialog does, wherever in
+    // it the user was last: a click on a part that takes no focus (a bar,
+    // a caption) leaves the keyboard on the page's body.
     this.Form4.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') {
+        event.preventDefault();
+        this.Close();
+      }
+    });
+    /** @type {boolean} the last click of the page was in this window */
+    this.clickedInside = false;
+    document.addEventListener('pointerdown', (event) => {
+      this.clickedInside = event.target instanceof Node && this.Form4.contains(event.target);
+    });
+    document.addEventListener('keydown', (event) => {
+      const onBody = document.activeElement === document.body || document.activeElement === null;
+      if (event.key === 'Escape' && this.Visible && onBody && this.clickedInside && !event.defaultPrevented) {
         event.preventDefault();
         this.Close();
       }
@@ -144,25 +160,11 @@ export class TForm4 {
     if (this.bezScian1.disabled !== !view.noWallsEnabled) this.bezScian1.disabled = !view.noWallsEnabled;
     this.ShowWallPush(view.wallPush);
 
-    const run = model.Resets();
-    if (run !== this.runShown) {
-      this.wiersze1.replaceChildren();
-      this.rowsShown = 0;
-      this.runShown = run;
+    if (this.pelna1.textContent !== view.recordFull) {
+      this.pelna1.textContent = view.recordFull;
+      this.pelna1.hidden = view.recordFull === '';
     }
-    const count = model.EventCount();
-    if (count === this.rowsShown) return;
-    for (; this.rowsShown < count; ++this.rowsShown) {
-      const row = document.createElement('tr');
-      for (const [c, text] of model.EventCells(this.rowsShown).entries()) {
-        const cell = document.createElement('td');
-        cell.textContent = text;
-        if (c === 2) cell.className = 'event'; // the event's name to the left, numbers to the right
-        row.append(cell);
-      }
-      this.wiersze1.append(row);
-    }
-    this.przewijanie1.scrollTop = this.przewijanie1.scrollHeight; // the newest row stays in view
+    this.table.Apply(model);
   }
 
   /**
@@ -177,7 +179,9 @@ export class TForm4 {
     // Percent of the track: a signed bar has half of it on each side of zero.
     const length = `${(Math.abs(fraction) * (bar.signed ? 50 : 100)).toFixed(2)}%`;
     const up = fraction >= 0;
-    const key = `${text}|${length}|${up}|${scale}`;
+    // The value itself is part of the key: its text and length can stay
+    // while it changes, and a screen reader reads aria-valuenow.
+    const key = `${value}|${text}|${length}|${up}|${scale}`;
     if (bar.key === key) return;
     bar.key = key;
     bar.fill.style.height = length;
@@ -201,7 +205,7 @@ export class TForm4 {
   }
 
   async Kopiuj1Click() {
-    const text = this.model?.EventTableText() ?? '';
+    const text = this.model ? EventTextParts(this.model, 0).join('') : '';
     const ids = this.textIds;
     try {
       await navigator.clipboard.writeText(text);
@@ -232,16 +236,17 @@ export class TForm4 {
    * before it replaces a file where it asks at all.
    */
   ZapiszCSV1Click() {
-    const bytes = this.model?.EventCsvBytes() ?? new Uint8Array();
-    const blob = new Blob([bytes], { type: 'text/csv;charset=utf-8' });
+    const parts = this.model ? EventFileParts(this.model, 1) : [];
     const link = document.createElement('a');
-    // An address of the page's own memory: it makes no request.
-    link.href = URL.createObjectURL(blob);
+    // A blob of the page's own memory: the page makes no request, not even
+    // to itself, and no text of the file's length is ever made.
+    const address = URL.createObjectURL(new Blob(parts, { type: 'text/csv;charset=utf-8' }));
+    link.href = address;
     link.download = this.core.TextOf(this.textIds.SaveFileName);
     link.click();
     // The browser starts the download after the click; the address is let
     // go a minute later, long after it has been read.
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    setTimeout(() => URL.revokeObjectURL(address), 60000);
   }
 
   /** @param {string} text what Kopiuj did, for the eye and for screen readers */

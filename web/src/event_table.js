@@ -1,0 +1,171 @@
+// The events table of "Pomiary" as a windowed list: only the rows in view
+// (and a few beside them) are elements; the space of the others is kept by
+// the table's top margin and a spacer below it, so a tick costs the same
+// with ten rows or a million. Rows are of one height, measured once.
+
+/** Rows made beyond each edge of the view, so that a scroll shows rows at once. */
+const kMargin = 8;
+
+export class TEventTable {
+  /**
+   * @param {HTMLElement} scroller the scroll box (przewijanie1)
+   * @param {HTMLTableElement} table its table (tabela1)
+   * @param {HTMLTableSectionElement} body the table's rows (wiersze1)
+   */
+  constructor(scroller, table, body) {
+    this.scroller = scroller;
+    this.table = table;
+    this.body = body;
+    this.spacer = document.createElement('div');
+    this.spacer.className = 'spacer';
+    this.spacer.setAttribute('aria-hidden', 'true');
+    scroller.append(this.spacer);
+    /** @type {import('./core.js').MainWindowModel | null} */
+    this.model = null;
+    this.count = 0;
+    this.first = 0; // the first row made
+    this.end = 0; // one past the last row made
+    this.rowHeight = 0; // measured on the first row
+    this.headerHeight = 0;
+    this.viewHeight = 0; // the scroll box's inner height, kept by a resize observer
+    this.run = -1;
+    this.follow = true; // the newest row is in view: keep it there
+    // Where the rows go is worked out from these numbers alone: a tick reads
+    // nothing of the page's layout, so the browser lays it out once.
+    new ResizeObserver(() => {
+      this.viewHeight = scroller.clientHeight;
+      this.headerHeight = this.table.tHead?.getBoundingClientRect().height ?? 0;
+      this.Show(scroller.scrollTop);
+    }).observe(scroller);
+    scroller.addEventListener('scroll', () => {
+      const top = scroller.scrollTop;
+      this.follow = top + this.viewHeight >= this.FullHeight() - 2;
+      this.Show(top);
+    });
+  }
+
+  /** @returns {number} the height of the headings and every row */
+  FullHeight() {
+    return this.headerHeight + this.count * this.rowHeight;
+  }
+
+  /**
+   * Brings the table to the model's rows: a new run starts it again; new
+   * rows extend it, and the newest stays in view when it was.
+   * @param {import('./core.js').MainWindowModel} model
+   */
+  Apply(model) {
+    this.model = model;
+    const run = model.Resets();
+    const count = model.EventCount();
+    if (run !== this.run) {
+      this.run = run;
+      this.body.replaceChildren();
+      this.first = this.end = this.count = 0;
+      this.follow = true;
+    } else if (count === this.count) {
+      return;
+    }
+    this.count = count;
+    this.table.setAttribute('aria-rowcount', String(count + 1));
+    if (this.rowHeight === 0 && count > 0) this.Measure();
+    if (this.follow) {
+      const top = Math.max(0, this.FullHeight() - this.viewHeight);
+      this.Show(top);
+      this.scroller.scrollTop = top;
+    } else {
+      this.Show(this.scroller.scrollTop);
+    }
+  }
+
+  /** The heights of a row, of the headings and of the view, once. */
+  Measure() {
+    this.body.replaceChildren(this.Row(0));
+    this.first = 0;
+    this.end = 1;
+    this.rowHeight = /** @type {HTMLElement} */ (this.body.firstElementChild).getBoundingClientRect().height || 18;
+    this.headerHeight = this.table.tHead?.getBoundingClientRect().height ?? 0;
+    this.viewHeight = this.scroller.clientHeight;
+  }
+
+  /**
+   * Makes the rows of the view (and the margin) and the space of the others.
+   * @param {number} scrollTop where the view is to stand
+   */
+  Show(scrollTop) {
+    if (!this.model || this.rowHeight === 0) return;
+    const height = this.rowHeight;
+    const top = Math.max(0, scrollTop - this.headerHeight);
+    const shown = Math.ceil(this.viewHeight / height) + 1;
+    const from = Math.max(0, Math.min(this.count, Math.floor(top / height) - kMargin));
+    const to = Math.min(this.count, Math.floor(top / height) + shown + kMargin);
+    if (from !== this.first || to !== this.end) {
+      if (from >= this.end || to <= this.first) {
+        const rows = [];
+        for (let i = from; i < to; ++i) rows.push(this.Row(i));
+        this.body.replaceChildren(...rows);
+      } else {
+        // Keep the rows still in the window; make only the new ones.
+        for (; this.first < from; ++this.first) this.body.firstElementChild?.remove();
+        for (; this.end > to; --this.end) this.body.lastElementChild?.remove();
+        const before = [];
+        for (let i = from; i < this.first; ++i) before.push(this.Row(i));
+        this.body.prepend(...before);
+        const after = [];
+        for (let i = this.end; i < to; ++i) after.push(this.Row(i));
+        this.body.append(...after);
+      }
+      this.first = from;
+      this.end = to;
+    }
+    this.table.style.marginTop = `${from * height}px`;
+    this.spacer.style.height = `${(this.count - to) * height}px`;
+  }
+
+  /**
+   * @param {number} index
+   * @returns {HTMLTableRowElement}
+   */
+  Row(index) {
+    const row = document.createElement('tr');
+    row.setAttribute('aria-rowindex', String(index + 2)); // the headings are row 1
+    for (const [c, text] of (this.model?.EventCells(index) ?? []).entries()) {
+      const cell = document.createElement('td');
+      cell.textContent = text;
+      if (c === 2) cell.className = 'event'; // the event's name to the left, numbers to the right
+      row.append(cell);
+    }
+    return row;
+  }
+}
+
+/**
+ * One of the table's texts made in parts, so that neither the core's heap
+ * nor one string of the core holds it whole.
+ * @param {import('./core.js').MainWindowModel} model
+ * @param {0 | 1 | 2} form 0 the clipboard's, 1 the spreadsheet's, 2 the renderer's
+ * @returns {string[]}
+ */
+export function EventTextParts(model, form) {
+  const kRowsAPart = 20000;
+  const count = model.EventCount();
+  const parts = [model.EventTextPart(form, 0, Math.min(count, kRowsAPart))];
+  for (let first = kRowsAPart; first < count; first += kRowsAPart) parts.push(model.EventTextPart(form, first, kRowsAPart));
+  return parts;
+}
+
+/**
+ * The same parts as the file's bytes, for a download: a text part would lose
+ * the byte order mark of the spreadsheet's file.
+ * @param {import('./core.js').MainWindowModel} model
+ * @param {0 | 1 | 2} form
+ * @returns {Uint8Array<ArrayBuffer>[]}
+ */
+export function EventFileParts(model, form) {
+  const kRowsAPart = 20000;
+  const count = model.EventCount();
+  const parts = [model.EventTextPartBytes(form, 0, Math.min(count, kRowsAPart))];
+  for (let first = kRowsAPart; first < count; first += kRowsAPart)
+    parts.push(model.EventTextPartBytes(form, first, kRowsAPart));
+  return parts;
+}

@@ -1,0 +1,47 @@
+// A fault of the page itself (an exception in a tick or in a handler): said
+// once, on a line of the page and in the console, while the program goes on.
+// The line's words are the core's; the same fault again says nothing more.
+
+export class TFaultLine {
+  /**
+   * @param {HTMLElement} line where the fault is shown
+   * @param {(message: string) => string} text the line's words for a fault's message
+   */
+  constructor(line, text) {
+    this.line = line;
+    this.text = text;
+    /** @type {Set<string>} the faults said already */
+    this.reported = new Set();
+  }
+
+  /**
+   * Says the fault, unless it was said already.
+   * @param {unknown} error what was thrown
+   * @returns {boolean} whether it was new
+   */
+  Report(error) {
+    const message = error instanceof Error ? `${error.name}: ${error.message}` : String(error);
+    if (this.reported.has(message)) return false;
+    this.reported.add(message);
+    console.error(error);
+    this.line.textContent = this.text(message);
+    this.line.hidden = false;
+    return true;
+  }
+
+  /**
+   * Catches what the page's handlers and timers throw, in place of the
+   * browser's own report of each one.
+   * @param {Window} target
+   */
+  Watch(target) {
+    target.addEventListener('error', (event) => {
+      event.preventDefault();
+      this.Report(event.error ?? event.message);
+    });
+    target.addEventListener('unhandledrejection', (event) => {
+      event.preventDefault();
+      this.Report(event.reason);
+    });
+  }
+}
