@@ -107,7 +107,6 @@ void TForm4::SizeColumns() {
     // and the velocities, momenta and energies of two balls.
     const QString widest[] = {QStringLiteral("9999999"), QStringLiteral("99999,999"), QString(),
                               QStringLiteral("-999,99")};
-    int total = 0;
     for (int c = 0; c < rows_->columnCount(); ++c) {
         int width = 0;
         for (const QString& line : rows_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
@@ -119,16 +118,9 @@ void TForm4::SizeColumns() {
         else
             width = std::max(width, metrics.horizontalAdvance(widest[std::min(c, 3)]));
         header->resizeSection(c, width + padding);
-        total += width + padding;
     }
-    // Every column in view at the window's default size: the window is made
-    // wide enough once; made smaller by the user or the screen, the table
-    // scrolls.
-    const int frame = 2 * ui->tabela1->frameWidth();
-    const int scrollBar = ui->tabela1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int missing = total + frame + scrollBar - ui->tabela1->width();
-    if (!isVisible() && missing > 0)
-        resize(width() + missing, height());
+    // The window keeps its designed size beside the main window; where the
+    // columns are wider than its table, the table scrolls sideways.
 }
 
 void TForm4::LanguageChanged() {

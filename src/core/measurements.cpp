@@ -180,7 +180,9 @@ std::string EventCsvText(const std::vector<EventRow>& rows, std::string_view dec
     return EventText(EventTextForm::Csv, rows, decimalSeparator, catalogue);
 }
 
-std::string EventLogText(const std::vector<EventRow>& rows) { return EventText(EventTextForm::Log, rows, ".", PolishCatalogue()); }
+std::string EventLogText(const std::vector<EventRow>& rows) {
+    return EventText(EventTextForm::Log, rows, ".", PolishCatalogue());
+}
 
 int TimerIntervalMs(Tempo tempo) {
     switch (tempo) {

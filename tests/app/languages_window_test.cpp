@@ -11,6 +11,7 @@
 #include "lang/tr.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -21,7 +22,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -145,13 +146,14 @@ TEST_P(WindowLanguage, EveryTextIsInTheLanguageWithItsSeparatorAndFits) {
     // table's headings and event names, the clipboard's text.
     const QString description = w.ui.wykres1->accessibleDescription();
     EXPECT_TRUE(description.contains(Separator())) << description.toStdString();
-    const auto* table = w.pomiary->findChild<QTableWidget*>(QStringLiteral("tabela1"));
+    const QAbstractItemModel* table = w.pomiary->findChild<QTableView*>(QStringLiteral("tabela1"))->model();
     ASSERT_GT(table->rowCount(), 0);
-    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.heading));
-    QString composed = description + table->item(0, 2)->text() + w.pomiary->TableText() + w.ui.StaticText1->text();
+    EXPECT_EQ(table->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8(c.heading));
+    QString composed =
+        description + table->index(0, 2).data().toString() + w.pomiary->TableText() + w.ui.StaticText1->text();
     for (int column = 0; column < table->columnCount(); ++column)
-        composed += table->horizontalHeaderItem(column)->text();
-    EXPECT_TRUE(table->item(0, 3)->text().contains(Separator()));
+        composed += table->headerData(column, Qt::Horizontal).toString();
+    EXPECT_TRUE(table->index(0, 3).data().toString().contains(Separator()));
     if (!polish) {
         EXPECT_FALSE(composed.contains(kPolishLetters)) << composed.toStdString();
     }
@@ -178,7 +180,7 @@ TEST(LanguageMenu, AChoiceSwitchesBothOpenWindowsAtOnceAndIsRemembered) {
     Windows w;
     auto* menu = w.form->findChild<QMenu*>(QStringLiteral("Jezyk1"));
     ASSERT_NE(menu, nullptr);
-    const auto* table = w.pomiary->findChild<QTableWidget*>(QStringLiteral("tabela1"));
+    const QAbstractItemModel* table = w.pomiary->findChild<QTableView*>(QStringLiteral("tabela1"))->model();
     const int rows = table->rowCount();
     for (const LanguageCase& c : {kCases[2], kCases[1], kCases[0]}) {
         SCOPED_TRACE(c.name);
@@ -193,10 +195,10 @@ TEST(LanguageMenu, AChoiceSwitchesBothOpenWindowsAtOnceAndIsRemembered) {
         EXPECT_EQ(w.ui.Wyczysc1->text(), QString::fromUtf8(c.wyczysc));
         EXPECT_EQ(w.ui.StaticText1->text(), Tr(TextId::StatusRunning));
         EXPECT_EQ(w.pomiary->findChild<QAbstractButton*>(QStringLiteral("Krok1"))->text(), QString::fromUtf8(c.krok));
-        EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8(c.heading));
+        EXPECT_EQ(table->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8(c.heading));
         // The same rows, in the new words and numbers.
         ASSERT_EQ(table->rowCount(), rows);
-        EXPECT_TRUE(table->item(0, 3)->text().contains(Separator()));
+        EXPECT_TRUE(table->index(0, 3).data().toString().contains(Separator()));
         EXPECT_TRUE(w.ui.wykres1->accessibleDescription().contains(Separator()));
         EXPECT_TRUE(choice->isChecked() || !menu->isVisible());
         // The entry says the same in every language.

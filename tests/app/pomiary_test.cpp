@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -335,12 +336,12 @@ TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
         ASSERT_EQ(read.size(), static_cast<std::size_t>(table->rowCount() + 1));
         QStringList headings;
         for (int c = 0; c < table->columnCount(); ++c)
-            headings << table->horizontalHeaderItem(c)->text();
+            headings << table->headerData(c, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
         EXPECT_EQ(read[0], headings);
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columnCount(); ++c)
-                cells << table->item(r, c)->text();
+                cells << cell(r, c);
             EXPECT_EQ(read[static_cast<std::size_t>(r) + 1], cells) << "row " << r;
         }
     }
@@ -528,8 +529,9 @@ TEST_F(PomiaryTest, WithoutWallsTheBallsLeaveTheMomentumStaysAndTheTimerStopsByI
     EXPECT_LT(s.x1 + s.r1 + 1, 0.0);
     EXPECT_GT(s.x2 - s.r2 - 1, 570.0);
     EXPECT_FALSE(Child<QLabel>("pchniecie1")->isVisible()) << "no wall pushed";
-    ASSERT_EQ(Child<QTableWidget>("tabela1")->rowCount(), 1);
-    EXPECT_EQ(Child<QTableWidget>("tabela1")->item(0, 2)->text(), QStringLiteral("zderzenie"));
+    const QAbstractItemModel* rows = Child<QTableView>("tabela1")->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(rows->index(0, 2).data().toString(), QStringLiteral("zderzenie"));
     // Clear lets the box change again.
     ui.Wyczysc1->trigger();
     EXPECT_TRUE(box->isEnabled());
@@ -549,7 +551,8 @@ TEST_F(PomiaryTest, TheWallsPushIsShownByTheSystemsBarFromTheFirstBounce) {
     RunFrames(*form, 196);
     EXPECT_FALSE(push->isVisible());
     const double before = Bar(3)->value();
-    const int rowsBefore = Child<QTableWidget>("tabela1")->rowCount();
+    const QAbstractItemModel* table = Child<QTableView>("tabela1")->model();
+    const int rowsBefore = table->rowCount();
     form->Timer1Timer();
     ASSERT_TRUE(push->isVisible());
     const double jump = Bar(3)->value() - before;
@@ -558,9 +561,8 @@ TEST_F(PomiaryTest, TheWallsPushIsShownByTheSystemsBarFromTheFirstBounce) {
     EXPECT_EQ(push->accessibleName(), QStringLiteral("Pchnięcie ściany przy ostatnim odbiciu"));
     EXPECT_EQ(push->accessibleDescription(), push->text());
     // The same push as the table's new wall row.
-    QTableWidget* table = Child<QTableWidget>("tabela1");
     ASSERT_EQ(table->rowCount(), rowsBefore + 1);
-    EXPECT_EQ(table->item(rowsBefore, 12)->text(), Number(jump));
+    EXPECT_EQ(table->index(rowsBefore, 12).data().toString(), Number(jump));
     // It sits by the system's bar, below it, within the window.
     const QRect bar(Bar(3)->mapTo(pomiary, QPoint()), Bar(3)->size());
     const QRect text(push->mapTo(pomiary, QPoint()), push->size());
@@ -593,7 +595,7 @@ TEST_F(PomiaryTest, AFullDiskIsSaidInTheSystemsWords) {
         GTEST_SKIP() << "no /dev/full here";
     ui.Start1->trigger();
     RunFrames(*form, 300);
-    EXPECT_EQ(pomiary->WriteEventLog(full), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(pomiary->WriteEventCsv(full), QString::fromLocal8Bit(std::strerror(ENOSPC)));
 }
 
 // The run that flips ball 2 inside the right wall in long stretches, for
@@ -603,6 +605,9 @@ TEST_F(PomiaryTest, AFullDiskIsSaidInTheSystemsWords) {
 TEST_F(PomiaryTest, ASchoolDayOfRowsKeepsTheTableAndMemoryInBounds) {
     QTableView* view = Child<QTableView>("tabela1");
     pomiary->resize(pomiary->sizeHint());
+    std::vector<int> widths;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        widths.push_back(view->columnWidth(c));
     SetUpAndStart(4, -6, 1, 5, 4);
     RunFrames(*form, 7000);
     const long before = ResidentKb();
@@ -622,11 +627,10 @@ TEST_F(PomiaryTest, ASchoolDayOfRowsKeepsTheTableAndMemoryInBounds) {
         // Qt's caches; a table of items would take some 2 kB a row.
         EXPECT_LT(grown, static_cast<long>((rows - rowsBefore) * 40 / 1024) + 12 * 1024) << grown << " kB";
     }
-    // Every column at its default size, however long the rows.
-    int width = 0;
+    // Every column keeps the width it was given for its widest text,
+    // however long the rows: nothing measures the rows.
     for (int c = 0; c < view->model()->columnCount(); ++c)
-        width += view->columnWidth(c);
-    EXPECT_LE(width, view->viewport()->width() + 2) << "every column in view";
+        EXPECT_EQ(view->columnWidth(c), widths[static_cast<std::size_t>(c)]) << "column " << c;
 }
 
 } // namespace

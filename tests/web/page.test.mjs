@@ -1346,7 +1346,7 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
         for (const element of win.querySelectorAll('*')) {
           if (element.closest('[hidden]') || element.closest('#przewijanie1')) continue;
           const own = [...element.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
-          if (own.length === 0) continue;
+          if (own.length === 0 || element.classList.contains('offscreen')) continue;
           const range = document.createRange();
           range.selectNodeContents(element);
           const ink = range.getBoundingClientRect();
@@ -1360,13 +1360,14 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
           const inside = (r, o) => r.left >= o.left - 1 && r.right <= o.right + 1 && r.top >= o.top - 1 && r.bottom <= o.bottom + 1;
           const name = element.id || element.className || element.tagName;
           if (!inside(ink, outer) || !inside(ink, client)) cut.push(`${name}: ${element.textContent}`);
-          boxes.push({ element, box: ink, name });
+          boxes.push({ element, box: ink, name, win });
         }
       }
       const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
       for (const [i, a] of boxes.entries())
         for (const b of boxes.slice(i + 1))
-          if (!a.element.contains(b.element) && !b.element.contains(a.element) && overlaps(a.box, b.box))
+          // Within one window: a floating Pomiary may lie over the main window.
+          if (a.win === b.win && !a.element.contains(b.element) && !b.element.contains(a.element) && overlaps(a.box, b.box))
             cut.push(`${a.name} over ${b.name}`);
       const labelled = [...document.querySelectorAll('#Form1 [aria-label], #Form1 [aria-description], #Form4 [aria-label], #Form4 [aria-description]')]
         .map((e) => `${e.getAttribute('aria-label') ?? ''} ${e.getAttribute('aria-description') ?? ''}`);

@@ -78,6 +78,13 @@ export class TEventTable {
     }
   }
 
+  /** The rows in view made again, in the words and numbers the model speaks now. */
+  Remake() {
+    this.body.replaceChildren();
+    this.first = this.end = 0;
+    this.Show(this.scroller.scrollTop);
+  }
+
   /** The heights of a row, of the headings and of the view, once. */
   Measure() {
     this.body.replaceChildren(this.Row(0));

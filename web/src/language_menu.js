@@ -37,7 +37,7 @@ export function SwitchLanguage(core, form, code) {
     });
     pomiary.przewijanie1.setAttribute('aria-label', core.TextOf(pomiary.textIds.EventsName));
     // The rows and the bars again, in the new words and numbers.
-    pomiary.runShown = -1;
+    pomiary.table.Remake();
     for (const bar of pomiary.bars) bar.key = '';
   }
   form.Apply();

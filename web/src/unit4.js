@@ -5,7 +5,7 @@
 // changes go to the main window's handlers. It shows what the model gives
 // (numbers, texts, rows, options); its own are the placement, the focus, the
 // clipboard and the download.
-import { EventFileParts, TEventTable } from './event_table.js';
+import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
 
 /**
  * @typedef {{
