@@ -4,7 +4,7 @@
 // with ten rows or a million. Rows are of one height, measured once.
 
 /** Rows made beyond each edge of the view, so that a scroll shows rows at once. */
-const kMargin = 8;
+const kRowMargin = 8;
 
 export class TEventTable {
   /**
@@ -104,8 +104,8 @@ export class TEventTable {
     const height = this.rowHeight;
     const top = Math.max(0, scrollTop - this.headerHeight);
     const shown = Math.ceil(this.viewHeight / height) + 1;
-    const from = Math.max(0, Math.min(this.count, Math.floor(top / height) - kMargin));
-    const to = Math.min(this.count, Math.floor(top / height) + shown + kMargin);
+    const from = Math.max(0, Math.min(this.count, Math.floor(top / height) - kRowMargin));
+    const to = Math.min(this.count, Math.floor(top / height) + shown + kRowMargin);
     if (from !== this.first || to !== this.end) {
       if (from >= this.end || to <= this.first) {
         const rows = [];
