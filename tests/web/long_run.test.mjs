@@ -132,7 +132,8 @@ describe('a school day', () => {
       });
       const lines = log.trimEnd().split('\n');
       assert.equal(lines.length, rows + 1, 'the head and every row');
-      assert.equal(lines[lines.length - 1].split(',')[0], newest);
+      // The spreadsheet's file: semicolons under a decimal comma, else commas.
+      assert.equal(lines[lines.length - 1].split(/[;,]/)[0], newest);
       assert.deepEqual(page.pageErrors, []);
     } finally {
       await page.close();

@@ -1069,7 +1069,20 @@ describe('the address and Pomiary, small things', () => {
       // A click outside it and Escape leave it open.
       await page.click('#Pomiary1');
       await page.waitForSelector('#Form4:not([hidden])');
-      await page.click('#StaticText1');
+      // A point of the main window that Pomiary, floating where the page is
+      // narrow, does not cover, and that holds no control.
+      const outside = await page.evaluate(() => {
+        const main = /** @type {HTMLElement} */ (document.getElementById('Form1')).getBoundingClientRect();
+        for (let y = main.top + 2; y < main.bottom; y += 4)
+          for (let x = main.left + 2; x < main.right; x += 4) {
+            const at = document.elementFromPoint(x, y);
+            if (at && at.closest('#Form1') && !at.closest('button, input, select, a, canvas, [role="menuitem"]'))
+              return { x, y };
+          }
+        return null;
+      });
+      assert.ok(outside, 'a point of the main window beside Pomiary');
+      await page.mouse.click(outside.x, outside.y);
       await page.keyboard.press('Escape');
       assert.equal(await page.$eval('#Form4', (f) => f.hidden), false);
     } finally {
