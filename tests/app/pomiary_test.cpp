@@ -603,6 +603,9 @@ TEST_F(PomiaryTest, AFullDiskIsSaidInTheSystemsWords) {
 // only for rows in view, and the memory grows by the record's 40 bytes a row
 // and little else.
 TEST_F(PomiaryTest, ASchoolDayOfRowsKeepsTheTableAndMemoryInBounds) {
+#if defined(KULOMIR_SANITIZED)
+    GTEST_SKIP() << "100,000 frames under the sanitizers take too long, and resident memory says nothing there";
+#endif
     QTableView* view = Child<QTableView>("tabela1");
     pomiary->resize(pomiary->sizeHint());
     std::vector<int> widths;
