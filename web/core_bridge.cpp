@@ -207,21 +207,6 @@ val TextIds() {
     return out;
 }
 
-// Where the "Pomiary" panel goes beside the main window within the viewport;
-// rectangles as {x, y, width, height}.
-val PlaceBeside(val main, int width, int height, val screen) {
-    const auto rect = [](const val& r) {
-        return kulomir::PixelRect{r["x"].as<int>(), r["y"].as<int>(), r["width"].as<int>(), r["height"].as<int>()};
-    };
-    const kulomir::PixelRect place = kulomir::PlaceBeside(rect(main), width, height, rect(screen));
-    val out = val::object();
-    out.set("x", place.x);
-    out.set("y", place.y);
-    out.set("width", place.width);
-    out.set("height", place.height);
-    return out;
-}
-
 ControlPositions DefaultPositions() { return {}; }
 
 } // namespace
@@ -347,7 +332,6 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
     emscripten::function("TextIds", &TextIds);
-    emscripten::function("PlaceBeside", &PlaceBeside);
     emscripten::constant("kVelocityMin", kulomir::kVelocityMin);
     emscripten::constant("kVelocityMax", kulomir::kVelocityMax);
     emscripten::constant("kMassMin", kulomir::kMassMin);

@@ -30,14 +30,12 @@
  *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string,
  *   EventTextPartBytes(form: 0 | 1 | 2, first: number, count: number): Uint8Array<ArrayBuffer> }} MainWindowModel
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription', text: string }} ControlText
- * @typedef {{ x: number, y: number, width: number, height: number }} PixelRect
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
  *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number },
- *             PlaceBeside(main: PixelRect, width: number, height: number, screen: PixelRect): PixelRect,
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },
