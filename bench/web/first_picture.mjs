@@ -4,9 +4,10 @@
 // browser, each in a new tab, the order swapped every round so that neither
 // always follows the other. Both note the time of their first picture on the
 // page's clock (from the start of the navigation): the page in
-// `kulomirTest.firstFrame`, the floor in `floorFirstFrame`. The figure is the
-// median of the page over the median of the floor; the machine's load moves
-// both alike. run_bench.mjs measures it among its figures; alone:
+// `kulomirTest.firstFrame`, the floor in `floorFirstFrame`; the browser's
+// first contentful paint of each is read too, the time the picture reached
+// the screen. The figure is the median of the page over the median of the
+// floor; the machine's load moves both alike. run_bench.mjs measures it among its figures; alone:
 //
 // node bench/web/first_picture.mjs [build-web/kulomir.html [rounds]]
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -56,13 +57,21 @@ async function OpenOnce(browser, url, floor) {
     await page.goto(url);
     await page.waitForSelector('html[data-ready]');
     return await page.evaluate(
-      (isFloor) => ({
-        firstPicture: isFloor ? /** @type {any} */ (window).floorFirstFrame : /** @type {any} */ (window).kulomirTest.firstFrame,
-        marks: [
-          ['document parsed', /** @type {PerformanceNavigationTiming} */ (performance.getEntriesByType('navigation')[0]).domInteractive],
-          ...performance.getEntriesByType('mark').map((m) => [m.name.replace('kulomir-', ''), m.startTime]),
-        ],
-      }),
+      async (isFloor) => {
+        // The browser's own time of the first picture on the screen: the
+        // page shows nothing before its window (hidden until the first frame
+        // is drawn), the floor nothing before its canvas.
+        const painted = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime;
+        for (let i = 0; i < 50 && painted() === undefined; ++i) await new Promise((done) => setTimeout(done, 20));
+        return {
+          firstPicture: isFloor ? /** @type {any} */ (window).floorFirstFrame : /** @type {any} */ (window).kulomirTest.firstFrame,
+          firstPaint: painted() ?? NaN,
+          marks: [
+            ['document parsed', /** @type {PerformanceNavigationTiming} */ (performance.getEntriesByType('navigation')[0]).domInteractive],
+            ...performance.getEntriesByType('mark').map((m) => [m.name.replace('kulomir-', ''), m.startTime]),
+          ],
+        };
+      },
       floor,
     );
   } finally {
@@ -84,6 +93,8 @@ export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 
   /** @type {number[]} */ const pageTimes = [];
   /** @type {number[]} */ const floorTimes = [];
   /** @type {number[]} */ const ratios = [];
+  /** @type {number[]} */ const pagePaints = [];
+  /** @type {number[]} */ const floorPaints = [];
   /** @type {Record<string, number[]>} */ const stages = {};
   // A first round of each warms the browser's caches and is not counted.
   await OpenOnce(browser, pageUrl, false);
@@ -92,8 +103,9 @@ export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 
     const order = round % 2 === 0 ? [false, true] : [true, false];
     /** @type {Record<string, number>} */ const got = {};
     for (const floor of order) {
-      const { firstPicture, marks } = await OpenOnce(browser, floor ? floorUrl : pageUrl, floor);
+      const { firstPicture, firstPaint, marks } = await OpenOnce(browser, floor ? floorUrl : pageUrl, floor);
       got[floor ? 'floor' : 'page'] = firstPicture;
+      (floor ? floorPaints : pagePaints).push(firstPaint);
       if (!floor) for (const [name, at] of marks) (stages[name] ??= []).push(at);
     }
     pageTimes.push(got.page);
@@ -111,13 +123,17 @@ export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 
     `  ratio of the medians ${ratio.toFixed(2)} (goal at most ${goal}); ` +
       `per round: median ${Quantile(ratios, 0.5).toFixed(2)}, quartiles ${Quantile(ratios, 0.25).toFixed(2)}..${Quantile(ratios, 0.75).toFixed(2)}`,
   );
+  const paintRatio = Quantile(pagePaints, 0.5) / Quantile(floorPaints, 0.5);
+  console.log(`  as painted (first contentful paint): page ${spread(pagePaints)}`);
+  console.log(`                                       floor ${spread(floorPaints)}`);
+  console.log(`  ratio of the painted medians ${paintRatio.toFixed(2)}`);
   console.log(
     '  the page\'s medians: ' +
       Object.entries(stages)
         .map(([name, times]) => `${name} ${Quantile(times, 0.5).toFixed(0)} ms`)
         .join(', '),
   );
-  return { bytes, pageTimes, floorTimes, ratio };
+  return { bytes, pageTimes, floorTimes, ratio, pagePaints, floorPaints, paintRatio };
 }
 
 if (import.meta.url === pathToFileURL(resolve(process.argv[1] ?? '')).href) {
