@@ -37,9 +37,10 @@ done
 build=${KULOMIR_BUILD_DIR:-$build}
 
 bash scripts/deps.sh
-# The browser tests' driver and the type checker of the page, as pinned in
-# package-lock.json.
-[ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] || npm ci --no-audit --no-fund
+# The browser tests' driver, the type checker and the minifier of the page,
+# as pinned in package-lock.json.
+[ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] && [ -d node_modules/terser ] ||
+  npm ci --no-audit --no-fund
 
 # A folder configured before keeps its generator (CMake refuses to change
 # it); a new one gets Ninja, or Ninja Multi-Config for --portable, so that

@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 # does not look by default.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
+# The page's scripts are minified by terser, pinned in package-lock.json with
+# the browser tests' driver.
+[ -d node_modules/terser ] || npm ci --no-audit --no-fund >&2
+
 flags=()
 [ -n "${KULOMIR_HOMEPAGE_URL:-}" ] && flags+=("-DKULOMIR_HOMEPAGE_URL=$KULOMIR_HOMEPAGE_URL")
 emcmake cmake -S web -B build-web -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${flags[@]}" >/dev/null

@@ -1,10 +1,12 @@
-// Packs the page into one HTML file: the core's script and its wasm (as
-// base64), the page's modules joined into one module script, the styles,
-// the icon and the banner as data addresses, the translation catalogue read
-// from the program's .ts files, and the program's version where the template
-// asks for it (the generator's metadata and the Koniec screen), so that two
-// copies of the page tell which release each is. The result asks for nothing
-// outside itself, and the same inputs give the same bytes.
+// Packs the page into one HTML file: the core's script and its wasm (gzip,
+// as base64; the page inflates it with the browser's DecompressionStream),
+// the page's modules joined into one module script, both scripts minified,
+// the styles, the icon and the banner as data addresses, the translation
+// catalogue read from the program's .ts files, and the program's version
+// where the template asks for it (the generator's metadata and the Koniec
+// screen), so that two copies of the page tell which release each is. The
+// result asks for nothing outside itself, and the same inputs give the same
+// bytes (zlib at a fixed level, terser with fixed options, both pinned).
 //
 // node pack.mjs --template index.html --style styles.css --core kulomir-core.js
 //   --wasm kulomir-core.wasm --icon icon.png --banner banner.jpg --homepage URL --version V
@@ -12,6 +14,8 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
 import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
+import { minify } from 'terser';
 
 const { values: o, positionals: modules } = parseArgs({
   options: {
@@ -87,11 +91,36 @@ if (!joined.includes(kCatalogueMark)) throw new Error(`pack.mjs: ${kCatalogueMar
 // JSON is a JavaScript expression: the table goes in as it is.
 const app = joined.replace(kCatalogueMark, () => JSON.stringify(catalogue));
 
+/**
+ * A script made smaller: comments and spaces dropped, expressions folded,
+ * local names shortened. Names other scripts or the tests reach (globals of
+ * a classic script, properties such as `kulomirTest`) are kept; a module's
+ * own top-level names are its own. Terser folds numbers with the browser's
+ * own double arithmetic, so no value the page computes changes.
+ * @param {string} code
+ * @param {boolean} module
+ */
+async function Minify(code, module) {
+  const result = await minify(code, {
+    module,
+    ecma: 2020,
+    compress: { passes: 2 },
+    mangle: true,
+    format: { comments: false },
+  });
+  if (result.code === undefined) throw new Error('pack.mjs: terser gave no code');
+  return result.code;
+}
+
+// gzip's header holds no time and no name here, so the bytes follow the
+// wasm's alone.
+const wasmGzip = gzipSync(readFileSync(o.wasm), { level: 9 });
+
 const parts = {
   '/*@KULOMIR_STYLE@*/': read(o.style),
-  '/*@KULOMIR_CORE@*/': scriptSafe(read(o.core)),
-  '@KULOMIR_WASM@': readFileSync(o.wasm).toString('base64'),
-  '/*@KULOMIR_APP@*/': scriptSafe(app),
+  '/*@KULOMIR_CORE@*/': scriptSafe(await Minify(read(o.core), false)),
+  '@KULOMIR_WASM_GZIP@': wasmGzip.toString('base64'),
+  '/*@KULOMIR_APP@*/': scriptSafe(await Minify(app, true)),
   '@KULOMIR_ICON@': dataUrl(o.icon, 'image/png'),
   '@KULOMIR_BANNER@': dataUrl(o.banner, 'image/jpeg'),
   '@KULOMIR_VERSION@': o.version,

@@ -1,6 +1,7 @@
 // Benchmark of the web page in headless Chromium: the size of kulomir.html,
-// the time from opening the file to the first frame drawn (median of 10
-// openings), and the cadence of the timer's ticks over 10 s of animation.
+// the time from opening the file to the first picture against a floor page
+// of the same size (first_picture.mjs, 15 alternated rounds), and the
+// cadence of the timer's ticks over 10 s of animation.
 //
 // node bench/web/run_bench.mjs [build-web/kulomir.html]
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
@@ -8,10 +9,11 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { MeasureFirstPicture } from './first_picture.mjs';
 
 const pagePath = resolve(process.argv[2] ?? 'build-web/kulomir.html');
 const url = pathToFileURL(pagePath).href;
-const kOpenings = 10;
+const kOpenings = 15;
 const kAnimationMs = 10_000;
 
 /** @param {number[]} values @param {number} q 0..1 */
@@ -40,44 +42,10 @@ const browser = await puppeteer.launch({
 });
 try {
   const bytes = statSync(pagePath).size;
-  console.log(`kulomir.html: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB; goal at most 400 KB)`);
+  console.log(`kulomir.html: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB; goal at most 230 KB)`);
 
-  // Open to first frame: the page's clock runs from the start of the
-  // navigation; the page notes the time when its first frame is drawn.
-  const firstFrames = [];
-  const wallTimes = [];
-  /** @type {Record<string, number[]>} */
-  const stages = {};
-  for (let i = 0; i < kOpenings + 1; ++i) {
-    const page = await browser.newPage();
-    const start = performance.now();
-    await page.goto(url);
-    await page.waitForSelector('html[data-ready]');
-    const wall = performance.now() - start;
-    const { firstFrame, marks } = await page.evaluate(() => ({
-      firstFrame: kulomirTest.firstFrame,
-      marks: [
-        ['document parsed', performance.getEntriesByType('navigation')[0].domInteractive],
-        ...performance.getEntriesByType('mark').map((m) => [m.name.replace('kulomir-', ''), m.startTime]),
-      ],
-    }));
-    await page.close();
-    if (i === 0) continue; // the first opening warms the browser's caches
-    firstFrames.push(firstFrame);
-    wallTimes.push(wall);
-    for (const [name, at] of marks) (stages[name] ??= []).push(at);
-  }
-  console.log(
-    `open to first frame (page clock): median ${Quantile(firstFrames, 0.5).toFixed(1)} ms, ` +
-      `min ${Math.min(...firstFrames).toFixed(1)}, max ${Math.max(...firstFrames).toFixed(1)} over ${kOpenings} (goal at most 150 ms)`,
-  );
-  console.log(
-    '  medians: ' +
-      Object.entries(stages)
-        .map(([name, times]) => `${name} ${Quantile(times, 0.5).toFixed(0)} ms`)
-        .join(', '),
-  );
-  console.log(`open to ready as the driver sees it: median ${Quantile(wallTimes, 0.5).toFixed(1)} ms`);
+  // Open to first picture, against a floor page of the same size.
+  await MeasureFirstPicture(browser, pagePath, profile, { rounds: kOpenings });
   const load = (await import('node:os')).loadavg()[0];
   console.log(`machine load average (1 min) at the end: ${load.toFixed(2)}`);
 

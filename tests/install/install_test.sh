@@ -106,13 +106,16 @@ version=$("$prefix/bin/kulomir-render" --version)
 echo "installed $version renders"
 
 # The web page for the pupils' computers: one whole HTML file with the core's
-# wasm inside (base64 of its magic "\0asm" opens it), naming in its metadata
-# and on its Koniec screen the version of the programs installed with it.
+# wasm inside (gzip in base64, which inflates to a wasm: its magic "\0asm"),
+# naming in its metadata and on its Koniec screen the version of the programs
+# installed with it.
 page=$prefix/share/kulomir/kulomir.html
 [ -f "$page" ] || fail "share/kulomir/kulomir.html missing"
 [ "$(head -c 15 "$page")" = "<!DOCTYPE html>" ] || fail "the page does not start as an HTML document"
 [ "$(tail -c 8 "$page")" = "</html>" ] || fail "the page does not end with </html>"
-grep -q '<script type="application/octet-stream" id="KulomirWasm">AGFzbQ' "$page" || fail "the page holds no wasm"
+sed -n 's/^<script type="application\/octet-stream" id="KulomirWasm">\([A-Za-z0-9+\/=]*\)<\/script>$/\1/p' "$page" |
+  base64 -d | gzip -dc >"$prefix/core.wasm" || fail "the page's wasm does not inflate"
+[ "$(od -An -tx1 -N4 "$prefix/core.wasm" | tr -d ' \n')" = 0061736d ] || fail "the page holds no wasm"
 grep -q '@KULOMIR_' "$page" && fail "the page has a mark of its template left: $(grep -o '@KULOMIR_[A-Z_]*@' "$page" | head -n1)"
 number=${version#kulomir-render }
 grep -qF "<meta name=\"generator\" content=\"Kulomir $number\">" "$page" ||

@@ -44,15 +44,31 @@
 
 /**
  * Instantiates the core. `KulomirCore` is the factory the emscripten build
- * defines; the packed page carries it inline and the wasm as base64 in the
- * element #KulomirWasm, handed over as bytes so that nothing is fetched.
+ * defines; the packed page carries it inline, and its wasm, which a small
+ * script at the top of the page has been compiling since the page began
+ * (`KulomirCoreCompiled`, a promise of the compiled module), so that nothing
+ * is fetched and the compiling overlaps the page's own start.
  * @returns {Promise<CoreModule>}
  */
 export async function LoadCore() {
-  const base64 = /** @type {HTMLElement} */ (document.getElementById('KulomirWasm')).textContent ?? '';
-  const text = atob(base64.trim());
-  const wasmBinary = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) wasmBinary[i] = text.charCodeAt(i);
-  const factory = /** @type {any} */ (globalThis).KulomirCore;
-  return /** @type {CoreModule} */ (await factory({ wasmBinary }));
+  const scope = /** @type {any} */ (globalThis);
+  const compiled = /** @type {Promise<WebAssembly.Module>} */ (scope.KulomirCoreCompiled);
+  /** @type {(reason: unknown) => void} */
+  let failed = () => undefined;
+  const failure = new Promise((_, reject) => {
+    failed = reject;
+  });
+  const ready = scope.KulomirCore({
+    /**
+     * @param {WebAssembly.Imports} imports
+     * @param {(instance: WebAssembly.Instance, module: WebAssembly.Module) => void} receive
+     */
+    instantiateWasm(imports, receive) {
+      compiled
+        .then(async (module) => receive(await WebAssembly.instantiate(module, imports), module))
+        .catch(failed);
+      return {};
+    },
+  });
+  return /** @type {CoreModule} */ (await Promise.race([ready, failure]));
 }
