@@ -5,6 +5,7 @@
 // ranges of the track bars and the placement of "Pomiary".
 #include "core/catalogue.h"
 #include "core/colors.h"
+#include "core/full_screen.h"
 #include "core/measurements.h"
 #include "core/texts.h"
 #include "core/window_model.h"
@@ -209,6 +210,15 @@ val TextIds() {
 
 ControlPositions DefaultPositions() { return {}; }
 
+// The full-screen command of the Pomoc menu: {shown, caption}.
+val FullScreenCommand(bool available, bool active) {
+    const kulomir::FullScreenCommandView view = kulomir::FullScreenCommand(available, active);
+    val out = val::object();
+    out.set("shown", view.shown);
+    out.set("caption", TextOf(static_cast<int>(view.caption)));
+    return out;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(kulomir) {
@@ -332,6 +342,7 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
     emscripten::function("TextIds", &TextIds);
+    emscripten::function("FullScreenCommand", &FullScreenCommand);
     emscripten::constant("kVelocityMin", kulomir::kVelocityMin);
     emscripten::constant("kVelocityMax", kulomir::kVelocityMax);
     emscripten::constant("kMassMin", kulomir::kMassMin);

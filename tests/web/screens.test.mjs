@@ -347,4 +347,61 @@ describe('full screen', () => {
       await page.close();
     }
   });
+
+  /**
+   * The entry of the Pomoc menu as a finger or a mouse chooses it.
+   * @param {import('puppeteer-core').Page} page
+   */
+  const ChooseFullScreen = async (page) => {
+    await page.click('#Pomoc1');
+    await page.waitForSelector('#PelnyEkran1', { visible: true });
+    await page.click('#PelnyEkran1');
+  };
+  const EntryText = (/** @type {import('puppeteer-core').Page} */ page) => page.$eval('#PelnyEkran1', (e) => e.textContent);
+
+  test('without a keyboard: "Pełny ekran" in the Pomoc menu enters the full screen, and then says and does the leaving', async () => {
+    for (const [language, enter, leave] of [['pl-PL', 'Pełny ekran', 'Zakończ pełny ekran'], ['en-US', 'Full screen', 'Leave full screen'],
+      ['uk-UA', 'Повний екран', 'Вийти з повного екрана']]) {
+      const page = await OpenPage(browser, { language });
+      try {
+        await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+        await Settled(page);
+        assert.equal(await EntryText(page), enter, language);
+        await ChooseFullScreen(page);
+        await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 3000 });
+        await page.waitForFunction((text) => document.getElementById('PelnyEkran1')?.textContent === text, { timeout: 3000 }, leave);
+        // The menu closed behind the choice; the bar keeps its designed items.
+        assert.equal(await page.$eval('#Pomoc1Menu', (m) => m.hidden), true);
+        assert.equal(await page.$$eval('#MainMenu1 > li', (items) => items.length), 6);
+        await ChooseFullScreen(page);
+        await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 3000 });
+        await page.waitForFunction((text) => document.getElementById('PelnyEkran1')?.textContent === text, { timeout: 3000 }, enter);
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+
+  test('a browser without a full screen (a phone\'s) has no such entry, and the keyboard passes over it', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await page.evaluateOnNewDocument(() => Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => false }));
+      await page.reload();
+      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      await page.click('#Pomoc1');
+      assert.equal(await page.$eval('#PelnyEkran1', (e) => e.getClientRects().length), 0, 'hidden');
+      await page.focus('#Oprogramie1');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'Jezyk1');
+      await page.keyboard.press('ArrowUp');
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'Oprogramie1');
+      await page.keyboard.press('f');
+      await Sleep(300);
+      assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
 });

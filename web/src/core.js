@@ -39,6 +39,7 @@
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },
+             FullScreenCommand(available: boolean, active: boolean): { shown: boolean, caption: string },
  *             kPictureWidth: number, kPictureHeight: number, clRed: number, clBlue: number }} CoreModule
  */
 

@@ -187,9 +187,10 @@ function DragByCaption(window) {
   });
 }
 
-/** The browser's full screen, on and off. */
+/** The browser's full screen, on and off, where it has one to give. */
 export function ToggleFullScreen() {
   if (document.fullscreenElement) return document.exitFullscreen();
+  if (document.fullscreenEnabled !== true) return undefined;
   return document.documentElement.requestFullscreen?.().catch(() => undefined);
 }
 
