@@ -194,6 +194,11 @@ val TempoEntries() {
 
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings(PageCatalogue())); }
 
+// The widest cell of each of the table's columns, for their widths.
+val EventTableWidestCells() {
+    return ToJs(kulomir::EventTableWidestCells(PageCatalogue().DecimalSeparator(), PageCatalogue()));
+}
+
 // The texts the page shows outside the control tables, by their ids:
 // the messages of Kopiuj, the saved file's name, the events' scroll box,
 // the line of a fault and of a full record.
@@ -341,6 +346,7 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::function("ControlTexts", &ControlTexts);
     emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
+    emscripten::function("EventTableWidestCells", &EventTableWidestCells);
     emscripten::function("TextIds", &TextIds);
     emscripten::function("FullScreenCommand", &FullScreenCommand);
     emscripten::constant("kVelocityMin", kulomir::kVelocityMin);

@@ -334,6 +334,57 @@ describe('Pomiary shares the screen', () => {
   });
 });
 
+describe('the events table of Pomiary', () => {
+  test('in each language its headings wrap between words only, and every column and number is in view beside the picture', async () => {
+    for (const language of ['pl-PL', 'uk-UA', 'en-US']) {
+      const page = await OpenPage(browser, { language, fragment: '#v1=6&v2=-6&m1=1&m2=5' });
+      try {
+        await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
+        await page.click('#Pomiary1');
+        // More rows than the box shows, wall bounces among them.
+        await page.evaluate(() => {
+          kulomirTest.Handle('Start1Click');
+          kulomirTest.Tick(3000);
+        });
+        await Settled(page);
+        const seen = await page.evaluate(() => {
+          const box = /** @type {HTMLElement} */ (document.getElementById('przewijanie1'));
+          // The box's inner right edge on the screen, wherever "Pomiary" is scaled.
+          const outer = box.getBoundingClientRect();
+          const inner = outer.left + ((box.clientLeft + box.clientWidth) * outer.width) / box.offsetWidth;
+          const broken = [];
+          for (const heading of document.querySelectorAll('#naglowki1 th')) {
+            const text = /** @type {Text} */ (heading.firstChild);
+            let at = 0;
+            for (const word of (text.data ?? '').split(' ')) {
+              const range = document.createRange();
+              range.setStart(text, at);
+              range.setEnd(text, at + word.length);
+              if (range.getClientRects().length !== 1) broken.push(word);
+              at += word.length + 1;
+            }
+          }
+          const cells = [...document.querySelectorAll('#wiersze1 td')];
+          return {
+            overflowing: box.scrollHeight > box.clientHeight,
+            sideways: box.scrollWidth - box.clientWidth,
+            outside: [...document.querySelectorAll('#naglowki1 th')].filter((th) => th.getBoundingClientRect().right > inner + 0.5).map((th) => th.textContent),
+            broken,
+            cut: cells.filter((td) => !td.classList.contains('event') && td.scrollWidth > td.clientWidth).map((td) => td.textContent),
+            walls: cells.filter((td, i) => i % 13 === 12 && td.textContent !== '').length,
+            named: cells.filter((td) => td.classList.contains('event')).every((td) => td.title === td.textContent),
+          };
+        });
+        assert.ok(seen.overflowing && seen.walls > 0, `${language}: more rows than the box shows, wall bounces among them: ${JSON.stringify(seen)}`);
+        assert.deepEqual([seen.sideways, seen.outside, seen.broken, seen.cut, seen.named], [0, [], [], [], true], language);
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+});
+
 describe('full screen', () => {
   test('the key F asks the browser for its full screen, and again leaves it', async () => {
     const page = await OpenScreen({ width: 1366, height: 768, ratio: 1, touch: false });

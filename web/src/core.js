@@ -33,7 +33,7 @@
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
- *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[],
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number },
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,

@@ -139,7 +139,10 @@ export class TEventTable {
     for (const [c, text] of (this.model?.EventCells(index) ?? []).entries()) {
       const cell = document.createElement('td');
       cell.textContent = text;
-      if (c === 2) cell.className = 'event'; // the event's name to the left, numbers to the right
+      if (c === 2) {
+        cell.className = 'event'; // the event's name to the left, numbers to the right
+        cell.title = text; // whole, where the column cuts it
+      }
       row.append(cell);
     }
     return row;
