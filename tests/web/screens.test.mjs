@@ -292,8 +292,9 @@ describe('Pomiary shares the screen', () => {
   /** @param {{ left: number, top: number, right: number, bottom: number }} a @param {typeof a} b */
   const Apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
 
-  for (const [width, height] of [[1366, 768], [1920, 1080], [1280, 1024]]) {
-    test(`${width} x ${height}: Pomiary and the main window side by side, both wholly in view`, async () => {
+  // The least scale of Pomiary: on a projector as large as the main window, for the back row.
+  for (const [width, height, least] of [[1366, 768, 1], [1920, 1080, 1.4], [1280, 1024, 1]]) {
+    test(`${width} x ${height}: Pomiary and the main window side by side, both wholly in view, Pomiary at ${least} x or more`, async () => {
       const page = await OpenScreen({ width, height, ratio: 1, touch: false });
       try {
         await page.click('#Pomiary1');
@@ -302,6 +303,9 @@ describe('Pomiary shares the screen', () => {
         assert.ok(Apart(main, pomiary), `apart: ${JSON.stringify([main, pomiary])}`);
         for (const b of [main, pomiary]) assert.ok(b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height, `in view: ${JSON.stringify(b)}`);
         assert.ok(main.width >= 580, 'the main window at least as large as designed');
+        assert.ok(pomiary.width >= least * 640 - 0.5, `Pomiary ${pomiary.width} px wide`);
+        const zooms = await page.evaluate(() => ['Form1', 'Form4'].map((id) => Number(document.getElementById(id).style.zoom || 1)));
+        if (least > 1) assert.equal(zooms[1], zooms[0], 'Pomiary scaled as the main window');
         // Closed again, the main window takes the room back.
         await page.keyboard.press('Escape');
         await Settled(page);
@@ -335,11 +339,12 @@ describe('Pomiary shares the screen', () => {
 });
 
 describe('the events table of Pomiary', () => {
-  test('in each language its headings wrap between words only, and every column and number is in view beside the picture', async () => {
-    for (const language of ['pl-PL', 'uk-UA', 'en-US']) {
+  test('in each language its headings wrap between words only, and every column, number and the newest row are in view beside the picture', async () => {
+    // A laptop's screen and a projector's, where "Pomiary" is scaled with the main window.
+    for (const [language, width, height] of [['pl-PL', 1366, 768], ['uk-UA', 1920, 1080], ['en-US', 1920, 1080]]) {
       const page = await OpenPage(browser, { language, fragment: '#v1=6&v2=-6&m1=1&m2=5' });
       try {
-        await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 1 });
+        await page.setViewport({ width, height, deviceScaleFactor: 1 });
         await page.click('#Pomiary1');
         // More rows than the box shows, wall bounces among them.
         await page.evaluate(() => {
@@ -365,7 +370,11 @@ describe('the events table of Pomiary', () => {
             }
           }
           const cells = [...document.querySelectorAll('#wiersze1 td')];
+          // The newest row in view, wherever the window is scaled.
+          const newest = document.querySelector(`#wiersze1 tr[aria-rowindex="${kulomirTest.EventCount() + 1}"]`);
+          const last = newest?.getBoundingClientRect();
           return {
+            newestInView: last !== undefined && last.top >= outer.top && last.bottom <= outer.bottom + 0.5,
             overflowing: box.scrollHeight > box.clientHeight,
             sideways: box.scrollWidth - box.clientWidth,
             outside: [...document.querySelectorAll('#naglowki1 th')].filter((th) => th.getBoundingClientRect().right > inner + 0.5).map((th) => th.textContent),
@@ -376,7 +385,7 @@ describe('the events table of Pomiary', () => {
           };
         });
         assert.ok(seen.overflowing && seen.walls > 0, `${language}: more rows than the box shows, wall bounces among them: ${JSON.stringify(seen)}`);
-        assert.deepEqual([seen.sideways, seen.outside, seen.broken, seen.cut, seen.named], [0, [], [], [], true], language);
+        assert.deepEqual([seen.sideways, seen.outside, seen.broken, seen.cut, seen.named, seen.newestInView], [0, [], [], [], true, true], language);
         assert.deepEqual(page.pageErrors, []);
       } finally {
         await page.close();

@@ -19,7 +19,7 @@ const kSideControlsWidth = 280;
 
 /**
  * @typedef {{ layout: 'design' | 'upright' | 'side', scale: number, pictureRatio: number,
- *             companion: 'beside' | 'below' | 'floating' | 'flow' }} ScreenLayout
+ *             companion: 'beside' | 'below' | 'floating' | 'flow', companionScale: number }} ScreenLayout
  */
 
 /**
@@ -40,27 +40,37 @@ export function ChooseLayout({ width, height, ratio, coarse, design, companion }
   const alone = fit(width, height);
   if (alone >= least) {
     if (companion) {
+      // Both windows scaled alike, so that the back row of a class reads
+      // "Pomiary" as well as the picture, where that leaves "Pomiary" at
+      // least its designed size; else "Pomiary" at that size beside a
+      // smaller main window.
+      const both = Math.min((width - 3 * kMargin) / (design.width + companion.width),
+        (height - 2 * kMargin) / Math.max(design.height, companion.height));
+      if (both >= 1 && both >= least) {
+        const scale = Whole(both);
+        if (scale >= 1) return { layout: 'design', scale, pictureRatio: scale * ratio, companion: 'beside', companionScale: scale };
+      }
       const beside = fit(width - companion.width - kMargin, height);
       if (beside >= least && companion.height + 2 * kMargin <= height) {
         const scale = Whole(beside);
-        return { layout: 'design', scale, pictureRatio: scale * ratio, companion: 'beside' };
+        return { layout: 'design', scale, pictureRatio: scale * ratio, companion: 'beside', companionScale: 1 };
       }
     }
     const scale = Whole(alone);
-    return { layout: 'design', scale, pictureRatio: scale * ratio, companion: coarse ? 'below' : 'floating' };
+    return { layout: 'design', scale, pictureRatio: scale * ratio, companion: coarse ? 'below' : 'floating', companionScale: 1 };
   }
   if (width > height && height < design.height) {
     // A phone on its side: the picture as large as the height and the
     // controls' column allow, the controls beside it.
     const rows = coarse ? 20 + 44 : 20 + 24;
     const pictureWidth = Math.min(width - kSideControlsWidth, ((height - rows) * kPictureWidth) / kPictureHeight);
-    return { layout: 'side', scale: 1, pictureRatio: Math.floor(pictureWidth * ratio) / kPictureWidth, companion: 'flow' };
+    return { layout: 'side', scale: 1, pictureRatio: Math.floor(pictureWidth * ratio) / kPictureWidth, companion: 'flow', companionScale: 1 };
   }
-  return { layout: 'upright', scale: 1, pictureRatio: Math.floor(width * ratio) / kPictureWidth, companion: 'flow' };
+  return { layout: 'upright', scale: 1, pictureRatio: Math.floor(width * ratio) / kPictureWidth, companion: 'flow', companionScale: 1 };
 }
 
 /** @type {ScreenLayout} */
-let current = { layout: 'design', scale: 1, pictureRatio: 1, companion: 'floating' };
+let current = { layout: 'design', scale: 1, pictureRatio: 1, companion: 'floating', companionScale: 1 };
 
 /** Device pixels per picture pixel, as the picture is shown now. */
 export function PictureRatio() {
@@ -86,6 +96,7 @@ function Relayout(repaint) {
   // The designed sizes, measured unscaled.
   root.dataset.layout = 'design';
   form1.style.zoom = '1';
+  form4.style.zoom = '1';
   canvas.style.width = canvas.style.height = '';
   const design = { width: form1.offsetWidth, height: form1.offsetHeight };
   const companion = open ? { width: form4.offsetWidth, height: form4.offsetHeight } : null;
@@ -107,7 +118,7 @@ function Relayout(repaint) {
     canvas.style.height = `${cssHeight / current.scale}px`;
     const mainWidth = design.width * current.scale;
     const mainHeight = design.height * current.scale;
-    const total = mainWidth + (current.companion === 'beside' && companion ? companion.width + kMargin : 0);
+    const total = mainWidth + (current.companion === 'beside' && companion ? companion.width * current.companionScale + kMargin : 0);
     let left = Math.max(kMargin, (width - total) / 2);
     let top = Math.max(kMargin, Math.min((height - mainHeight) / 2, kMargin * 4));
     // The zoom scales the window's own offsets too.
@@ -123,7 +134,10 @@ function Relayout(repaint) {
       form1.style.left = `${left / current.scale}px`;
       form1.style.top = `${top / current.scale}px`;
     }
-    if (open) PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height);
+    if (open) {
+      form4.style.zoom = String(current.companionScale);
+      PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height);
+    }
   } else {
     form1.style.left = form1.style.top = '';
     form4.style.left = form4.style.top = '';
@@ -163,8 +177,10 @@ function PlaceCompanion(form4, main, width, height) {
     const ys = [Math.max(0, height - h - kMargin), Math.min(kMargin, Math.max(0, height - h))];
     [x, y] = xs.flatMap((cx) => ys.map((cy) => [cx, cy])).reduce((best, c) => (Cost(c) < Cost(best) ? c : best));
   }
-  form4.style.left = `${x + (current.companion === 'floating' ? 0 : scrollX)}px`;
-  form4.style.top = `${y + (current.companion === 'floating' ? 0 : scrollY)}px`;
+  // The zoom scales the window's own offsets too.
+  const zoom = current.companionScale;
+  form4.style.left = `${(x + (current.companion === 'floating' ? 0 : scrollX)) / zoom}px`;
+  form4.style.top = `${(y + (current.companion === 'floating' ? 0 : scrollY)) / zoom}px`;
 }
 
 /**
