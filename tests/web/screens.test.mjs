@@ -77,6 +77,7 @@ function Measure(page) {
       scrollWidth: root.scrollWidth,
       picture: Box(canvas),
       bitmap: { width: canvas.width, height: canvas.height },
+      pictureRatio: Number(canvas.dataset.pictureRatio),
       ratio: devicePixelRatio,
       controls,
     };
@@ -115,7 +116,7 @@ const kScreens = [
 describe('every screen of a class', () => {
   for (const screen of kScreens) {
     test(`${screen.name} ${screen.width} x ${screen.height}: no sideways scroll, the picture whole, sharp and right, targets for fingers`, async () => {
-      for (const ratio of [1, 1.25, 1.5, 2, 3]) {
+      for (const ratio of [1, 1.25, 1.5, 1.75, 2, 2.5, 3]) {
         const page = await OpenScreen({ ...screen, ratio });
         const where = `${screen.width} x ${screen.height} at ${ratio}`;
         try {
@@ -139,7 +140,8 @@ describe('every screen of a class', () => {
           // Probes of single pixels where a picture pixel is a whole tenth of
           // device pixels, at least one (the phones' pictures span their width
           // at any ratio and blend their edges).
-          if (m.bitmap.width >= 570 && m.bitmap.width % 57 === 0) {
+          const tenths = m.pictureRatio * 10;
+          if (m.pictureRatio >= 1 && Math.abs(tenths - Math.round(tenths)) < 1e-9) {
             const pixels = await PixelsAt(page, kProbes.map(([, x, y]) => [x, y]));
             const wrong = kProbes.filter(([, , , color], i) => !Near(pixels[i], color)).map(([what]) => what);
             assert.deepEqual(wrong, [], `${where}: ${JSON.stringify(pixels)}`);
@@ -153,7 +155,7 @@ describe('every screen of a class', () => {
   }
 
   test('the picture on the screen is its bitmap pixel for pixel, at ratios off the whole numbers', async () => {
-    for (const [width, height, ratio] of [[1366, 768, 1.25], [1024, 768, 1.5], [1280, 800, 2.5], [1920, 1080, 2]]) {
+    for (const [width, height, ratio] of [[1366, 768, 1.25], [1024, 768, 1.5], [1366, 768, 1.75], [1463, 823, 1.75], [1280, 800, 2.5], [1600, 900, 2.5], [1920, 1080, 2]]) {
       const page = await OpenScreen({ width, height, ratio, touch: false });
       try {
         const { picture: p, bitmap } = await Measure(page);

@@ -69,12 +69,38 @@ export function ChooseLayout({ width, height, ratio, coarse, design, companion }
   return { layout: 'upright', scale: 1, pictureRatio: Math.floor(width * ratio) / kPictureWidth, companion: 'flow', companionScale: 1 };
 }
 
+/**
+ * The fewest device pixels that are a whole number of the layout's 64ths of
+ * a CSS pixel at `ratio` (1 where every device pixel is).
+ * @param {number} ratio
+ */
+function DeviceGrid(ratio) {
+  for (let n = 1; n <= 16; ++n) {
+    const units = (n * 64) / ratio;
+    if (Math.abs(units - Math.round(units)) < 1e-6) return n;
+  }
+  return 1;
+}
+
 /** @type {ScreenLayout} */
 let current = { layout: 'design', scale: 1, pictureRatio: 1, companion: 'floating', companionScale: 1 };
+
+/** The picture's bitmap in device pixels: the picture, and up to a few pixels more. */
+let bitmap = { width: kPictureWidth, height: kPictureHeight };
 
 /** Device pixels per picture pixel, as the picture is shown now. */
 export function PictureRatio() {
   return current.pictureRatio;
+}
+
+/**
+ * The size of the picture's bitmap in device pixels: the picture at
+ * PictureRatio(), widened and heightened to the next whole 64th of a CSS
+ * pixel (DeviceGrid) in the designed window, so that its box on the screen
+ * is exactly the bitmap and the browser copies it without resampling.
+ */
+export function PictureBitmap() {
+  return bitmap;
 }
 
 /** @param {string} id */
@@ -107,8 +133,12 @@ function Relayout(repaint) {
   root.dataset.companion = current.companion;
   // The picture's box a 64th of a pixel (the layout's unit) larger than its
   // bitmap, so that it never rounds to a pixel less.
-  const cssWidth = Math.round(kPictureWidth * current.pictureRatio) / ratio + 1 / 64;
-  const cssHeight = Math.round(kPictureHeight * current.pictureRatio) / ratio + 1 / 64;
+  const grid = current.layout === 'design' ? DeviceGrid(ratio) : 1;
+  const Whole = (/** @type {number} */ v) => Math.ceil(Math.round(v) / grid) * grid;
+  bitmap = { width: Whole(kPictureWidth * current.pictureRatio), height: Whole(kPictureHeight * current.pictureRatio) };
+  canvas.dataset.pictureRatio = String(current.pictureRatio);
+  const cssWidth = bitmap.width / ratio + 1 / 64;
+  const cssHeight = bitmap.height / ratio + 1 / 64;
   root.style.setProperty('--picture-width', `${cssWidth}px`);
   root.style.setProperty('--picture-height', `${cssHeight}px`);
   canvas.style.width = canvas.style.height = '';
@@ -126,8 +156,13 @@ function Relayout(repaint) {
     form1.style.top = `${top / current.scale}px`;
     // The picture's corner on a whole device pixel, or its edges blur (twice:
     // the layout keeps positions in 64ths of a pixel).
-    const Off = (/** @type {number} */ v) => (Math.round(v * ratio) - v * ratio) / ratio;
-    for (let pass = 0; pass < 2; ++pass) {
+    // Only every `grid`-th device pixel is a whole 64th of a CSS pixel
+    // (7 at ratio 1.75, 5 at 1.25 and 2.5, 3 at 1.5): there the corner lands
+    // exactly, elsewhere a few thousandths off, which the browser's
+    // compositor resamples.
+    const grid = DeviceGrid(ratio);
+    const Off = (/** @type {number} */ v) => (Math.round((v * ratio) / grid) * grid - v * ratio) / ratio;
+    for (let pass = 0; pass < 3; ++pass) {
       const box = canvas.getBoundingClientRect();
       left += Off(box.left + scrollX);
       top += Off(box.top + scrollY);
