@@ -134,8 +134,8 @@ function Relayout(repaint) {
   // The picture's box a 64th of a pixel (the layout's unit) larger than its
   // bitmap, so that it never rounds to a pixel less.
   const grid = current.layout === 'design' ? DeviceGrid(ratio) : 1;
-  const Whole = (/** @type {number} */ v) => Math.ceil(Math.round(v) / grid) * grid;
-  bitmap = { width: Whole(kPictureWidth * current.pictureRatio), height: Whole(kPictureHeight * current.pictureRatio) };
+  const OnGrid = (/** @type {number} */ v) => Math.ceil(Math.round(v) / grid) * grid;
+  bitmap = { width: OnGrid(kPictureWidth * current.pictureRatio), height: OnGrid(kPictureHeight * current.pictureRatio) };
   canvas.dataset.pictureRatio = String(current.pictureRatio);
   const cssWidth = bitmap.width / ratio + 1 / 64;
   const cssHeight = bitmap.height / ratio + 1 / 64;
@@ -160,7 +160,6 @@ function Relayout(repaint) {
     // (7 at ratio 1.75, 5 at 1.25 and 2.5, 3 at 1.5): there the corner lands
     // exactly, elsewhere a few thousandths off, which the browser's
     // compositor resamples.
-    const grid = DeviceGrid(ratio);
     const Off = (/** @type {number} */ v) => (Math.round((v * ratio) / grid) * grid - v * ratio) / ratio;
     for (let pass = 0; pass < 3; ++pass) {
       const box = canvas.getBoundingClientRect();
