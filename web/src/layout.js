@@ -169,7 +169,8 @@ function Relayout(repaint) {
       form1.style.top = `${top / current.scale}px`;
     }
     if (open) {
-      form4.style.zoom = String(current.companionScale);
+      // A window the user has dragged stays where it was put, at its size.
+      form4.style.zoom = form4.dataset.dragged ? '1' : String(current.companionScale);
       PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height);
     }
   } else {
