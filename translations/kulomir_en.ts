@@ -771,5 +771,13 @@
         <source>energia kinetyczna (prawa oś)</source>
         <translation>kinetic energy (right axis)</translation>
     </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Zakończ pełny ekran</source>
+        <translation>Leave full screen</translation>
+    </message>
 </context>
 </TS>

@@ -771,5 +771,13 @@
         <source>energia kinetyczna (prawa oś)</source>
         <translation>кінетична енергія (права вісь)</translation>
     </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Повний екран</translation>
+    </message>
+    <message>
+        <source>Zakończ pełny ekran</source>
+        <translation>Вийти з повного екрана</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 // ranges of the track bars and the placement of "Pomiary".
 #include "core/catalogue.h"
 #include "core/colors.h"
+#include "core/full_screen.h"
 #include "core/measurements.h"
 #include "core/texts.h"
 #include "core/window_model.h"
@@ -193,6 +194,11 @@ val TempoEntries() {
 
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings(PageCatalogue())); }
 
+// The widest cell of each of the table's columns, for their widths.
+val EventTableWidestCells() {
+    return ToJs(kulomir::EventTableWidestCells(PageCatalogue().DecimalSeparator(), PageCatalogue()));
+}
+
 // The texts the page shows outside the control tables, by their ids:
 // the messages of Kopiuj, the saved file's name, the events' scroll box,
 // the line of a fault and of a full record.
@@ -208,6 +214,15 @@ val TextIds() {
 }
 
 ControlPositions DefaultPositions() { return {}; }
+
+// The full-screen command of the Pomoc menu: {shown, caption}.
+val FullScreenCommand(bool available, bool active) {
+    const kulomir::FullScreenCommandView view = kulomir::FullScreenCommand(available, active);
+    val out = val::object();
+    out.set("shown", view.shown);
+    out.set("caption", TextOf(static_cast<int>(view.caption)));
+    return out;
+}
 
 } // namespace
 
@@ -331,7 +346,9 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::function("ControlTexts", &ControlTexts);
     emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
+    emscripten::function("EventTableWidestCells", &EventTableWidestCells);
     emscripten::function("TextIds", &TextIds);
+    emscripten::function("FullScreenCommand", &FullScreenCommand);
     emscripten::constant("kVelocityMin", kulomir::kVelocityMin);
     emscripten::constant("kVelocityMax", kulomir::kVelocityMax);
     emscripten::constant("kMassMin", kulomir::kMassMin);

@@ -5,6 +5,7 @@
 
 #include "app/measure_bar.h"
 #include "app/window_texts.h"
+#include "core/measurements.h"
 #include "paint/canvas.h"
 
 #include <QBoxLayout>
@@ -22,10 +23,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr int kEventColumn = 2; // the event's name: the column that takes the rest of the width
+constexpr int kTableFontPixels = 11;
 
 } // namespace
 
@@ -52,6 +58,16 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
 
     // Only the rows in view are ever asked for; every row is one line high,
     // so the view need not measure the others.
+    // The table in the designed windows' face of 11 px (MS Sans Serif's
+    // 8 points), as the main window and the page have it: thirteen columns
+    // in the window's width.
+    QFont tableFont = ui->tabela1->font();
+    tableFont.setPixelSize(kTableFontPixels);
+    ui->tabela1->setFont(tableFont);
+    // Headings a pixel smaller, as a spreadsheet has them: their longest
+    // words set the width of the narrow columns.
+    tableFont.setPixelSize(kTableFontPixels - 1);
+    ui->tabela1->horizontalHeader()->setFont(tableFont);
     rows_ = new kulomir::TEventTableModel(model_, this);
     ui->tabela1->setModel(rows_);
     ui->tabela1->verticalHeader()->setVisible(false);
@@ -59,9 +75,9 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     ui->tabela1->verticalHeader()->setDefaultSectionSize(ui->tabela1->fontMetrics().height() + 4);
     ui->tabela1->setWordWrap(false);
     ui->tabela1->setTextElideMode(Qt::ElideRight);
-    ui->tabela1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ui->tabela1->horizontalHeader()->setStretchLastSection(false);
     ui->tabela1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui->tabela1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SizeColumns();
     // The wall's push keeps its line while there is none to show, so that
     // the table does not move when the first one comes.
@@ -98,29 +114,51 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
 TForm4::~TForm4() = default;
 
 void TForm4::SizeColumns() {
-    // Columns sized for the widest text they can hold, not for the rows they
-    // happen to hold (which would measure every row).
+    // Every column in view at the window's designed width, whatever rows it
+    // holds: each number's column as wide as the widest cell it can hold
+    // (the core's) and the longest word of its heading, the heading wrapped
+    // between words to that width; the event's name takes the rest, cut
+    // with an ellipsis (whole in its tooltip). The scroll bar stays, so that
+    // the widths do not change with the rows.
     QHeaderView* header = ui->tabela1->horizontalHeader();
-    const QFontMetrics metrics = ui->tabela1->fontMetrics();
-    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 6;
-    // The widest number a column holds: the frame of a school day, its time,
-    // and the velocities, momenta and energies of two balls.
-    const QString widest[] = {QStringLiteral("9999999"), QStringLiteral("99999,999"), QString(),
-                              QStringLiteral("-999,99")};
+    const QFontMetrics cells = ui->tabela1->fontMetrics();
+    const QFontMetrics headings = header->fontMetrics();
+    // What a cell and a heading need beside their text, or the style cuts it.
+    const QStyle* style = ui->tabela1->style();
+    const int cellMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->tabela1) + 1);
+    const int headingMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const std::vector<std::string> widest = kulomir::EventTableWidestCells(model_.DecimalSeparator(), model_.Texts());
+    const std::vector<std::string> names = kulomir::EventTableHeadings(model_.Texts());
+    QStringList wrapped;
     for (int c = 0; c < rows_->columnCount(); ++c) {
-        int width = 0;
-        for (const QString& line : rows_->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
-            width = std::max(width, metrics.horizontalAdvance(line));
-        if (c == 2) // the event's name: the shortest whole, a longer one cut with an ellipsis
-            width = std::max(width, metrics.horizontalAdvance(FromStd(std::string(
-                                        kulomir::EventName(kulomir::StepEventKind::Collision, model_.Texts())))) *
-                                        2);
-        else
-            width = std::max(width, metrics.horizontalAdvance(widest[std::min(c, 3)]));
-        header->resizeSection(c, width + padding);
+        const QStringList words =
+            QString::fromStdString(names[static_cast<std::size_t>(c)]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (c == kEventColumn) {
+            wrapped << words.join(QLatin1Char(' '));
+            continue;
+        }
+        int width = cells.horizontalAdvance(FromStd(widest[static_cast<std::size_t>(c)])) + cellMargin;
+        for (const QString& word : words)
+            width = std::max(width, headings.horizontalAdvance(word) + headingMargin);
+        // Words joined on a line while they fit the column.
+        QString text;
+        QString line;
+        for (const QString& word : words) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && headings.horizontalAdvance(longer) + headingMargin > width) {
+                text += line + QLatin1Char('\n');
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        wrapped << text + line;
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        header->resizeSection(c, width);
     }
-    // The window keeps its designed size beside the main window; where the
-    // columns are wider than its table, the table scrolls sideways.
+    header->setSectionResizeMode(kEventColumn, QHeaderView::Stretch);
+    header->setMinimumSectionSize(std::min(header->minimumSectionSize(), 2 * cellMargin));
+    rows_->SetHeadings(wrapped);
 }
 
 void TForm4::LanguageChanged() {

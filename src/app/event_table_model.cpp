@@ -45,6 +45,13 @@ void TEventTableModel::LanguageChanged() {
     endResetModel();
 }
 
+void TEventTableModel::SetHeadings(const QStringList& headings) {
+    if (headings.size() != headings_.size() || headings == headings_)
+        return;
+    headings_ = headings;
+    emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(headings_.size()) - 1);
+}
+
 int TEventTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int TEventTableModel::columnCount(const QModelIndex& parent) const {

@@ -29,6 +29,9 @@ class TEventTableModel : public QAbstractTableModel {
     bool Sync();
     // The headings and the rows' cells in the language the model speaks now.
     void LanguageChanged();
+    // The headings as the view shows them: the core's, each wrapped to its
+    // column's width (the lines joined by spaces are the core's headings).
+    void SetHeadings(const QStringList& headings);
 
   private:
     void ReadHeadings();

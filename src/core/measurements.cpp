@@ -124,6 +124,24 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
             row.hasWallDeltaP ? number(row.wallDeltaP) : std::string()};
 }
 
+std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator, const Catalogue& catalogue) {
+    const std::string small = MeasurementText(-99.99, decimalSeparator);
+    const std::string energy = MeasurementText(999.99, decimalSeparator);
+    return {"999999",
+            FixedText(99999.999, kTimeDecimals, decimalSeparator),
+            std::string(EventName(StepEventKind::Collision, catalogue)),
+            small,
+            small,
+            small,
+            small,
+            small,
+            small,
+            energy,
+            energy,
+            MeasurementText(9.99, decimalSeparator),
+            small};
+}
+
 std::string EventTextHead(EventTextForm form, std::string_view decimalSeparator, const Catalogue& catalogue) {
     std::string out;
     switch (form) {

@@ -64,6 +64,14 @@ std::string_view EventName(StepEventKind kind, const Catalogue& catalogue);
 std::vector<std::string> EventTableHeadings(const Catalogue& catalogue = PolishCatalogue());
 std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator,
                                          const Catalogue& catalogue = PolishCatalogue());
+// For the widths of the table's columns, in the order of its cells: the
+// widest cell each column holds in a run the window's controls allow (a day
+// of up to 999,999 ticks; |v| <= 6 and m <= 5 leave E <= 180 and every
+// velocity, momentum and wall push under 100 in size), and for the event's
+// column the shortest name (that column takes the rest of the width, a
+// longer name cut).
+std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator,
+                                               const Catalogue& catalogue = PolishCatalogue());
 // Headings and rows as tab-separated lines, for the clipboard.
 std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator,
                            const Catalogue& catalogue = PolishCatalogue());

@@ -176,6 +176,8 @@ constexpr Entry kTexts[] = {
     {TextId::RecordFull,
      QT_TRANSLATE_NOOP("Kulomir",
                        "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
+    {TextId::FullScreenEnter, QT_TRANSLATE_NOOP("Kulomir", "Pełny ekran")},
+    {TextId::FullScreenLeave, QT_TRANSLATE_NOOP("Kulomir", "Zakończ pełny ekran")},
 };
 
 constexpr bool InIdOrder() {

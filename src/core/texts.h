@@ -174,6 +174,10 @@ enum class TextId : int {
     ProgramError,
     // %1 the number of rows the table keeps: the record of the run is full.
     RecordFull,
+    // The page's command for the browser's full screen, in the Pomoc menu:
+    // what it does now, enter it or leave it (FullScreenCommand).
+    FullScreenEnter,
+    FullScreenLeave,
     Count
 };
 

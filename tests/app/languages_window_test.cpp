@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 
@@ -167,6 +168,47 @@ TEST_P(WindowLanguage, EveryTextIsInTheLanguageWithItsSeparatorAndFits) {
         w.form->grab().save(QDir(dir).filePath(QStringLiteral("form1-%1.png").arg(code)));
         w.pomiary->grab().save(QDir(dir).filePath(QStringLiteral("form4-%1.png").arg(code)));
     }
+}
+
+// "Pomiary" at its designed size shows every column of the table at once,
+// wall bounces among the rows: no sideways scrolling, every number whole in
+// its column, every heading's line within it.
+TEST_P(WindowLanguage, EveryColumnOfTheTableIsInViewAtTheDesignedSize) {
+    Windows w;
+    for (int i = 0; i < 600; ++i)
+        w.form->Timer1Timer();
+    w.pomiary->resize(640, 560);
+    QCoreApplication::processEvents();
+    auto* view = w.pomiary->findChild<QTableView*>(QStringLiteral("tabela1"));
+    const QAbstractItemModel* table = view->model();
+    int walls = 0;
+    for (int r = 0; r < table->rowCount(); ++r)
+        walls += table->index(r, 12).data().toString().isEmpty() ? 0 : 1;
+    ASSERT_GT(walls, 0);
+    ASSERT_GT(table->rowCount(), 4);
+    const QHeaderView* header = view->horizontalHeader();
+    const int inView = view->viewport()->width();
+    for (int c = 0; c < table->columnCount(); ++c) {
+        SCOPED_TRACE(table->headerData(c, Qt::Horizontal).toString().toStdString());
+        const int width = header->sectionSize(c);
+        EXPECT_LE(header->sectionViewportPosition(c) + width, inView);
+        EXPECT_GT(width, 0);
+        for (const QString& line : table->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(line), width) << line.toStdString();
+        if (c == 2)
+            continue; // the event's name, cut where it must with its tooltip whole
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString cell = table->index(r, c).data().toString();
+            EXPECT_LT(view->fontMetrics().horizontalAdvance(cell), width) << cell.toStdString();
+        }
+    }
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    // An event's name the column cuts is whole in its tooltip.
+    for (int r = 0; r < table->rowCount(); ++r)
+        EXPECT_EQ(table->index(r, 2).data(Qt::ToolTipRole).toString(), table->index(r, 2).data().toString());
+    if (const QString dir = qEnvironmentVariable("KULOMIR_LANGUAGE_SHOTS"); !dir.isEmpty())
+        w.pomiary->grab().save(QDir(dir).filePath(
+            QStringLiteral("form4-640-%1.png").arg(QString::fromLatin1(LanguageCode(GetParam().language)))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage, ::testing::ValuesIn(kCases),

@@ -357,5 +357,48 @@ TEST(PlacePairTest, BesideElseThePairSideBySideElseSmallerRightOfThePicture) {
     }
 }
 
+// The widths of the table's columns come from its widest cells: no run the
+// controls allow writes a wider one. The corners of the controls (|v| = 6,
+// masses 1 and 5, e = 0 and 1) give the largest velocities, momenta, wall
+// pushes and energies there are.
+TEST(MeasurementsTest, NoCellOfARunIsWiderThanItsColumnsWidestCell) {
+    const std::vector<std::string> widest = EventTableWidestCells(",");
+    ASSERT_EQ(widest.size(), EventTableHeadings().size());
+    EXPECT_EQ(widest[2], "zderzenie"); // the shortest name; the column takes the rest
+    const auto Number = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        return std::fabs(std::stod(text));
+    };
+    std::size_t rows = 0;
+    for (const int v1 : {-6, 6})
+        for (const int v2 : {-6, 6})
+            for (const int m1 : {1, 5})
+                for (const int m2 : {1, 5})
+                    for (const int e : {0, 4}) {
+                        TSimState s = SetUpState(v1, v2, m1, m2, e);
+                        RunRecord record;
+                        record.Reset(s);
+                        StartMotion(s);
+                        StepEvents events;
+                        for (int i = 0; i < 3000; ++i) {
+                            AdvanceFrame(s, &events);
+                            record.AfterFrame(s, events);
+                        }
+                        rows += record.RowCount();
+                        for (std::size_t r = 0; r < record.RowCount(); ++r) {
+                            const std::vector<std::string> cells = EventTableCells(record.Row(r), ",");
+                            for (std::size_t c = 0; c < cells.size(); ++c) {
+                                if (c == 2 || cells[c].empty())
+                                    continue;
+                                SCOPED_TRACE(::testing::Message() << v1 << " " << v2 << " " << m1 << " " << m2 << " "
+                                                                  << e << " column " << c << ": " << cells[c]);
+                                EXPECT_LE(cells[c].size(), widest[c].size());
+                                EXPECT_LE(Number(cells[c]), Number(widest[c]));
+                            }
+                        }
+                    }
+    EXPECT_GT(rows, 100u);
+}
+
 } // namespace
 } // namespace kulomir

@@ -96,7 +96,7 @@ async function SetLanguage(page, language) {
 export function PixelsAt(page, points) {
   return page.evaluate((pts) => {
     const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
-    const ratio = canvas.width / 570;
+    const ratio = Number(canvas.dataset.pictureRatio) || canvas.width / 570;
     const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
     return pts.map(([x, y]) => {
       // The middle of the picture pixel in device pixels.
@@ -114,7 +114,7 @@ export function PixelsAt(page, points) {
 export function CountTints(page, box) {
   return page.evaluate(({ x, y, w, h }) => {
     const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
-    const ratio = canvas.width / 570;
+    const ratio = Number(canvas.dataset.pictureRatio) || canvas.width / 570;
     const ctx = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
     const d = ctx.getImageData(Math.round(x * ratio), Math.round(y * ratio), Math.round(w * ratio), Math.round(h * ratio)).data;
     const counts = { red: 0, blue: 0, white: 0, other: 0 };

@@ -448,7 +448,7 @@ describe('the window through real input', () => {
       assert.deepEqual(a11y, {
         bar: 'menubar',
         items: ['Start', 'Stop', 'Wyczyść', 'Koniec', 'Pomiary', 'Pomoc', 'Opis programu', 'O programie',
-          'Język / Мова / Language'],
+          'Pełny ekran', 'Język / Мова / Language'],
         sliders: ['Prędkość początkowa kuli 1', 'Prędkość początkowa kuli 2', 'Masa kuli 1', 'Masa kuli 2',
           'Współczynnik restytucji'],
         picture: ['img', 'Animacja zderzenia'],

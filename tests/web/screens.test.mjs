@@ -77,6 +77,7 @@ function Measure(page) {
       scrollWidth: root.scrollWidth,
       picture: Box(canvas),
       bitmap: { width: canvas.width, height: canvas.height },
+      pictureRatio: Number(canvas.dataset.pictureRatio),
       ratio: devicePixelRatio,
       controls,
     };
@@ -115,7 +116,7 @@ const kScreens = [
 describe('every screen of a class', () => {
   for (const screen of kScreens) {
     test(`${screen.name} ${screen.width} x ${screen.height}: no sideways scroll, the picture whole, sharp and right, targets for fingers`, async () => {
-      for (const ratio of [1, 1.25, 1.5, 2, 3]) {
+      for (const ratio of [1, 1.25, 1.5, 1.75, 2, 2.5, 3]) {
         const page = await OpenScreen({ ...screen, ratio });
         const where = `${screen.width} x ${screen.height} at ${ratio}`;
         try {
@@ -139,7 +140,8 @@ describe('every screen of a class', () => {
           // Probes of single pixels where a picture pixel is a whole tenth of
           // device pixels, at least one (the phones' pictures span their width
           // at any ratio and blend their edges).
-          if (m.bitmap.width >= 570 && m.bitmap.width % 57 === 0) {
+          const tenths = m.pictureRatio * 10;
+          if (m.pictureRatio >= 1 && Math.abs(tenths - Math.round(tenths)) < 1e-9) {
             const pixels = await PixelsAt(page, kProbes.map(([, x, y]) => [x, y]));
             const wrong = kProbes.filter(([, , , color], i) => !Near(pixels[i], color)).map(([what]) => what);
             assert.deepEqual(wrong, [], `${where}: ${JSON.stringify(pixels)}`);
@@ -153,7 +155,7 @@ describe('every screen of a class', () => {
   }
 
   test('the picture on the screen is its bitmap pixel for pixel, at ratios off the whole numbers', async () => {
-    for (const [width, height, ratio] of [[1366, 768, 1.25], [1024, 768, 1.5], [1280, 800, 2.5], [1920, 1080, 2]]) {
+    for (const [width, height, ratio] of [[1366, 768, 1.25], [1024, 768, 1.5], [1366, 768, 1.75], [1463, 823, 1.75], [1280, 800, 2.5], [1600, 900, 2.5], [1920, 1080, 2]]) {
       const page = await OpenScreen({ width, height, ratio, touch: false });
       try {
         const { picture: p, bitmap } = await Measure(page);
@@ -292,8 +294,9 @@ describe('Pomiary shares the screen', () => {
   /** @param {{ left: number, top: number, right: number, bottom: number }} a @param {typeof a} b */
   const Apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
 
-  for (const [width, height] of [[1366, 768], [1920, 1080], [1280, 1024]]) {
-    test(`${width} x ${height}: Pomiary and the main window side by side, both wholly in view`, async () => {
+  // The least scale of Pomiary: on a projector as large as the main window, for the back row.
+  for (const [width, height, least] of [[1366, 768, 1], [1920, 1080, 1.4], [1280, 1024, 1]]) {
+    test(`${width} x ${height}: Pomiary and the main window side by side, both wholly in view, Pomiary at ${least} x or more`, async () => {
       const page = await OpenScreen({ width, height, ratio: 1, touch: false });
       try {
         await page.click('#Pomiary1');
@@ -302,6 +305,9 @@ describe('Pomiary shares the screen', () => {
         assert.ok(Apart(main, pomiary), `apart: ${JSON.stringify([main, pomiary])}`);
         for (const b of [main, pomiary]) assert.ok(b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height, `in view: ${JSON.stringify(b)}`);
         assert.ok(main.width >= 580, 'the main window at least as large as designed');
+        assert.ok(pomiary.width >= least * 640 - 0.5, `Pomiary ${pomiary.width} px wide`);
+        const zooms = await page.evaluate(() => ['Form1', 'Form4'].map((id) => Number(document.getElementById(id).style.zoom || 1)));
+        if (least > 1) assert.equal(zooms[1], zooms[0], 'Pomiary scaled as the main window');
         // Closed again, the main window takes the room back.
         await page.keyboard.press('Escape');
         await Settled(page);
@@ -334,6 +340,62 @@ describe('Pomiary shares the screen', () => {
   });
 });
 
+describe('the events table of Pomiary', () => {
+  test('in each language its headings wrap between words only, and every column, number and the newest row are in view beside the picture', async () => {
+    // A laptop's screen and a projector's, where "Pomiary" is scaled with the main window.
+    for (const [language, width, height] of [['pl-PL', 1366, 768], ['uk-UA', 1920, 1080], ['en-US', 1920, 1080]]) {
+      const page = await OpenPage(browser, { language, fragment: '#v1=6&v2=-6&m1=1&m2=5' });
+      try {
+        await page.setViewport({ width, height, deviceScaleFactor: 1 });
+        await page.click('#Pomiary1');
+        // More rows than the box shows, wall bounces among them.
+        await page.evaluate(() => {
+          kulomirTest.Handle('Start1Click');
+          kulomirTest.Tick(3000);
+        });
+        await Settled(page);
+        const seen = await page.evaluate(() => {
+          const box = /** @type {HTMLElement} */ (document.getElementById('przewijanie1'));
+          // The box's inner right edge on the screen, wherever "Pomiary" is scaled.
+          const outer = box.getBoundingClientRect();
+          const inner = outer.left + ((box.clientLeft + box.clientWidth) * outer.width) / box.offsetWidth;
+          const broken = [];
+          for (const heading of document.querySelectorAll('#naglowki1 th')) {
+            const text = /** @type {Text} */ (heading.firstChild);
+            let at = 0;
+            for (const word of (text.data ?? '').split(' ')) {
+              const range = document.createRange();
+              range.setStart(text, at);
+              range.setEnd(text, at + word.length);
+              if (range.getClientRects().length !== 1) broken.push(word);
+              at += word.length + 1;
+            }
+          }
+          const cells = [...document.querySelectorAll('#wiersze1 td')];
+          // The newest row in view, wherever the window is scaled.
+          const newest = document.querySelector(`#wiersze1 tr[aria-rowindex="${kulomirTest.EventCount() + 1}"]`);
+          const last = newest?.getBoundingClientRect();
+          return {
+            newestInView: last !== undefined && last.top >= outer.top && last.bottom <= outer.bottom + 0.5,
+            overflowing: box.scrollHeight > box.clientHeight,
+            sideways: box.scrollWidth - box.clientWidth,
+            outside: [...document.querySelectorAll('#naglowki1 th')].filter((th) => th.getBoundingClientRect().right > inner + 0.5).map((th) => th.textContent),
+            broken,
+            cut: cells.filter((td) => !td.classList.contains('event') && td.scrollWidth > td.clientWidth).map((td) => td.textContent),
+            walls: cells.filter((td, i) => i % 13 === 12 && td.textContent !== '').length,
+            named: cells.filter((td) => td.classList.contains('event')).every((td) => td.title === td.textContent),
+          };
+        });
+        assert.ok(seen.overflowing && seen.walls > 0, `${language}: more rows than the box shows, wall bounces among them: ${JSON.stringify(seen)}`);
+        assert.deepEqual([seen.sideways, seen.outside, seen.broken, seen.cut, seen.named, seen.newestInView], [0, [], [], [], true, true], language);
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+});
+
 describe('full screen', () => {
   test('the key F asks the browser for its full screen, and again leaves it', async () => {
     const page = await OpenScreen({ width: 1366, height: 768, ratio: 1, touch: false });
@@ -343,6 +405,63 @@ describe('full screen', () => {
       await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 3000 });
       await page.keyboard.press('f');
       await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 3000 });
+    } finally {
+      await page.close();
+    }
+  });
+
+  /**
+   * The entry of the Pomoc menu as a finger or a mouse chooses it.
+   * @param {import('puppeteer-core').Page} page
+   */
+  const ChooseFullScreen = async (page) => {
+    await page.click('#Pomoc1');
+    await page.waitForSelector('#PelnyEkran1', { visible: true });
+    await page.click('#PelnyEkran1');
+  };
+  const EntryText = (/** @type {import('puppeteer-core').Page} */ page) => page.$eval('#PelnyEkran1', (e) => e.textContent);
+
+  test('without a keyboard: "Pełny ekran" in the Pomoc menu enters the full screen, and then says and does the leaving', async () => {
+    for (const [language, enter, leave] of [['pl-PL', 'Pełny ekran', 'Zakończ pełny ekran'], ['en-US', 'Full screen', 'Leave full screen'],
+      ['uk-UA', 'Повний екран', 'Вийти з повного екрана']]) {
+      const page = await OpenPage(browser, { language });
+      try {
+        await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+        await Settled(page);
+        assert.equal(await EntryText(page), enter, language);
+        await ChooseFullScreen(page);
+        await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 3000 });
+        await page.waitForFunction((text) => document.getElementById('PelnyEkran1')?.textContent === text, { timeout: 3000 }, leave);
+        // The menu closed behind the choice; the bar keeps its designed items.
+        assert.equal(await page.$eval('#Pomoc1Menu', (m) => m.hidden), true);
+        assert.equal(await page.$$eval('#MainMenu1 > li', (items) => items.length), 6);
+        await ChooseFullScreen(page);
+        await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 3000 });
+        await page.waitForFunction((text) => document.getElementById('PelnyEkran1')?.textContent === text, { timeout: 3000 }, enter);
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+
+  test('a browser without a full screen (a phone\'s) has no such entry, and the keyboard passes over it', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await page.evaluateOnNewDocument(() => Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => false }));
+      await page.reload();
+      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      await page.click('#Pomoc1');
+      assert.equal(await page.$eval('#PelnyEkran1', (e) => e.getClientRects().length), 0, 'hidden');
+      await page.focus('#Oprogramie1');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'Jezyk1');
+      await page.keyboard.press('ArrowUp');
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'Oprogramie1');
+      await page.keyboard.press('f');
+      await Sleep(300);
+      assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+      assert.deepEqual(page.pageErrors, []);
     } finally {
       await page.close();
     }

@@ -33,12 +33,13 @@
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
- *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[],
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number },
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },
+             FullScreenCommand(available: boolean, active: boolean): { shown: boolean, caption: string },
  *             kPictureWidth: number, kPictureHeight: number, clRed: number, clBlue: number }} CoreModule
  */
 

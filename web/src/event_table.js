@@ -34,7 +34,7 @@ export class TEventTable {
     // nothing of the page's layout, so the browser lays it out once.
     new ResizeObserver(() => {
       this.viewHeight = scroller.clientHeight;
-      this.headerHeight = this.table.tHead?.getBoundingClientRect().height ?? 0;
+      this.headerHeight = this.OwnHeight(this.table.tHead);
       this.Show(scroller.scrollTop);
     }).observe(scroller);
     scroller.addEventListener('scroll', () => {
@@ -85,13 +85,24 @@ export class TEventTable {
     this.Show(this.scroller.scrollTop);
   }
 
+  /**
+   * The height of a part of the table in the table's own CSS px, those of
+   * its scroll positions, whatever zoom scales the window on the screen.
+   * @param {Element | null} element
+   * @returns {number}
+   */
+  OwnHeight(element) {
+    const shown = this.scroller.getBoundingClientRect().height;
+    return element && shown > 0 ? (element.getBoundingClientRect().height * this.scroller.offsetHeight) / shown : 0;
+  }
+
   /** The heights of a row, of the headings and of the view, once. */
   Measure() {
     this.body.replaceChildren(this.Row(0));
     this.first = 0;
     this.end = 1;
-    this.rowHeight = /** @type {HTMLElement} */ (this.body.firstElementChild).getBoundingClientRect().height || 18;
-    this.headerHeight = this.table.tHead?.getBoundingClientRect().height ?? 0;
+    this.rowHeight = this.OwnHeight(this.body.firstElementChild) || 18;
+    this.headerHeight = this.OwnHeight(this.table.tHead);
     this.viewHeight = this.scroller.clientHeight;
   }
 
@@ -139,7 +150,10 @@ export class TEventTable {
     for (const [c, text] of (this.model?.EventCells(index) ?? []).entries()) {
       const cell = document.createElement('td');
       cell.textContent = text;
-      if (c === 2) cell.className = 'event'; // the event's name to the left, numbers to the right
+      if (c === 2) {
+        cell.className = 'event'; // the event's name to the left, numbers to the right
+        cell.title = text; // whole, where the column cuts it
+      }
       row.append(cell);
     }
     return row;

@@ -36,6 +36,7 @@ export function SwitchLanguage(core, form, code) {
       cell.textContent = headings[i] ?? cell.textContent;
     });
     pomiary.przewijanie1.setAttribute('aria-label', core.TextOf(pomiary.textIds.EventsName));
+    pomiary.SizeColumns();
     // The rows and the bars again, in the new words and numbers.
     pomiary.table.Remake();
     for (const bar of pomiary.bars) bar.key = '';

@@ -19,7 +19,7 @@ const kSideControlsWidth = 280;
 
 /**
  * @typedef {{ layout: 'design' | 'upright' | 'side', scale: number, pictureRatio: number,
- *             companion: 'beside' | 'below' | 'floating' | 'flow' }} ScreenLayout
+ *             companion: 'beside' | 'below' | 'floating' | 'flow', companionScale: number }} ScreenLayout
  */
 
 /**
@@ -40,31 +40,67 @@ export function ChooseLayout({ width, height, ratio, coarse, design, companion }
   const alone = fit(width, height);
   if (alone >= least) {
     if (companion) {
+      // Both windows scaled alike, so that the back row of a class reads
+      // "Pomiary" as well as the picture, where that leaves "Pomiary" at
+      // least its designed size; else "Pomiary" at that size beside a
+      // smaller main window.
+      const both = Math.min((width - 3 * kMargin) / (design.width + companion.width),
+        (height - 2 * kMargin) / Math.max(design.height, companion.height));
+      if (both >= 1 && both >= least) {
+        const scale = Whole(both);
+        if (scale >= 1) return { layout: 'design', scale, pictureRatio: scale * ratio, companion: 'beside', companionScale: scale };
+      }
       const beside = fit(width - companion.width - kMargin, height);
       if (beside >= least && companion.height + 2 * kMargin <= height) {
         const scale = Whole(beside);
-        return { layout: 'design', scale, pictureRatio: scale * ratio, companion: 'beside' };
+        return { layout: 'design', scale, pictureRatio: scale * ratio, companion: 'beside', companionScale: 1 };
       }
     }
     const scale = Whole(alone);
-    return { layout: 'design', scale, pictureRatio: scale * ratio, companion: coarse ? 'below' : 'floating' };
+    return { layout: 'design', scale, pictureRatio: scale * ratio, companion: coarse ? 'below' : 'floating', companionScale: 1 };
   }
   if (width > height && height < design.height) {
     // A phone on its side: the picture as large as the height and the
     // controls' column allow, the controls beside it.
     const rows = coarse ? 20 + 44 : 20 + 24;
     const pictureWidth = Math.min(width - kSideControlsWidth, ((height - rows) * kPictureWidth) / kPictureHeight);
-    return { layout: 'side', scale: 1, pictureRatio: Math.floor(pictureWidth * ratio) / kPictureWidth, companion: 'flow' };
+    return { layout: 'side', scale: 1, pictureRatio: Math.floor(pictureWidth * ratio) / kPictureWidth, companion: 'flow', companionScale: 1 };
   }
-  return { layout: 'upright', scale: 1, pictureRatio: Math.floor(width * ratio) / kPictureWidth, companion: 'flow' };
+  return { layout: 'upright', scale: 1, pictureRatio: Math.floor(width * ratio) / kPictureWidth, companion: 'flow', companionScale: 1 };
+}
+
+/**
+ * The fewest device pixels that are a whole number of the layout's 64ths of
+ * a CSS pixel at `ratio` (1 where every device pixel is).
+ * @param {number} ratio
+ */
+function DeviceGrid(ratio) {
+  for (let n = 1; n <= 16; ++n) {
+    const units = (n * 64) / ratio;
+    if (Math.abs(units - Math.round(units)) < 1e-6) return n;
+  }
+  return 1;
 }
 
 /** @type {ScreenLayout} */
-let current = { layout: 'design', scale: 1, pictureRatio: 1, companion: 'floating' };
+let current = { layout: 'design', scale: 1, pictureRatio: 1, companion: 'floating', companionScale: 1 };
+
+/** The picture's bitmap in device pixels: the picture, and up to a few pixels more. */
+let bitmap = { width: kPictureWidth, height: kPictureHeight };
 
 /** Device pixels per picture pixel, as the picture is shown now. */
 export function PictureRatio() {
   return current.pictureRatio;
+}
+
+/**
+ * The size of the picture's bitmap in device pixels: the picture at
+ * PictureRatio(), widened and heightened to the next whole 64th of a CSS
+ * pixel (DeviceGrid) in the designed window, so that its box on the screen
+ * is exactly the bitmap and the browser copies it without resampling.
+ */
+export function PictureBitmap() {
+  return bitmap;
 }
 
 /** @param {string} id */
@@ -86,6 +122,7 @@ function Relayout(repaint) {
   // The designed sizes, measured unscaled.
   root.dataset.layout = 'design';
   form1.style.zoom = '1';
+  form4.style.zoom = '1';
   canvas.style.width = canvas.style.height = '';
   const design = { width: form1.offsetWidth, height: form1.offsetHeight };
   const companion = open ? { width: form4.offsetWidth, height: form4.offsetHeight } : null;
@@ -96,8 +133,12 @@ function Relayout(repaint) {
   root.dataset.companion = current.companion;
   // The picture's box a 64th of a pixel (the layout's unit) larger than its
   // bitmap, so that it never rounds to a pixel less.
-  const cssWidth = Math.round(kPictureWidth * current.pictureRatio) / ratio + 1 / 64;
-  const cssHeight = Math.round(kPictureHeight * current.pictureRatio) / ratio + 1 / 64;
+  const grid = current.layout === 'design' ? DeviceGrid(ratio) : 1;
+  const OnGrid = (/** @type {number} */ v) => Math.ceil(Math.round(v) / grid) * grid;
+  bitmap = { width: OnGrid(kPictureWidth * current.pictureRatio), height: OnGrid(kPictureHeight * current.pictureRatio) };
+  canvas.dataset.pictureRatio = String(current.pictureRatio);
+  const cssWidth = bitmap.width / ratio + 1 / 64;
+  const cssHeight = bitmap.height / ratio + 1 / 64;
   root.style.setProperty('--picture-width', `${cssWidth}px`);
   root.style.setProperty('--picture-height', `${cssHeight}px`);
   canvas.style.width = canvas.style.height = '';
@@ -107,7 +148,7 @@ function Relayout(repaint) {
     canvas.style.height = `${cssHeight / current.scale}px`;
     const mainWidth = design.width * current.scale;
     const mainHeight = design.height * current.scale;
-    const total = mainWidth + (current.companion === 'beside' && companion ? companion.width + kMargin : 0);
+    const total = mainWidth + (current.companion === 'beside' && companion ? companion.width * current.companionScale + kMargin : 0);
     let left = Math.max(kMargin, (width - total) / 2);
     let top = Math.max(kMargin, Math.min((height - mainHeight) / 2, kMargin * 4));
     // The zoom scales the window's own offsets too.
@@ -115,15 +156,23 @@ function Relayout(repaint) {
     form1.style.top = `${top / current.scale}px`;
     // The picture's corner on a whole device pixel, or its edges blur (twice:
     // the layout keeps positions in 64ths of a pixel).
-    const Off = (/** @type {number} */ v) => (Math.round(v * ratio) - v * ratio) / ratio;
-    for (let pass = 0; pass < 2; ++pass) {
+    // Only every `grid`-th device pixel is a whole 64th of a CSS pixel
+    // (7 at ratio 1.75, 5 at 1.25 and 2.5, 3 at 1.5): there the corner lands
+    // exactly, elsewhere a few thousandths off, which the browser's
+    // compositor resamples.
+    const Off = (/** @type {number} */ v) => (Math.round((v * ratio) / grid) * grid - v * ratio) / ratio;
+    for (let pass = 0; pass < 3; ++pass) {
       const box = canvas.getBoundingClientRect();
       left += Off(box.left + scrollX);
       top += Off(box.top + scrollY);
       form1.style.left = `${left / current.scale}px`;
       form1.style.top = `${top / current.scale}px`;
     }
-    if (open) PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height);
+    if (open) {
+      // A window the user has dragged stays where it was put, at its size.
+      form4.style.zoom = form4.dataset.dragged ? '1' : String(current.companionScale);
+      PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height);
+    }
   } else {
     form1.style.left = form1.style.top = '';
     form4.style.left = form4.style.top = '';
@@ -163,8 +212,10 @@ function PlaceCompanion(form4, main, width, height) {
     const ys = [Math.max(0, height - h - kMargin), Math.min(kMargin, Math.max(0, height - h))];
     [x, y] = xs.flatMap((cx) => ys.map((cy) => [cx, cy])).reduce((best, c) => (Cost(c) < Cost(best) ? c : best));
   }
-  form4.style.left = `${x + (current.companion === 'floating' ? 0 : scrollX)}px`;
-  form4.style.top = `${y + (current.companion === 'floating' ? 0 : scrollY)}px`;
+  // The zoom scales the window's own offsets too.
+  const zoom = current.companionScale;
+  form4.style.left = `${(x + (current.companion === 'floating' ? 0 : scrollX)) / zoom}px`;
+  form4.style.top = `${(y + (current.companion === 'floating' ? 0 : scrollY)) / zoom}px`;
 }
 
 /**
@@ -187,9 +238,10 @@ function DragByCaption(window) {
   });
 }
 
-/** The browser's full screen, on and off. */
+/** The browser's full screen, on and off, where it has one to give. */
 export function ToggleFullScreen() {
   if (document.fullscreenElement) return document.exitFullscreen();
+  if (document.fullscreenEnabled !== true) return undefined;
   return document.documentElement.requestFullscreen?.().catch(() => undefined);
 }
 

@@ -3,6 +3,7 @@
 // drive the ticks.
 import { LoadCore } from './core.js';
 import { TFaultLine } from './fault.js';
+import { SetUpFullScreenCommand } from './full_screen.js';
 import { SetUpLayout } from './layout.js';
 import { LanguageAsked, ParsePrepared } from './fragment.js';
 import { PageLanguage, SetUpLanguage } from './i18n.js';
@@ -45,6 +46,7 @@ async function Main() {
   const form = new TForm1(core, decimalSeparator);
   form.model.UsePageLanguage();
   SetUpLanguageMenu(core, form);
+  SetUpFullScreenCommand(core);
   const ranges = {
     velocity: /** @type {[number, number]} */ ([core.kVelocityMin, core.kVelocityMax]),
     mass: /** @type {[number, number]} */ ([core.kMassMin, core.kMassMax]),

@@ -16,8 +16,9 @@ export function SetUpMenuBar(bar, commands) {
     item.getAttribute('aria-haspopup') === 'menu'
       ? /** @type {HTMLElement} */ (document.getElementById(/** @type {string} */ (item.getAttribute('aria-controls'))))
       : null;
-  /** @param {HTMLElement} menu */
-  const entriesOf = (menu) => /** @type {HTMLElement[]} */ ([...menu.querySelectorAll('[role="menuitem"]')]);
+  /** @param {HTMLElement} menu its entries, without those the page hides (a command the browser cannot do) */
+  const entriesOf = (menu) =>
+    /** @type {HTMLElement[]} */ ([...menu.querySelectorAll('[role="menuitem"]')]).filter((e) => !e.closest('[hidden]'));
 
   /** @param {HTMLElement} item */
   const focusItem = (item) => {
@@ -109,10 +110,11 @@ export function SetUpMenuBar(bar, commands) {
     });
     const menu = submenuOf(item);
     if (!menu) continue;
-    const entries = entriesOf(menu);
-    for (const [n, entry] of entries.entries()) {
+    for (const entry of /** @type {HTMLElement[]} */ ([...menu.querySelectorAll('[role="menuitem"]')])) {
       entry.addEventListener('click', () => choose(entry.id, item));
       entry.addEventListener('keydown', (event) => {
+        const entries = entriesOf(menu);
+        const n = entries.indexOf(entry);
         switch (event.key) {
           case 'ArrowDown': entries[(n + 1) % entries.length].focus(); break;
           case 'ArrowUp': entries[(n - 1 + entries.length) % entries.length].focus(); break;

@@ -4,7 +4,7 @@
 // description, "Pomiary", the end). The timer, the page's elements, the
 // dialogs, the focus and the keyboard are the page's; what the program does,
 // says and computes is the core's.
-import { PictureRatio } from './layout.js';
+import { PictureBitmap, PictureRatio } from './layout.js';
 import { SetUpMenuBar } from './menu.js';
 import { CssColor, ReplayFrame, SizeCanvas } from './replay.js';
 import { TTimer } from './timer.js';
@@ -146,7 +146,14 @@ export class TForm1 {
   /** Paints the picture at its displayed size in device pixels. */
   Paint() {
     const ratio = PictureRatio();
-    SizeCanvas(this.wykres1, this.core.kPictureWidth, this.core.kPictureHeight, ratio);
+    const bitmap = PictureBitmap();
+    if (this.wykres1.width !== bitmap.width || this.wykres1.height !== bitmap.height) {
+      SizeCanvas(this.wykres1, bitmap.width, bitmap.height, 1);
+      // The few device pixels beyond the picture that put its box on the
+      // layout's grid: the window's face.
+      this.context.fillStyle = getComputedStyle(this.Form1).backgroundColor;
+      this.context.fillRect(0, 0, bitmap.width, bitmap.height);
+    }
     ReplayFrame(this.context, this.frameCalls, ratio);
   }
 

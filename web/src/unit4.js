@@ -30,6 +30,10 @@ function PomiaryControl(id) {
 
 /** Bars 1 to 3 are momenta (signed, zero line in the middle), 4 to 6 energies (from zero). */
 const kBarCount = 6;
+/** The events table's column of the event's name, which takes the width the numbers leave. */
+const kEventColumn = 2;
+/** The least part of the shortest event name its column shows, where the box is narrow. */
+const kEventShare = 0.6;
 
 export class TForm4 {
   /**
@@ -81,6 +85,7 @@ export class TForm4 {
       }),
     );
     this.przewijanie1.setAttribute('aria-label', core.TextOf(this.textIds.EventsName));
+    this.SizeColumns();
 
     this.tempo1.addEventListener('change', () => handlers.tempo1Change(this.tempo1.selectedIndex));
     this.Krok1.addEventListener('click', () => handlers.Krok1Click());
@@ -111,6 +116,37 @@ export class TForm4 {
         this.Close();
       }
     });
+  }
+
+  /**
+   * Each column of the events table as wide as the widest cell it holds (the
+   * core's) and the longest word of its heading, which wraps between words
+   * only; the event's column takes the rest of the box, at least its
+   * shortest name, a longer name cut with an ellipsis and whole in the
+   * cell's title. Where the box is narrower than that (a phone), it scrolls
+   * sideways. Again whenever the headings change their language.
+   */
+  SizeColumns() {
+    const headings = /** @type {HTMLElement[]} */ ([...PomiaryControl('naglowki1').children]);
+    const widest = this.core.EventTableWidestCells();
+    const context = document.createElement('canvas').getContext('2d');
+    if (!context || headings.length === 0) return;
+    const style = getComputedStyle(headings[0]);
+    context.font = style.font;
+    const Width = (/** @type {string} */ text) => context.measureText(text).width;
+    // Padding and the rule between columns.
+    const room = Number.parseFloat(style.paddingLeft) + Number.parseFloat(style.paddingRight) + Number.parseFloat(style.borderRightWidth);
+    let total = 0;
+    for (const [c, heading] of headings.entries()) {
+      const words = (heading.textContent ?? '').split(' ').map(Width);
+      const width = Math.ceil(Math.max(Width(widest[c] ?? ''), ...words) + room);
+      // The event's column whatever the others leave, and when the box has
+      // room for no more (its scroll bar takes some), at least a part of
+      // its shortest name.
+      heading.style.width = c === kEventColumn ? '' : `${width}px`;
+      total += c === kEventColumn ? Math.ceil(Width(widest[c] ?? '') * kEventShare + room) : width;
+    }
+    /** @type {HTMLElement} */ (this.wiersze1.parentElement).style.minWidth = `${total}px`;
   }
 
   /** @returns {boolean} */
