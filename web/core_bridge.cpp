@@ -15,6 +15,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -125,14 +126,26 @@ kulomir::Catalogue& PageCatalogue() {
     return catalogue;
 }
 
-// `translations`: each Polish source text's translation, as the page's
-// catalogue holds them for the language `code`.
-void UsePageCatalogue(const std::string& code, val translations) {
+// `packed`: each Polish source text followed by its translation, as the
+// page's catalogue holds them for the language `code`, all in one string
+// and each ended by a NUL, so that the catalogue crosses from the page in
+// one piece rather than as a property of an object per text.
+void UsePageCatalogue(const std::string& code, const std::string& packed) {
+    std::unordered_map<std::string_view, std::string_view> translations;
+    for (std::size_t at = 0; at < packed.size();) {
+        const std::size_t sourceEnd = packed.find('\0', at);
+        const std::size_t translationEnd = packed.find('\0', sourceEnd + 1);
+        if (sourceEnd == std::string::npos || translationEnd == std::string::npos)
+            break;
+        translations.emplace(std::string_view(packed).substr(at, sourceEnd - at),
+                             std::string_view(packed).substr(sourceEnd + 1, translationEnd - sourceEnd - 1));
+        at = translationEnd + 1;
+    }
     kulomir::Catalogue catalogue(kulomir::ParseLanguageValue(code).value_or(kulomir::Language::Polish));
     for (const std::string_view source : kulomir::CatalogueSources()) {
-        const val translation = translations[std::string(source)];
-        if (translation.isString())
-            catalogue.Add(source, translation.as<std::string>());
+        const auto translation = translations.find(source);
+        if (translation != translations.end())
+            catalogue.Add(source, translation->second);
     }
     PageCatalogue() = std::move(catalogue);
 }
