@@ -15,7 +15,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -131,21 +130,27 @@ kulomir::Catalogue& PageCatalogue() {
 // and each ended by a NUL, so that the catalogue crosses from the page in
 // one piece rather than as a property of an object per text.
 void UsePageCatalogue(const std::string& code, const std::string& packed) {
-    std::unordered_map<std::string_view, std::string_view> translations;
-    for (std::size_t at = 0; at < packed.size();) {
-        const std::size_t sourceEnd = packed.find('\0', at);
-        const std::size_t translationEnd = packed.find('\0', sourceEnd + 1);
-        if (sourceEnd == std::string::npos || translationEnd == std::string::npos)
+    std::vector<std::pair<std::string_view, std::string_view>> translations;
+    const std::string_view text(packed);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t sourceEnd = text.find('\0', at);
+        if (sourceEnd == std::string_view::npos)
             break;
-        translations.emplace(std::string_view(packed).substr(at, sourceEnd - at),
-                             std::string_view(packed).substr(sourceEnd + 1, translationEnd - sourceEnd - 1));
+        const std::size_t translationEnd = text.find('\0', sourceEnd + 1);
+        if (translationEnd == std::string_view::npos)
+            break;
+        translations.emplace_back(text.substr(at, sourceEnd - at),
+                                  text.substr(sourceEnd + 1, translationEnd - sourceEnd - 1));
         at = translationEnd + 1;
     }
     kulomir::Catalogue catalogue(kulomir::ParseLanguageValue(code).value_or(kulomir::Language::Polish));
     for (const std::string_view source : kulomir::CatalogueSources()) {
-        const auto translation = translations.find(source);
-        if (translation != translations.end())
-            catalogue.Add(source, translation->second);
+        for (const auto& [from, translation] : translations) {
+            if (from != source)
+                continue;
+            catalogue.Add(source, translation);
+            break;
+        }
     }
     PageCatalogue() = std::move(catalogue);
 }
