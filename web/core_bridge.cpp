@@ -126,14 +126,32 @@ kulomir::Catalogue& PageCatalogue() {
     return catalogue;
 }
 
-// `translations`: each Polish source text's translation, as the page's
-// catalogue holds them for the language `code`.
-void UsePageCatalogue(const std::string& code, val translations) {
+// `packed`: each Polish source text followed by its translation, as the
+// page's catalogue holds them for the language `code`, all in one string
+// and each ended by a NUL, so that the catalogue crosses from the page in
+// one piece rather than as a property of an object per text.
+void UsePageCatalogue(const std::string& code, const std::string& packed) {
+    std::vector<std::pair<std::string_view, std::string_view>> translations;
+    const std::string_view text(packed);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t sourceEnd = text.find('\0', at);
+        if (sourceEnd == std::string_view::npos)
+            break;
+        const std::size_t translationEnd = text.find('\0', sourceEnd + 1);
+        if (translationEnd == std::string_view::npos)
+            break;
+        translations.emplace_back(text.substr(at, sourceEnd - at),
+                                  text.substr(sourceEnd + 1, translationEnd - sourceEnd - 1));
+        at = translationEnd + 1;
+    }
     kulomir::Catalogue catalogue(kulomir::ParseLanguageValue(code).value_or(kulomir::Language::Polish));
     for (const std::string_view source : kulomir::CatalogueSources()) {
-        const val translation = translations[std::string(source)];
-        if (translation.isString())
-            catalogue.Add(source, translation.as<std::string>());
+        for (const auto& [from, translation] : translations) {
+            if (from != source)
+                continue;
+            catalogue.Add(source, translation);
+            break;
+        }
     }
     PageCatalogue() = std::move(catalogue);
 }

@@ -9,7 +9,10 @@
 // the screen. The figure is the median of the page over the median of the
 // floor; the machine's load moves both alike. run_bench.mjs measures it among its figures; alone:
 //
-// node bench/web/first_picture.mjs [build-web/kulomir.html [rounds]]
+// The main thread's CPU up to the first picture, from a trace of each
+// opening, is measured too, in alternated rounds of its own.
+//
+// node bench/web/first_picture.mjs [build-web/kulomir.html [rounds [traced rounds]]]
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -45,18 +48,47 @@ export function WriteFirstPictureFloor(bytes, folder) {
 }
 
 /**
+ * Milliseconds of CPU the tab's main thread spent from the start of the
+ * navigation to the first picture: the thread time of its top-level tasks
+ * in a trace of the opening (a task running at the first picture counts
+ * whole). Unlike the wall clock it hardly moves with the machine's load.
+ * @param {any[]} events the trace's events
+ * @param {string} url the page opened
+ * @param {number} firstPicture on the page's clock
+ */
+function MainThreadCpu(events, url, firstPicture) {
+  const start = events.filter((e) => e.name === 'navigationStart' && e.args?.data?.documentLoaderURL === url).at(-1);
+  if (!start) return NaN;
+  const until = start.ts + firstPicture * 1000;
+  const tasks = events
+    .filter((e) => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && e.pid === start.pid && e.tid === start.tid)
+    .filter((e) => e.ts + e.dur > start.ts && e.ts < until)
+    .sort((a, b) => a.ts - b.ts);
+  let cpu = 0;
+  let end = -Infinity;
+  for (const task of tasks) {
+    if (task.ts < end) continue; // a task run inside another one
+    end = task.ts + task.dur;
+    cpu += task.tdur ?? task.dur;
+  }
+  return cpu / 1000;
+}
+
+/**
  * Opens one page in a new tab and reads its time of first picture and its
- * marks on the page's clock.
+ * marks on the page's clock; traced, also its main thread's CPU up to then.
  * @param {import('puppeteer-core').Browser} browser
  * @param {string} url
  * @param {boolean} floor
+ * @param {boolean} traced
  */
-async function OpenOnce(browser, url, floor) {
+async function OpenOnce(browser, url, floor, traced = false) {
   const page = await browser.newPage();
   try {
+    if (traced) await page.tracing.start({ categories: ['toplevel', 'blink.user_timing', '__metadata'] });
     await page.goto(url);
     await page.waitForSelector('html[data-ready]');
-    return await page.evaluate(
+    const seen = await page.evaluate(
       async (isFloor) => {
         // The browser's own time of the first picture on the screen: the
         // page shows nothing before its window (hidden until the first frame
@@ -74,6 +106,11 @@ async function OpenOnce(browser, url, floor) {
       },
       floor,
     );
+    if (traced) {
+      const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
+      return { ...seen, cpu: MainThreadCpu(trace.traceEvents ?? trace, url, seen.firstPicture) };
+    }
+    return seen;
   } finally {
     await page.close();
   }
@@ -84,9 +121,9 @@ async function OpenOnce(browser, url, floor) {
  * @param {import('puppeteer-core').Browser} browser
  * @param {string} pagePath
  * @param {string} folder where the floor page is written
- * @param {{ rounds?: number, goal?: number }} options
+ * @param {{ rounds?: number, goal?: number, tracedRounds?: number }} options
  */
-export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 15, goal = 1.5 } = {}) {
+export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 15, goal = 1.5, tracedRounds = 6 } = {}) {
   const bytes = statSync(pagePath).size;
   const pageUrl = pathToFileURL(pagePath).href;
   const floorUrl = pathToFileURL(WriteFirstPictureFloor(bytes, folder)).href;
@@ -112,6 +149,16 @@ export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 
     floorTimes.push(got.floor);
     ratios.push(got.page / got.floor);
   }
+  // Then the main thread's CPU, in rounds of their own: tracing slows the
+  // opening a little, so the times above are measured without it.
+  /** @type {number[]} */ const pageCpu = [];
+  /** @type {number[]} */ const floorCpu = [];
+  for (let round = 0; round < tracedRounds; ++round) {
+    for (const floor of round % 2 === 0 ? [false, true] : [true, false]) {
+      const { cpu } = await OpenOnce(browser, floor ? floorUrl : pageUrl, floor, true);
+      (floor ? floorCpu : pageCpu).push(cpu);
+    }
+  }
   const spread = (/** @type {number[]} */ v) =>
     `median ${Quantile(v, 0.5).toFixed(1)} ms (quartiles ${Quantile(v, 0.25).toFixed(1)}..${Quantile(v, 0.75).toFixed(1)}, ` +
     `min ${Math.min(...v).toFixed(1)}, max ${Math.max(...v).toFixed(1)})`;
@@ -127,13 +174,19 @@ export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 
   console.log(`  as painted (first contentful paint): page ${spread(pagePaints)}`);
   console.log(`                                       floor ${spread(floorPaints)}`);
   console.log(`  ratio of the painted medians ${paintRatio.toFixed(2)}`);
+  const cpuRatio = tracedRounds > 0 ? Quantile(pageCpu, 0.5) / Quantile(floorCpu, 0.5) : NaN;
+  if (tracedRounds > 0) {
+    console.log(`  main thread's CPU to the first picture, ${tracedRounds} traced rounds: page ${spread(pageCpu)}`);
+    console.log(`                                                       floor ${spread(floorCpu)}`);
+    console.log(`  ratio of the CPU medians ${cpuRatio.toFixed(2)}`);
+  }
   console.log(
     '  the page\'s medians: ' +
       Object.entries(stages)
         .map(([name, times]) => `${name} ${Quantile(times, 0.5).toFixed(0)} ms`)
         .join(', '),
   );
-  return { bytes, pageTimes, floorTimes, ratio, pagePaints, floorPaints, paintRatio };
+  return { bytes, pageTimes, floorTimes, ratio, pagePaints, floorPaints, paintRatio, pageCpu, floorCpu, cpuRatio };
 }
 
 if (import.meta.url === pathToFileURL(resolve(process.argv[1] ?? '')).href) {
@@ -148,6 +201,7 @@ if (import.meta.url === pathToFileURL(resolve(process.argv[1] ?? '')).href) {
   try {
     await MeasureFirstPicture(browser, resolve(process.argv[2] ?? 'build-web/kulomir.html'), profile, {
       rounds: Number(process.argv[3] ?? 15),
+      tracedRounds: Number(process.argv[4] ?? 6),
     });
   } finally {
     await browser.close();

@@ -13,7 +13,7 @@
  *   LanguageDecimalSeparator(code: string): string,
  *   InfoDescriptionCalls(): RichTextCall[], InfoForm3Texts(): ControlText[], InfoForm2Texts(): ControlText[],
  *   InfoTermsOfUse(): string[],
- *   UsePageCatalogue(code: string, translations: Record<string, string>): void }} TextsCore
+ *   UsePageCatalogue(code: string, packed: string): void }} TextsCore
  */
 
 /** Where the page keeps the language chosen from its menu. */
@@ -47,7 +47,11 @@ export function SetUpLanguage(core, asked, browserLanguages) {
  */
 export function UseLanguage(code) {
   pageLanguage = code;
-  TextsCore().UsePageCatalogue(code, kCatalogue[code] ?? {});
+  // The core takes the catalogue in one string: each source and its
+  // translation, each ended by a NUL (none for Polish).
+  let packed = '';
+  for (const [source, translation] of Object.entries(kCatalogue[code] ?? {})) packed += `${source}\0${translation}\0`;
+  TextsCore().UsePageCatalogue(code, packed);
   document.documentElement.lang = code;
 }
 

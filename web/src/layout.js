@@ -163,8 +163,11 @@ function Relayout(repaint) {
     const Off = (/** @type {number} */ v) => (Math.round((v * ratio) / grid) * grid - v * ratio) / ratio;
     for (let pass = 0; pass < 3; ++pass) {
       const box = canvas.getBoundingClientRect();
-      left += Off(box.left + scrollX);
-      top += Off(box.top + scrollY);
+      const dx = Off(box.left + scrollX);
+      const dy = Off(box.top + scrollY);
+      if (dx === 0 && dy === 0) break; // on a whole pixel already: no second layout
+      left += dx;
+      top += dy;
       form1.style.left = `${left / current.scale}px`;
       form1.style.top = `${top / current.scale}px`;
     }

@@ -22,21 +22,18 @@ async function Main() {
   const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
   const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
   await document.fonts.load(`14px ${kCanvasFace}`).catch(() => undefined);
-  // Meanwhile too: shape the picture's glyphs once and lay out the window,
-  // which stays invisible until FormCreate shows it.
+  // Meanwhile too: shape the picture's glyphs once.
   context.font = `14px ${kCanvasFace}`;
   context.measureText(' v1 = -0,123456789');
-  void canvas.getBoundingClientRect();
   const core = await loading;
   performance.mark('kulomir-core-loaded');
   const textsCore = /** @type {import('./i18n.js').TextsCore} */ (/** @type {unknown} */ (core));
   SetUpLanguage(textsCore, LanguageAsked(location.hash), navigator.languages);
   // Numbers as the page's language writes them: the core's one decision.
   const decimalSeparator = core.PageDecimalSeparator();
-  // The windows' texts, then the main window with the positions of a
-  // prepared case over the form's own.
+  // The main window's texts ("Pomiary"'s after the first picture), then the
+  // main window with the positions of a prepared case over the form's own.
   ApplyControlTexts(core, 1);
-  ApplyControlTexts(core, 4);
   // From here on a fault of a tick or a handler is said on a line of the
   // page, once, and the program goes on.
   const faults = new TFaultLine(/** @type {HTMLElement} */ (document.getElementById('blad1')), (message) =>
@@ -45,8 +42,6 @@ async function Main() {
   faults.Watch(window);
   const form = new TForm1(core, decimalSeparator);
   form.model.UsePageLanguage();
-  SetUpLanguageMenu(core, form);
-  SetUpFullScreenCommand(core);
   const ranges = {
     velocity: /** @type {[number, number]} */ ([core.kVelocityMin, core.kVelocityMax]),
     mass: /** @type {[number, number]} */ ([core.kMassMin, core.kMassMax]),
@@ -54,8 +49,17 @@ async function Main() {
   };
   const prepared = ParsePrepared(location.hash, ranges);
   performance.mark('kulomir-window-built');
+  // The page laid out for the browser's window first, then the window shown
+  // with its first picture painted once, at the size it is shown. The window
+  // takes part in the layout only from here (index.html leaves it out), so
+  // that the browser does not lay it out before it has its texts.
+  let created = false;
+  form.Form1.style.removeProperty('display');
+  SetUpLayout(() => {
+    if (created) form.Paint();
+  });
   form.FormCreate({ ...core.DefaultPositions(), ...prepared });
-  SetUpLayout(() => form.Paint());
+  created = true;
   performance.mark('kulomir-first-frame');
   // A new prepared case in the address while the parameters may change:
   // each control it names moves there, through its own handler, as if the
@@ -75,6 +79,15 @@ async function Main() {
     }
   });
   const firstFrame = performance.now();
+  // The restitution box has the focus when the window opens: given in the
+  // window's first frame, where the browser lays the page out anyway, so
+  // that the focus forces no layout of its own. Then, once that frame is
+  // painted, what the first picture does not show: "Pomiary"'s texts and
+  // the language menu's entry and the full-screen command.
+  await MainAtNextFrame(() => form.cbox1.focus());
+  ApplyControlTexts(core, 4);
+  SetUpLanguageMenu(core, form);
+  SetUpFullScreenCommand(core);
 
   /** The tests' view of the program; nothing of the page uses it. */
   /** @type {any} */ (window).kulomirTest = {
@@ -117,6 +130,27 @@ async function Main() {
     },
   };
   document.documentElement.dataset.ready = 'true';
+}
+
+/**
+ * Runs `inFrame` at the browser's next frame, before it is laid out and
+ * painted, and resolves after that frame, in a task of its own. A page the
+ * browser does not render (a tab in the background) goes on after 100 ms.
+ * @param {() => void} inFrame
+ * @returns {Promise<void>}
+ */
+function MainAtNextFrame(inFrame) {
+  return new Promise((done) => {
+    let ran = false;
+    const run = () => {
+      if (ran) return;
+      ran = true;
+      inFrame();
+      setTimeout(done, 0);
+    };
+    requestAnimationFrame(run);
+    setTimeout(run, 100);
+  });
 }
 
 Main();

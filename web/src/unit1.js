@@ -102,8 +102,8 @@ export class TForm1 {
     this.Shape2.style.background = this.Shape2.style.borderColor = CssColor(this.core.clBlue);
     this.model.FormCreate(positions);
     this.Apply();
-    // The restitution box has the focus when the window opens.
-    this.cbox1.focus();
+    // The restitution box takes the focus when the window opens, in its
+    // first frame (main.js), so that the focus forces no layout before it.
   }
 
   /**
