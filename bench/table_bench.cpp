@@ -3,14 +3,15 @@
 // second costs at most 1.2 times the first, so that a tick costs the same
 // whatever the table holds.
 //
-// Both are runs in which a ball turns inside a wall and meets it again tick
-// after tick, so that most ticks add a row. The long table is filled fast
-// and honestly: the window's own model steps in a tight loop with the
+// Both cases are the same run (below): its first 1,000 ticks, and 1,000
+// ticks after 100,000 rows, adding about as many rows. The long table is
+// filled fast and honestly: the window's own model steps in a tight loop with the
 // windows not following, then the windows catch up once; the ticks measured
 // go through the window's real handler (TForm1::Timer1Timer, then the
 // events of the windows, the table's repaint among them), on Qt's
-// offscreen platform. The two cases are measured alternately, several
-// rounds, and their medians compared.
+// offscreen platform, and count this thread's processor time (the windows
+// paint on it). The two cases are measured alternately, several rounds, and
+// their medians compared; the ticks that add a row are also timed apart.
 //
 // QT_QPA_PLATFORM=offscreen build/bench/table_bench [rows] [rounds]
 #include "app/Unit1.h"
@@ -18,13 +19,13 @@
 #include "app/app_setup.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QSlider>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ struct Parameters {
 constexpr Parameters kRun{4, -6, 1, 5};
 
 struct Measured {
-    double seconds = 0;
+    double seconds = 0;     // of this thread's processor time
+    double wallSeconds = 0; // and of the clock on the wall
     std::size_t rowsBefore = 0;
     std::size_t rowsAdded = 0;
     std::vector<double> rowTicks;   // milliseconds of each tick that added a row
@@ -68,23 +70,32 @@ std::unique_ptr<TForm1> Started(const Parameters& p) {
     return form;
 }
 
+// This thread's processor time [ms]: the window paints on this thread, and
+// the other programs of a loaded machine count less than on the wall clock.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
+
 // 1,000 ticks through the window's handler, its events handled after each.
 Measured ThousandTicks(TForm1& form) {
     using Clock = std::chrono::steady_clock;
     Measured m;
     m.rowsBefore = form.model().EventCount();
-    const Clock::time_point start = Clock::now();
-    Clock::time_point last = start;
+    const Clock::time_point wall = Clock::now();
+    const double start = ThreadMs();
+    double last = start;
     for (int tick = 0; tick < 1000; ++tick) {
         const std::size_t rows = form.model().EventCount();
         form.Timer1Timer();
         QApplication::processEvents();
-        const Clock::time_point now = Clock::now();
-        (form.model().EventCount() > rows ? m.rowTicks : m.otherTicks)
-            .push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        const double now = ThreadMs();
+        (form.model().EventCount() > rows ? m.rowTicks : m.otherTicks).push_back(now - last);
         last = now;
     }
-    m.seconds = std::chrono::duration<double>(last - start).count();
+    m.seconds = (last - start) / 1e3;
+    m.wallSeconds = std::chrono::duration<double>(Clock::now() - wall).count();
     m.rowsAdded = form.model().EventCount() - m.rowsBefore;
     return m;
 }
@@ -109,22 +120,24 @@ double Median(std::vector<double> v) {
 
 void Report(const char* name, const std::vector<Measured>& runs) {
     std::vector<double> ms;
+    std::vector<double> wall;
     std::vector<double> rowTicks;
     std::vector<double> otherTicks;
     std::size_t rowsBefore = 0;
     std::size_t rowsAdded = 0;
     for (const Measured& m : runs) {
         ms.push_back(1000 * m.seconds);
+        wall.push_back(1000 * m.wallSeconds);
         rowsBefore += m.rowsBefore;
         rowsAdded += m.rowsAdded;
         rowTicks.insert(rowTicks.end(), m.rowTicks.begin(), m.rowTicks.end());
         otherTicks.insert(otherTicks.end(), m.otherTicks.begin(), m.otherTicks.end());
     }
     const auto [min, max] = std::minmax_element(ms.begin(), ms.end());
-    std::printf("%s from %zu rows, %zu added (means): median %.1f ms (min %.1f, max %.1f);"
-                " a tick adding a row %.3f ms, another %.3f ms (medians)\n",
-                name, rowsBefore / runs.size(), rowsAdded / runs.size(), Median(ms), *min, *max, Median(rowTicks),
-                Median(otherTicks));
+    std::printf("%s from %zu rows, %zu added (means): median %.1f ms processor time (min %.1f, max %.1f),"
+                " %.1f ms on the wall; a tick adding a row %.3f ms, another %.3f ms (medians)\n",
+                name, rowsBefore / runs.size(), rowsAdded / runs.size(), Median(ms), *min, *max, Median(wall),
+                Median(rowTicks), Median(otherTicks));
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 // page's model steps alone in a tight loop, then the windows catch up once),
 // the other empties its table (Clear) before each measure. The ticks
 // measured come from the page's own timer on Chromium's virtual time, with
-// the frames the browser draws between them; the cost is the main thread's
-// time as the browser counts it (TaskDuration). The two are measured
+// the frames the browser draws between them; the cost is the processor time
+// of the page's main thread as the browser counts it (ThreadTime: the other
+// programs of a loaded machine count less than on the wall clock), its
+// tasks' time on the wall (TaskDuration) beside it. The two are measured
 // alternately, several rounds, and their medians compared.
 //
 // node bench/web/table_bench.mjs [build-web/kulomir.html] [rows] [rounds]
@@ -35,8 +37,13 @@ const browser = await puppeteer.launch({
 });
 
 /**
+ * @typedef {{ seconds: number, taskSeconds: number, ticks: number, rowsBefore: number, rowsAdded: number }} Measured
+ * the main thread's processor time of 1,000 ticks, the time of its tasks on the wall, and the rows
+ */
+
+/**
  * A page of the run with "Pomiary" open, and its measure.
- * @returns {Promise<{ page: import('puppeteer-core').Page, ThousandTicks: () => Promise<{ seconds: number, ticks: number, rowsBefore: number, rowsAdded: number }> }>}
+ * @returns {Promise<{ page: import('puppeteer-core').Page, ThousandTicks: () => Promise<Measured> }>}
  */
 async function RunPage() {
   const page = await browser.newPage();
@@ -46,22 +53,30 @@ async function RunPage() {
   await page.click('#Pomiary1');
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
-  /** Main-thread seconds of 1,000 ticks of the page's own timer on virtual time. */
+  await cdp.send('Performance.enable');
+  /** @returns {Promise<Record<string, number>>} the browser's counts for the page, ThreadTime among them */
+  const Metrics = async () =>
+    Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  /** Main-thread seconds of 1,000 ticks of the page's own timer on virtual time. @returns {Promise<Measured>} */
   const ThousandTicks = async () => {
     await page.bringToFront();
     const rowsBefore = await page.evaluate(() => kulomirTest.EventCount());
     const frame = await page.evaluate(() => kulomirTest.Frame());
-    const before = (await page.metrics()).TaskDuration ?? 0;
+    const before = await Metrics();
     const expired = new Promise((r) => cdp.once('Emulation.virtualTimeBudgetExpired', r));
     await page.evaluate(() => kulomirTest.Handle('Start1Click'));
     await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance', budget: 1000 * 30 });
     await expired;
     await page.evaluate(() => kulomirTest.Handle('Stop11Click'));
-    const seconds = ((await page.metrics()).TaskDuration ?? 0) - before;
+    const after = await Metrics();
+    /** @param {'ThreadTime' | 'TaskDuration'} k */
+    const spent = (k) => (after[k] ?? 0) - (before[k] ?? 0);
+    const seconds = spent('ThreadTime');
+    const taskSeconds = spent('TaskDuration');
     await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
     const ticks = (await page.evaluate(() => kulomirTest.Frame())) - frame;
     const rowsAdded = (await page.evaluate(() => kulomirTest.EventCount())) - rowsBefore;
-    return { seconds, ticks, rowsBefore, rowsAdded };
+    return { seconds, taskSeconds, ticks, rowsBefore, rowsAdded };
   };
   return { page, ThousandTicks };
 }
@@ -73,13 +88,14 @@ const Median = (v) => {
 };
 /**
  * @param {string} name
- * @param {{ seconds: number, ticks: number, rowsBefore: number, rowsAdded: number }[]} runs
+ * @param {Measured[]} runs
  */
 const Report = (name, runs) => {
   const ms = runs.map((r) => 1000 * r.seconds);
   const mean = (/** @type {(r: typeof runs[0]) => number} */ f) => Math.round(runs.reduce((a, r) => a + f(r), 0) / runs.length);
   console.log(`${name} from ${mean((r) => r.rowsBefore)} rows, ${mean((r) => r.rowsAdded)} added in ${mean((r) => r.ticks)} ticks (means):` +
-    ` median ${Median(ms).toFixed(1)} ms main thread (min ${Math.min(...ms).toFixed(1)}, max ${Math.max(...ms).toFixed(1)})`);
+    ` median ${Median(ms).toFixed(1)} ms main thread processor time (min ${Math.min(...ms).toFixed(1)},` +
+    ` max ${Math.max(...ms).toFixed(1)}), ${Median(runs.map((r) => 1000 * r.taskSeconds)).toFixed(1)} ms of its tasks on the wall`);
 };
 
 try {
@@ -96,9 +112,9 @@ try {
     while (kulomirTest.EventCount() < rows) kulomirTest.ModelTicks(1000);
   }, target);
   await full.page.evaluate(() => kulomirTest.Tick(1)); // the windows catch up
-  /** @type {Awaited<ReturnType<typeof fresh.ThousandTicks>>[]} */
+  /** @type {Measured[]} */
   const empty = [];
-  /** @type {typeof empty} */
+  /** @type {Measured[]} */
   const late = [];
   const ratios = [];
   for (let round = 1; round <= rounds; ++round) {
