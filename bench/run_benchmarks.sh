@@ -12,8 +12,9 @@ cmake --build "$build" --target kulomir_bench frame_faults table_bench kulomir-r
 echo
 "$build/bench/frame_faults"
 echo
-# "Pomiary" open: 1,000 ticks with an empty table and after 100,000 rows
-# (the page's: node bench/web/table_bench.mjs after scripts/web.sh).
+# "Pomiary" open: 1,000 ticks adding rows to an empty table and after
+# 100,000 rows, alternated (the page's: node bench/web/table_bench.mjs after
+# scripts/web.sh).
 "$build/bench/table_bench" 2>/dev/null
 echo
 

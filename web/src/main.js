@@ -111,6 +111,10 @@ async function Main() {
     Tick: (n) => {
       for (let i = 0; i < n; ++i) form.Timer1Timer();
     },
+    /** @param {number} n steps of the model alone, the windows not following until the next command */
+    ModelTicks: (n) => {
+      for (let i = 0; i < n; ++i) form.model.Timer1Timer();
+    },
     RecordTicks: () => {
       form.tickTimes = [];
     },
