@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -220,7 +221,8 @@ enum PageWord : int {
     kWordWallPushShown,
     kWordResets, // the record's resets and rows, for the events table
     kWordEventCount,
-    kWordTextSerials // one per PageText
+    kWordBarSerials,                       // one per bar, moved when its value, scale or text changed
+    kWordTextSerials = kWordBarSerials + 6 // one per PageText
 };
 
 // The texts of the two windows the share keeps, by their serials.
@@ -309,9 +311,12 @@ class PageShare {
     void TakePomiary() {
         const kulomir::PomiaryView view = model_->Pomiary();
         for (std::size_t i = 0; i < view.bars.size(); ++i) {
-            doubles_[kDoubleBarValues + i] = view.bars[i].value;
-            doubles_[kDoubleBarScales + i] = view.bars[i].scale;
-            Keep(kTextBar1 + static_cast<int>(i), view.bars[i].text);
+            const bool text = Keep(kTextBar1 + static_cast<int>(i), view.bars[i].text);
+            const bool value = KeepDouble(kDoubleBarValues + i, view.bars[i].value);
+            const bool scale = KeepDouble(kDoubleBarScales + i, view.bars[i].scale);
+            std::int32_t& serial = words_[kWordBarSerials + i];
+            if (text || value || scale || serial == 0)
+                ++serial;
         }
         words_[kWordKrokEnabled] = view.krokEnabled ? 1 : 0;
         words_[kWordTempoEntry] = view.tempoEntry;
@@ -328,12 +333,24 @@ class PageShare {
 
   private:
     // The text as the share holds it; its serial moves when it changed.
-    void Keep(int which, const std::string& text) {
+    // Whether it did.
+    bool Keep(int which, const std::string& text) {
         std::string& kept = texts_[static_cast<std::size_t>(which)];
         if (kept == text && words_[kWordTextSerials + which] != 0)
-            return;
+            return false;
         kept = text;
         ++words_[kWordTextSerials + which];
+        return true;
+    }
+
+    // A double as the share holds it, and whether it changed: bit for bit,
+    // so that a value the page would write otherwise (-0, NaN) counts too.
+    bool KeepDouble(std::size_t place, double value) {
+        double& kept = doubles_[place];
+        if (std::memcmp(&kept, &value, sizeof value) == 0)
+            return false;
+        kept = value;
+        return true;
     }
 
     void TakeFrame(const std::vector<DrawCall>& calls) {
@@ -414,6 +431,7 @@ val PageShareLayout() {
         {"wallPushShown", kWordWallPushShown},
         {"resets", kWordResets},
         {"eventCount", kWordEventCount},
+        {"barSerials", kWordBarSerials},
         {"textSerials", kWordTextSerials},
     };
     for (const auto& [name, place] : wordPlaces)

@@ -15,10 +15,10 @@ import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
  *   srodek1Click(on: boolean): void,
  *   bezScian1Click(on: boolean): void,
  * }} Form4Handlers
- * A bar's elements and what they show: its value, scale and text's serial
- * as written last, and their key ('' writes the bar again at the next Apply).
+ * A bar's elements, the key of what they show ('' writes the bar again at
+ * the next Apply) and the share's serial of the bar they show.
  * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, key: string,
- *             value: number, scale: number, serial: number }} Bar
+ *             serial: number }} Bar
  */
 
 /**
@@ -64,8 +64,6 @@ export class TForm4 {
         text: /** @type {HTMLElement} */ (meter.querySelector('.value')),
         signed: i <= 3,
         key: '',
-        value: NaN,
-        scale: NaN,
         serial: NaN,
       });
     }
@@ -163,9 +161,7 @@ export class TForm4 {
     share.TakePomiary();
     const word = share.word;
     const text = share.text;
-    const values = share.layout.doubles.barValues;
-    const scales = share.layout.doubles.barScales;
-    for (let i = 0; i < kBarCount; ++i) this.ShowBar(this.bars[i], share, share.Double(values + i), share.Double(scales + i), text.bar1 + i);
+    for (let i = 0; i < kBarCount; ++i) this.ShowBar(this.bars[i], share, i);
     const krokEnabled = share.Word(word.krokEnabled) !== 0;
     if (this.Krok1.disabled !== !krokEnabled) this.Krok1.disabled = !krokEnabled;
     const tempoEntry = share.Word(word.tempoEntry);
@@ -203,26 +199,25 @@ export class TForm4 {
   /**
    * One bar: its length from the zero line on its group's scale, its value
    * written on it and given to screen readers. Changes the page only where
-   * the value, the scale or the text changed.
+   * the text or the length changed; reads its numbers only when the share
+   * says the value, the scale or the text changed.
    * @param {Bar} bar
    * @param {import('./replay.js').TPageShare} share
-   * @param {number} value
-   * @param {number} scale
-   * @param {number} which the number of its text
+   * @param {number} i the bar's number, 0 to 5
    */
-  ShowBar(bar, share, value, scale, which) {
-    const serial = share.Serial(which);
-    // The value itself counts: its text and length can stay while it
-    // changes, and a screen reader reads aria-valuenow.
-    if (bar.key !== '' && Object.is(bar.value, value) && Object.is(bar.scale, scale) && bar.serial === serial) return;
-    const text = share.Text(which);
-    bar.value = value;
-    bar.scale = scale;
+  ShowBar(bar, share, i) {
+    const serial = share.Word(share.word.barSerials + i);
+    if (bar.key !== '' && bar.serial === serial) return;
     bar.serial = serial;
+    const value = share.Double(share.layout.doubles.barValues + i);
+    const scale = share.Double(share.layout.doubles.barScales + i);
+    const text = share.Text(share.text.bar1 + i);
     const fraction = scale > 0 ? Math.max(-1, Math.min(1, value / scale)) : 0;
     // Percent of the track: a signed bar has half of it on each side of zero.
     const length = `${(Math.abs(fraction) * (bar.signed ? 50 : 100)).toFixed(2)}%`;
     const up = fraction >= 0;
+    // The value itself is part of the key: its text and length can stay
+    // while it changes, and a screen reader reads aria-valuenow.
     const key = `${value}|${text}|${length}|${up}|${scale}`;
     if (bar.key === key) return;
     bar.key = key;
