@@ -54,6 +54,10 @@ export function SizeCanvas(canvas, width, height, ratio) {
  *   _kulomir_share_take_pomiary(share: number): void }} ShareCore
  */
 
+/** The DrawOps the replay draws. */
+const kReplayOps = ['SetPenColor', 'SetPenWidth', 'SetBrushColor', 'Rectangle', 'Ellipse', 'MoveTo', 'LineTo', 'Polygon',
+  'SetFontHeight', 'SetFontColor', 'TextOut'];
+
 /**
  * What the core hands the page after each command, read as numbers from the
  * wasm heap: the windows' numbers, a serial per text (a text is fetched only
@@ -71,6 +75,8 @@ export class TPageShare {
     this.share = new this.core.PageShare(model);
     this.address = this.share.Address();
     this.layout = this.core.PageShareLayout();
+    /** @type {string[]} the DrawOps' names by their numbers, as the replay's own literals (compared at once) */
+    this.ops = this.layout.ops.map((name) => kReplayOps.find((known) => known === name) ?? name);
     /** @type {Record<string, number>} the words' places */
     this.word = this.layout.words;
     /** @type {Record<string, number>} the texts' numbers */
@@ -91,11 +97,11 @@ export class TPageShare {
       ascent: /** @type {number[]} */ ([]), descent: /** @type {number[]} */ ([]) };
     // A face that loads late measures otherwise.
     document.fonts?.addEventListener?.('loadingdone', () => this.metrics.height.fill(NaN));
-    this.View();
+    this.FollowHeap();
   }
 
   /** The views on the heap, again when it has grown. */
-  View() {
+  FollowHeap() {
     const buffer = this.core.HEAPU8.buffer;
     if (buffer === this.heap) return;
     this.heap = buffer;
@@ -111,7 +117,7 @@ export class TPageShare {
   /** The main window's view and drawing list as they stand now. */
   Take() {
     this.core._kulomir_share_take(this.address);
-    this.View();
+    this.FollowHeap();
     const serial = this.Word(this.word.frameTextsSerial);
     if (serial !== this.frameTextsSerial) {
       this.frameTextsSerial = serial;
@@ -120,6 +126,7 @@ export class TPageShare {
       const column = this.layout.columns;
       const rows = this.Word(this.word.frameAddress) / 4;
       for (let i = 0; i < count; ++i) {
+        this.FollowHeap();
         const index = this.words[rows + i * column.stride + column.text];
         if (index >= 0) this.frameTexts[index] = this.share.FrameText(index);
       }
@@ -130,14 +137,17 @@ export class TPageShare {
   /** "Pomiary"'s numbers and texts as they stand now. */
   TakePomiary() {
     this.core._kulomir_share_take_pomiary(this.address);
-    this.View();
+    this.FollowHeap();
   }
 
   /**
+   * A word as it stands. Any call into the core (a text fetched, for one)
+   * may have grown the heap: the views follow it first.
    * @param {number} place
    * @returns {number}
    */
   Word(place) {
+    this.FollowHeap();
     return this.words[this.wordsAt + place];
   }
 
@@ -146,7 +156,7 @@ export class TPageShare {
    * @returns {number} its serial
    */
   Serial(which) {
-    return this.words[this.wordsAt + this.word.textSerials + which];
+    return this.Word(this.word.textSerials + which);
   }
 
   /**
@@ -162,6 +172,7 @@ export class TPageShare {
    * @returns {number}
    */
   Double(place) {
+    this.FollowHeap();
     return this.doubles[this.doublesAt + place];
   }
 
@@ -170,6 +181,7 @@ export class TPageShare {
    * @returns {DrawCall[]}
    */
   Calls() {
+    this.FollowHeap();
     const column = this.layout.columns;
     const count = this.Word(this.word.frameAddress) === 0 ? 0 : this.Word(this.word.frameCount);
     const rows = this.Word(this.word.frameAddress) / 4;
@@ -330,10 +342,10 @@ const kReplayCanvas = new TReplayCanvas();
  * @param {number} ratio device pixels per picture pixel
  */
 export function ReplayFrame(ctx, share, ratio) {
-  share.View();
+  share.FollowHeap();
   const w = share.words;
   const column = share.layout.columns;
-  const ops = share.layout.ops;
+  const ops = share.ops;
   const texts = share.frameTexts;
   const metrics = share.metrics;
   const address = share.Word(share.word.frameAddress);
