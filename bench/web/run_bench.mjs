@@ -1,6 +1,9 @@
 // Benchmark of the web page in headless Chromium: the size of kulomir.html,
 // the time from opening the file to the first frame drawn (median of 10
-// openings), and the cadence of the timer's ticks over 10 s of animation.
+// openings), the cadence of the timer's ticks over 10 s of animation, and
+// the main thread's work while animating against a bare canvas
+// (cpu_bench.mjs; KULOMIR_BENCH_BASELINE names another build of the page to
+// measure in the same turns).
 //
 // node bench/web/run_bench.mjs [build-web/kulomir.html]
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
@@ -8,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { CpuBenchPages, MeasureCpuAgainstFloor } from './cpu_bench.mjs';
 
 const pagePath = resolve(process.argv[2] ?? 'build-web/kulomir.html');
 const url = pathToFileURL(pagePath).href;
@@ -107,6 +111,8 @@ try {
     );
     await page.close();
   }
+
+  await MeasureCpuAgainstFloor(browser, CpuBenchPages(url));
 } finally {
   await browser.close();
   rmSync(profile, { recursive: true, force: true });
