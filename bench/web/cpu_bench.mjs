@@ -5,8 +5,8 @@
 // TaskDuration) read before and after a measured stretch; the pages take
 // turns, round after round, in the same browser, so that the machine's load
 // falls on all of them alike. Reported: the busy share of a core (median,
-// min and max over the rounds), the ratio of the medians to the floor's, and
-// the tick cadence of the pages.
+// min and max over the rounds), the ratio of the medians to the floor's and
+// the median of each round's ratio, and the tick cadence of the pages.
 //
 // Used by run_bench.mjs; alone, to compare builds of the page:
 //   node bench/web/cpu_bench.mjs build-web/kulomir.html [other/kulomir.html ...]
@@ -14,6 +14,14 @@ import { resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const floorUrl = pathToFileURL(fileURLToPath(new URL('cpu_floor.html', import.meta.url))).href;
+
+/**
+ * The clock of the task time: the main thread's own (threadTicks, the
+ * default), which other processes' load on the machine leaves alone, or the
+ * wall clock's (KULOMIR_CPU_DOMAIN=timeTicks), which counts a task's time
+ * also while the thread waited for a core.
+ */
+const kCpuTimeDomain = process.env.KULOMIR_CPU_DOMAIN === 'timeTicks' ? 'timeTicks' : 'threadTicks';
 
 /** The screens measured, and Pomiary open on the first. */
 export const kCpuCases = [
@@ -70,7 +78,7 @@ async function CpuRun(browser, subject, screen, floorQuery, seconds) {
   try {
     await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: 1 });
     const session = await page.createCDPSession();
-    await session.send('Performance.enable', { timeDomain: 'threadTicks' }).catch(() => session.send('Performance.enable'));
+    await session.send('Performance.enable', { timeDomain: kCpuTimeDomain });
     if (subject.floor) {
       await page.goto(`${floorUrl}?${floorQuery}`);
       await page.waitForSelector('html[data-ready]');
@@ -140,23 +148,25 @@ export async function MeasureCpuAgainstFloor(browser, pages, options = {}) {
   const seconds = options.seconds ?? 6;
   const log = options.log ?? console.log;
   const subjects = [{ name: 'floor', url: floorUrl, floor: true }, ...pages.map((p) => ({ ...p, floor: false }))];
-  log(`main thread busy while animating, ${rounds} rounds of ${seconds} s per page, pages in turns (median [min .. max] % of a core):`);
+  log(`main thread busy while animating (${kCpuTimeDomain}), ${rounds} rounds of ${seconds} s per page, pages in turns (median [min .. max] % of a core):`);
   const results = [];
   for (const screen of options.cases ?? kCpuCases) {
     const floorQuery = await CpuFloorQuery(browser, pages[0].url, screen);
-    /** @type {Map<string, { busy: number[], script: number[], gaps: number[] }>} */
+    /** @typedef {{ busy: number[], script: number[], gaps: number[] }} CpuRuns */
+    /** @type {Map<string, CpuRuns>} */
     const runs = new Map(subjects.map((s) => [s.name, { busy: [], script: [], gaps: [] }]));
     for (let round = 0; round < rounds; ++round) {
       // A different page first in each round.
       for (let k = 0; k < subjects.length; ++k) {
         const subject = subjects[(k + round) % subjects.length];
         const run = await CpuRun(browser, subject, screen, floorQuery, seconds);
-        const into = /** @type {{ busy: number[], script: number[], gaps: number[] }} */ (runs.get(subject.name));
+        const into = /** @type {CpuRuns} */ (runs.get(subject.name));
         into.busy.push(run.busy * 100);
         into.script.push(run.script * 100);
         into.gaps.push(...run.gaps);
       }
     }
+    const floorRuns = /** @type {CpuRuns} */ (runs.get('floor')).busy;
     const floor = CpuMedian(/** @type {any} */ (runs.get('floor')).busy);
     log(`  ${screen.name} (picture ${new URLSearchParams(floorQuery).get('bitmapWidth')} x ${new URLSearchParams(floorQuery).get('bitmapHeight')}):`);
     for (const subject of subjects) {
@@ -166,7 +176,10 @@ export async function MeasureCpuAgainstFloor(browser, pages, options = {}) {
       let line = `    ${subject.name.padEnd(12)} ${median.toFixed(2)} % [${Math.min(...busy).toFixed(2)} .. ${Math.max(...busy).toFixed(2)}]`;
       line += `, scripts ${CpuMedian(script).toFixed(2)} %`;
       if (!subject.floor) {
-        line += `, ${ratio.toFixed(2)}x the floor`;
+        // Each round's page against the floor of the same round: the load
+        // of the machine drifts less within a round than across the run.
+        const paired = busy.map((b, round) => b / floorRuns[round]);
+        line += `, ${ratio.toFixed(2)}x the floor (round by round ${CpuMedian(paired).toFixed(2)}x [${Math.min(...paired).toFixed(2)} .. ${Math.max(...paired).toFixed(2)}])`;
         if (gaps.length > 0)
           line += `; ticks mean ${CpuMean(gaps).toFixed(3)} ms, p99 ${CpuQuantile(gaps, 0.99).toFixed(2)}, max ${Math.max(...gaps).toFixed(2)}`;
       }
