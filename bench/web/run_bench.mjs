@@ -1,7 +1,9 @@
 // Benchmark of the web page in headless Chromium: the size of kulomir.html,
 // the time from opening the file to the first picture against a floor page
-// of the same size (first_picture.mjs, 15 alternated rounds), and the
-// cadence of the timer's ticks over 10 s of animation.
+// of the same size (first_picture.mjs, 15 alternated rounds), the cadence of
+// the timer's ticks over 10 s of animation, and the main thread's work while
+// animating against a bare canvas (cpu_bench.mjs; KULOMIR_BENCH_BASELINE
+// names another build of the page to measure in the same turns).
 //
 // node bench/web/run_bench.mjs [build-web/kulomir.html]
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
@@ -9,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { CpuBenchPages, MeasureCpuAgainstFloor } from './cpu_bench.mjs';
 import { MeasureFirstPicture } from './first_picture.mjs';
 
 const pagePath = resolve(process.argv[2] ?? 'build-web/kulomir.html');
@@ -75,6 +78,8 @@ try {
     );
     await page.close();
   }
+
+  await MeasureCpuAgainstFloor(browser, CpuBenchPages(url));
 } finally {
   await browser.close();
   rmSync(profile, { recursive: true, force: true });

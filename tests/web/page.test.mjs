@@ -1118,6 +1118,47 @@ describe('the address and Pomiary, small things', () => {
   });
 });
 
+describe('the core\'s heap grown under the page', () => {
+  test('after the heap grows the picture, its description and the bars still follow the core, through a collision', async () => {
+    const page = await OpenPage(browser, { fragment: '#v1=4&v2=-3&m1=1&m2=3&e=0.5' });
+    try {
+      await page.click('#Pomiary1');
+      await page.waitForSelector('#Form4:not([hidden])');
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.Tick(3);
+      });
+      const [before, grown] = await page.evaluate(() => kulomirTest.GrowHeap(32 << 20));
+      assert.ok(grown > before, `the heap grew from ${before} to ${grown} bytes`);
+      const velocities = new Set();
+      for (let tick = 0; tick < 200; tick += 10) {
+        await page.evaluate(() => kulomirTest.Tick(10));
+        const [s, calls, description, bars] = await Promise.all([
+          State(page),
+          page.evaluate(() => kulomirTest.Calls()),
+          page.$eval('#wykres1Opis', (e) => e.textContent ?? ''),
+          page.evaluate(() => [1, 2, 3].map((i) => Number(document.getElementById(`pasek${i}`).getAttribute('aria-valuenow')))),
+        ]);
+        const balls = calls.filter((c) => c.op === 'Ellipse').map((c) => (c.x1 + c.x2) / 2);
+        assert.deepEqual(balls, [s.px1, s.px2], `the balls where the core has them at ${tick + 10}`);
+        const texts = calls.filter((c) => c.op === 'TextOut').map((c) => c.text);
+        assert.equal(texts.length, 2);
+        // The description speaks the numbers the picture writes.
+        for (const text of texts) assert.ok(description.includes(text.split('= ')[1]), `"${description}" says ${text}`);
+        velocities.add(texts.join());
+        const w1 = s.v1 / s.vscale;
+        const w2 = s.v2 / s.vscale;
+        const want = [s.m1 * w1, s.m2 * w2, s.m1 * w1 + s.m2 * w2];
+        for (let i = 0; i < 3; ++i) assert.ok(Math.abs(bars[i] - want[i]) <= 1e-12 * Math.max(1, Math.abs(want[i])), `bar ${i + 1}: ${bars[i]}, not ${want[i]}`);
+      }
+      assert.ok(velocities.size > 1, 'a collision changed the velocities');
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('the information windows in Ukrainian and English', () => {
   /**
    * What a window shows a reader: its texts, and every label whose ink

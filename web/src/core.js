@@ -24,7 +24,6 @@
  *   tempo1Change(entry: number): void, Krok1Click(): void,
  *   zatrzymaj1Click(on: boolean): void, srodek1Click(on: boolean): void, bezScian1Click(on: boolean): void,
  *   View(): MainWindowView, Pomiary(): PomiaryView, State(): SimState,
- *   FrameCalls(): import('./replay.js').DrawCall[],
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
  *   EventTableText(): string, EventLogText(): string, UsePageLanguage(): void,
  *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string,

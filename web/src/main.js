@@ -124,6 +124,17 @@ async function Main() {
     EventLogText: () => form.model.EventLogText(),
     EventCount: () => form.model.EventCount(),
     TimerInterval: () => form.Timer1.Interval,
+    /**
+     * Grows the core's heap as a long run does, by a block taken and given
+     * back; the heap's sizes in bytes before and after.
+     * @param {number} bytes
+     */
+    GrowHeap: (bytes) => {
+      const heap = /** @type {any} */ (core);
+      const before = heap.HEAPU8.length;
+      heap._free(heap._malloc(bytes));
+      return [before, heap.HEAPU8.length];
+    },
     /** The next tick throws once after its step, as a fault of the page would. */
     FailNextTick: () => {
       const apply = form.Apply;

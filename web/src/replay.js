@@ -1,6 +1,7 @@
 // Replays the core's drawing calls of one frame on a canvas, at the screen's
-// device pixel ratio. Only the canvas's own semantics live here: what to
-// draw, where and in which order comes from the core.
+// device pixel ratio, from the numbers the core's share keeps on the wasm
+// heap. Only the canvas's own semantics live here: what to draw, where and
+// in which order comes from the core.
 
 /** The canvas's text face: the dialog face of Windows, then the desktop's stand-in for it. */
 export const kCanvasFace = '"MS Shell Dlg 2", Tahoma, "Microsoft Sans Serif", "Liberation Sans", sans-serif';
@@ -36,120 +37,429 @@ export function SizeCanvas(canvas, width, height, ratio) {
 }
 
 /**
- * Draws one frame. The canvas keeps a pen, a brush, a font and a pen
- * position, as the desktop's canvas does; each frame starts from its defaults.
+ * Where the core's share keeps what (PageShareLayout in the bridge).
+ * @typedef {{ words: Record<string, number>, texts: Record<string, number>,
+ *             doubles: { barValues: number, barScales: number },
+ *             columns: { op: number, x1: number, y1: number, x2: number, y2: number, color: number,
+ *                        pointCount: number, points: number, text: number, stride: number },
+ *             ops: string[] }} ShareLayout
+ * @typedef {{ Address(): number, WordsAddress(): number, DoublesAddress(): number,
+ *             Text(which: number): string, FrameText(index: number): string }} PageShare
+ * @typedef {import('./core.js').CoreModule & {
+ *   PageShare: new (model: import('./core.js').MainWindowModel) => PageShare,
+ *   PageShareLayout(): ShareLayout,
+ *   HEAPU8: Uint8Array,
+ *   _kulomir_share_timer(share: number): void,
+ *   _kulomir_share_take(share: number): void,
+ *   _kulomir_share_take_pomiary(share: number): void }} ShareCore
+ */
+
+/** The DrawOps the replay draws. */
+const kReplayOps = ['SetPenColor', 'SetPenWidth', 'SetBrushColor', 'Rectangle', 'Ellipse', 'MoveTo', 'LineTo', 'Polygon',
+  'SetFontHeight', 'SetFontColor', 'TextOut'];
+
+/**
+ * What the core hands the page after each command, read as numbers from the
+ * wasm heap: the windows' numbers, a serial per text (a text is fetched only
+ * when its serial moved) and the drawing list as rows of numbers with its
+ * texts in a small table. The heap's buffer is replaced when the heap grows:
+ * the views follow it.
+ */
+export class TPageShare {
+  /**
+   * @param {import('./core.js').CoreModule} core
+   * @param {import('./core.js').MainWindowModel} model
+   */
+  constructor(core, model) {
+    this.core = /** @type {ShareCore} */ (/** @type {unknown} */ (core));
+    this.share = new this.core.PageShare(model);
+    this.address = this.share.Address();
+    this.layout = this.core.PageShareLayout();
+    /** @type {string[]} the DrawOps' names by their numbers, as the replay's own literals (compared at once) */
+    this.ops = this.layout.ops.map((name) => kReplayOps.find((known) => known === name) ?? name);
+    /** @type {Record<string, number>} the words' places */
+    this.word = this.layout.words;
+    /** @type {Record<string, number>} the texts' numbers */
+    this.text = this.layout.texts;
+    this.wordsAt = this.share.WordsAddress() / 4;
+    this.doublesAt = this.share.DoublesAddress() / 8;
+    /** @type {ArrayBufferLike | null} */
+    this.heap = null;
+    /** @type {Int32Array<ArrayBufferLike>} */
+    this.words = new Int32Array(0);
+    /** @type {Float64Array<ArrayBufferLike>} */
+    this.doubles = new Float64Array(0);
+    /** @type {string[]} the drawing list's texts, by their index in its rows */
+    this.frameTexts = [];
+    this.frameTextsSerial = 0;
+    /** The texts' boxes, measured once per text and font height. */
+    this.metrics = { height: /** @type {number[]} */ ([]), width: /** @type {number[]} */ ([]),
+      ascent: /** @type {number[]} */ ([]), descent: /** @type {number[]} */ ([]) };
+    // A face that loads late measures otherwise.
+    document.fonts?.addEventListener?.('loadingdone', () => this.metrics.height.fill(NaN));
+    this.FollowHeap();
+  }
+
+  /** The views on the heap, again when it has grown. */
+  FollowHeap() {
+    const buffer = this.core.HEAPU8.buffer;
+    if (buffer === this.heap) return;
+    this.heap = buffer;
+    this.words = new Int32Array(buffer);
+    this.doubles = new Float64Array(buffer);
+  }
+
+  /** A tick of the model's timer. */
+  Timer() {
+    this.core._kulomir_share_timer(this.address);
+  }
+
+  /** The main window's view and drawing list as they stand now. */
+  Take() {
+    this.core._kulomir_share_take(this.address);
+    this.FollowHeap();
+    const serial = this.Word(this.word.frameTextsSerial);
+    if (serial !== this.frameTextsSerial) {
+      this.frameTextsSerial = serial;
+      const count = this.Word(this.word.frameCount);
+      this.frameTexts.length = 0;
+      const column = this.layout.columns;
+      const rows = this.Word(this.word.frameAddress) / 4;
+      for (let i = 0; i < count; ++i) {
+        this.FollowHeap();
+        const index = this.words[rows + i * column.stride + column.text];
+        if (index >= 0) this.frameTexts[index] = this.share.FrameText(index);
+      }
+      this.metrics.height.fill(NaN);
+    }
+  }
+
+  /** "Pomiary"'s numbers and texts as they stand now. */
+  TakePomiary() {
+    this.core._kulomir_share_take_pomiary(this.address);
+    this.FollowHeap();
+  }
+
+  /**
+   * A word as it stands. Any call into the core (a text fetched, for one)
+   * may have grown the heap: the views follow it first.
+   * @param {number} place
+   * @returns {number}
+   */
+  Word(place) {
+    this.FollowHeap();
+    return this.words[this.wordsAt + place];
+  }
+
+  /**
+   * @param {number} which a text's number
+   * @returns {number} its serial
+   */
+  Serial(which) {
+    return this.Word(this.word.textSerials + which);
+  }
+
+  /**
+   * @param {number} which a text's number
+   * @returns {string}
+   */
+  Text(which) {
+    return this.share.Text(which);
+  }
+
+  /**
+   * @param {number} place
+   * @returns {number}
+   */
+  Double(place) {
+    this.FollowHeap();
+    return this.doubles[this.doublesAt + place];
+  }
+
+  /**
+   * The drawing list as objects, for the page's tests.
+   * @returns {DrawCall[]}
+   */
+  Calls() {
+    this.FollowHeap();
+    const column = this.layout.columns;
+    const count = this.Word(this.word.frameAddress) === 0 ? 0 : this.Word(this.word.frameCount);
+    const rows = this.Word(this.word.frameAddress) / 4;
+    /** @type {DrawCall[]} */
+    const calls = [];
+    for (let i = 0; i < count; ++i) {
+      const row = rows + i * column.stride;
+      const w = this.words;
+      /** @type {number[][]} */
+      const points = [];
+      for (let k = 0; k < w[row + column.pointCount]; ++k) points.push([w[row + column.points + 2 * k], w[row + column.points + 2 * k + 1]]);
+      const text = w[row + column.text];
+      calls.push({
+        op: this.layout.ops[w[row + column.op]],
+        x1: w[row + column.x1],
+        y1: w[row + column.y1],
+        x2: w[row + column.x2],
+        y2: w[row + column.y2],
+        color: w[row + column.color],
+        points,
+        text: text >= 0 ? this.frameTexts[text] : '',
+      });
+    }
+    return calls;
+  }
+}
+
+/** @type {Map<number, string>} CSS colours made so far: a frame has few */
+const kReplayColors = new Map();
+
+/**
+ * CssColor, made once per colour.
+ * @param {number} color
+ * @returns {string}
+ */
+function ReplayColor(color) {
+  let css = kReplayColors.get(color);
+  if (css === undefined) {
+    css = CssColor(color);
+    kReplayColors.set(color, css);
+  }
+  return css;
+}
+
+/** @type {Map<number, string>} the canvas's font by its height */
+const kReplayFonts = new Map();
+
+/**
+ * @param {number} height
+ * @returns {string}
+ */
+function ReplayFont(height) {
+  let font = kReplayFonts.get(height);
+  if (font === undefined) {
+    font = `${height}px ${kCanvasFace}`;
+    kReplayFonts.set(height, font);
+  }
+  return font;
+}
+
+/**
+ * A picture pixel's edge moved to the nearest device pixel.
+ * @param {number} v
+ * @param {number} ratio
+ */
+function ReplaySnap(v, ratio) {
+  return Math.round(v * ratio) / ratio;
+}
+
+/**
+ * The canvas's context with the styles it was given last in this frame, so
+ * that a style the frame sets again (most of them) is not handed to the
+ * canvas again.
+ */
+class TReplayCanvas {
+  constructor() {
+    /** @type {CanvasRenderingContext2D | null} */
+    this.ctx = null;
+    this.ratio = 1;
+    /** @type {string | null} */
+    this.fill = null;
+    /** @type {string | null} */
+    this.stroke = null;
+    this.lineWidth = NaN;
+  }
+
+  /**
+   * @param {CanvasRenderingContext2D} ctx
+   * @param {number} ratio
+   */
+  Begin(ctx, ratio) {
+    this.ctx = ctx;
+    this.ratio = ratio;
+    this.fill = this.stroke = null;
+    this.lineWidth = NaN;
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.imageSmoothingEnabled = false;
+    ctx.lineJoin = 'miter';
+    ctx.lineCap = 'square';
+    return ctx;
+  }
+
+  /** @param {string} css */
+  Fill(css) {
+    if (this.fill !== css) /** @type {CanvasRenderingContext2D} */ (this.ctx).fillStyle = this.fill = css;
+  }
+
+  /**
+   * @param {string} css
+   * @param {number} width
+   */
+  Stroke(css, width) {
+    const ctx = /** @type {CanvasRenderingContext2D} */ (this.ctx);
+    if (this.stroke !== css) ctx.strokeStyle = this.stroke = css;
+    if (this.lineWidth !== width) ctx.lineWidth = this.lineWidth = width;
+  }
+
+  /**
+   * A band whose edges fall on whole picture pixels, its edges moved to the
+   * nearest device pixels: sharp at any ratio, and at ratio 1 the band itself.
+   * @param {number} x1
+   * @param {number} y1
+   * @param {number} x2
+   * @param {number} y2
+   */
+  Band(x1, y1, x2, y2) {
+    const ratio = this.ratio;
+    const left = ReplaySnap(x1, ratio);
+    const top = ReplaySnap(y1, ratio);
+    /** @type {CanvasRenderingContext2D} */ (this.ctx).fillRect(left, top, ReplaySnap(x2, ratio) - left, ReplaySnap(y2, ratio) - top);
+  }
+
+  /**
+   * The current path filled with the brush and outlined with the pen, as
+   * Ellipse and Polygon draw.
+   * @param {string} brush
+   * @param {string} pen
+   * @param {number} penWidth
+   */
+  FillAndOutline(brush, pen, penWidth) {
+    const ctx = /** @type {CanvasRenderingContext2D} */ (this.ctx);
+    this.Fill(brush);
+    ctx.fill();
+    this.Stroke(pen, penWidth);
+    ctx.stroke();
+  }
+}
+
+const kReplayCanvas = new TReplayCanvas();
+
+/**
+ * Draws the frame the share holds. The canvas keeps a pen, a brush, a font
+ * and a pen position, as the desktop's canvas does; each frame starts from
+ * its defaults. Reads the rows where they lie and makes nothing: the
+ * colours, the font and the texts' boxes are made once.
  * @param {CanvasRenderingContext2D} ctx
- * @param {DrawCall[]} calls
+ * @param {TPageShare} share
  * @param {number} ratio device pixels per picture pixel
  */
-export function ReplayFrame(ctx, calls, ratio) {
-  let pen = 'rgb(0, 0, 0)';
+export function ReplayFrame(ctx, share, ratio) {
+  share.FollowHeap();
+  const w = share.words;
+  const column = share.layout.columns;
+  const ops = share.ops;
+  const texts = share.frameTexts;
+  const metrics = share.metrics;
+  const address = share.Word(share.word.frameAddress);
+  const count = address === 0 ? 0 : share.Word(share.word.frameCount);
+  let pen = ReplayColor(0);
   let penWidth = 1;
-  let brush = 'rgb(255, 255, 255)';
+  let brush = ReplayColor(0xffffff);
   let fontHeight = 13;
-  let fontColor = 'rgb(0, 0, 0)';
+  let fontSet = NaN;
+  let fontColor = ReplayColor(0);
   let penX = 0;
   let penY = 0;
-  // The current path filled with the brush and outlined with the pen, as
-  // Ellipse and Polygon draw.
-  const FillAndOutline = () => {
-    ctx.fillStyle = brush;
-    ctx.fill();
-    ctx.strokeStyle = pen;
-    ctx.lineWidth = penWidth;
-    ctx.stroke();
-  };
-  // A band whose edges fall on whole picture pixels, its edges moved to the
-  // nearest device pixels: sharp at any ratio, and at ratio 1 the band itself.
-  const Snap = (/** @type {number} */ v) => Math.round(v * ratio) / ratio;
-  const FillBand = (/** @type {number} */ x1, /** @type {number} */ y1, /** @type {number} */ x2, /** @type {number} */ y2) =>
-    ctx.fillRect(Snap(x1), Snap(y1), Snap(x2) - Snap(x1), Snap(y2) - Snap(y1));
-  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-  ctx.imageSmoothingEnabled = false;
-  ctx.lineJoin = 'miter';
-  ctx.lineCap = 'square';
-  for (const c of calls) {
-    switch (c.op) {
+  const canvas = kReplayCanvas;
+  canvas.Begin(ctx, ratio);
+  for (let i = 0, row = address / 4; i < count; ++i, row += column.stride) {
+    const x1 = w[row + column.x1];
+    const y1 = w[row + column.y1];
+    switch (ops[w[row + column.op]]) {
       case 'SetPenColor':
-        pen = CssColor(c.color);
+        pen = ReplayColor(w[row + column.color]);
         break;
       case 'SetPenWidth':
-        penWidth = c.x1;
+        penWidth = x1;
         break;
       case 'SetBrushColor':
-        brush = CssColor(c.color);
+        brush = ReplayColor(w[row + column.color]);
         break;
       case 'Rectangle': {
         // Right and bottom edges exclusive; the outline is a band of the
         // pen's width along the inside of the edges.
-        ctx.fillStyle = brush;
-        FillBand(c.x1, c.y1, c.x2, c.y2);
-        ctx.fillStyle = pen;
-        FillBand(c.x1, c.y1, c.x2, c.y1 + penWidth);
-        FillBand(c.x1, c.y2 - penWidth, c.x2, c.y2);
-        FillBand(c.x1, c.y1, c.x1 + penWidth, c.y2);
-        FillBand(c.x2 - penWidth, c.y1, c.x2, c.y2);
+        const x2 = w[row + column.x2];
+        const y2 = w[row + column.y2];
+        canvas.Fill(brush);
+        canvas.Band(x1, y1, x2, y2);
+        // An outline of the brush's colour inside the box is part of it.
+        if (pen === brush && x2 - x1 >= penWidth && y2 - y1 >= penWidth) break;
+        canvas.Fill(pen);
+        canvas.Band(x1, y1, x2, y1 + penWidth);
+        canvas.Band(x1, y2 - penWidth, x2, y2);
+        canvas.Band(x1, y1, x1 + penWidth, y2);
+        canvas.Band(x2 - penWidth, y1, x2, y2);
         break;
       }
       case 'Ellipse': {
         // Inscribed in [x1, x2) x [y1, y2), the whole outline inside the box.
+        const x2 = w[row + column.x2];
+        const y2 = w[row + column.y2];
         const half = penWidth / 2;
         ctx.beginPath();
-        ctx.ellipse((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2, Math.max(0, (c.x2 - c.x1) / 2 - half),
-          Math.max(0, (c.y2 - c.y1) / 2 - half), 0, 0, 2 * Math.PI);
-        FillAndOutline();
+        ctx.ellipse((x1 + x2) / 2, (y1 + y2) / 2, Math.max(0, (x2 - x1) / 2 - half), Math.max(0, (y2 - y1) / 2 - half), 0, 0,
+          2 * Math.PI);
+        canvas.FillAndOutline(brush, pen, penWidth);
         break;
       }
       case 'MoveTo':
-        penX = c.x1;
-        penY = c.y1;
+        penX = x1;
+        penY = y1;
         break;
       case 'LineTo': {
         // A level or upright line with square ends is a band of the pen's
         // width; where its edges are whole pixels it is filled on the grid.
         const half = penWidth / 2;
-        if ((penX === c.x1) !== (penY === c.y1) && Number.isInteger(half)) {
-          ctx.fillStyle = pen;
-          FillBand(Math.min(penX, c.x1) - half, Math.min(penY, c.y1) - half, Math.max(penX, c.x1) + half, Math.max(penY, c.y1) + half);
-          penX = c.x1;
-          penY = c.y1;
-          break;
+        if ((penX === x1) !== (penY === y1) && Number.isInteger(half)) {
+          canvas.Fill(pen);
+          canvas.Band(Math.min(penX, x1) - half, Math.min(penY, y1) - half, Math.max(penX, x1) + half, Math.max(penY, y1) + half);
+        } else {
+          ctx.beginPath();
+          ctx.moveTo(penX, penY);
+          ctx.lineTo(x1, y1);
+          canvas.Stroke(pen, penWidth);
+          ctx.stroke();
         }
-        ctx.beginPath();
-        ctx.moveTo(penX, penY);
-        ctx.lineTo(c.x1, c.y1);
-        ctx.strokeStyle = pen;
-        ctx.lineWidth = penWidth;
-        ctx.stroke();
-        penX = c.x1;
-        penY = c.y1;
+        penX = x1;
+        penY = y1;
         break;
       }
       case 'Polygon': {
         ctx.beginPath();
-        c.points.forEach(([x, y], i) => (i === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y)));
+        const points = w[row + column.pointCount];
+        for (let k = 0, at = row + column.points; k < points; ++k, at += 2)
+          if (k === 0) ctx.moveTo(w[at], w[at + 1]);
+          else ctx.lineTo(w[at], w[at + 1]);
         ctx.closePath();
-        FillAndOutline();
+        canvas.FillAndOutline(brush, pen, penWidth);
         break;
       }
       case 'SetFontHeight':
         // Negative: the character height in pixels.
-        fontHeight = Math.abs(c.x1);
+        fontHeight = Math.abs(x1);
         break;
       case 'SetFontColor':
-        fontColor = CssColor(c.color);
+        fontColor = ReplayColor(w[row + column.color]);
         break;
       case 'TextOut': {
         // Top-left corner at (X, Y), on a box filled with the brush.
-        ctx.font = `${fontHeight}px ${kCanvasFace}`;
-        ctx.textBaseline = 'alphabetic';
-        const m = ctx.measureText(c.text);
-        const ascent = Math.ceil(m.fontBoundingBoxAscent);
-        const descent = Math.ceil(m.fontBoundingBoxDescent);
-        ctx.fillStyle = brush;
-        FillBand(c.x1, c.y1, c.x1 + Math.ceil(m.width), c.y1 + ascent + descent);
-        ctx.fillStyle = fontColor;
-        ctx.fillText(c.text, c.x1, c.y1 + ascent);
+        const index = w[row + column.text];
+        const text = texts[index] ?? '';
+        if (fontSet !== fontHeight) {
+          ctx.font = ReplayFont(fontHeight);
+          ctx.textBaseline = 'alphabetic';
+          fontSet = fontHeight;
+        }
+        if (metrics.height[index] !== fontHeight) {
+          const m = ctx.measureText(text);
+          metrics.height[index] = fontHeight;
+          metrics.width[index] = Math.ceil(m.width);
+          metrics.ascent[index] = Math.ceil(m.fontBoundingBoxAscent);
+          metrics.descent[index] = Math.ceil(m.fontBoundingBoxDescent);
+        }
+        const ascent = metrics.ascent[index];
+        canvas.Fill(brush);
+        canvas.Band(x1, y1, x1 + metrics.width[index], y1 + ascent + metrics.descent[index]);
+        canvas.Fill(fontColor);
+        ctx.fillText(text, x1, y1 + ascent);
         break;
       }
       default:

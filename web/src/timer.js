@@ -14,6 +14,8 @@ export class TTimer {
     /** @type {ReturnType<typeof setTimeout> | undefined} */
     this.handle = undefined;
     this.due = 0;
+    /** The tick's callback, made once: a tick makes nothing for the garbage collector. */
+    this.fire = () => this.Fire();
   }
 
   /** @returns {boolean} */
@@ -51,7 +53,7 @@ export class TTimer {
   }
 
   Plan() {
-    this.handle = setTimeout(() => this.Fire(), Math.max(0, this.due - performance.now()));
+    this.handle = setTimeout(this.fire, Math.max(0, this.due - performance.now()));
   }
 
   Fire() {

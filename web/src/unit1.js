@@ -6,7 +6,7 @@
 // says and computes is the core's.
 import { PictureBitmap, PictureRatio } from './layout.js';
 import { SetUpMenuBar } from './menu.js';
-import { CssColor, ReplayFrame, SizeCanvas } from './replay.js';
+import { CssColor, ReplayFrame, SizeCanvas, TPageShare } from './replay.js';
 import { TTimer } from './timer.js';
 import { Opisprogramu } from './unit3.js';
 import { Oprogramie } from './unit2.js';
@@ -51,10 +51,21 @@ export class TForm1 {
     /** @type {HTMLElement} */ this.StaticText1 = Control('StaticText1');
     this.context = /** @type {CanvasRenderingContext2D} */ (this.wykres1.getContext('2d', { alpha: false }));
     this.Timer1 = new TTimer(this.model.View().timerIntervalMs, () => this.Timer1Timer());
-    /** @type {import('./replay.js').DrawCall[]} */
-    this.frameCalls = [];
-    /** @type {import('./core.js').MainWindowView | null} the view as the page shows it */
-    this.shown = null;
+    /** The model's view and picture as numbers on the heap, taken after each command. */
+    this.share = new TPageShare(core, this.model);
+    /** The view as the page shows it: its numbers and its texts' serials (NaN: not shown yet). */
+    this.shown = {
+      positions: kParameterControls.map(() => NaN),
+      label2: NaN,
+      label4: NaN,
+      label6: NaN,
+      label8: NaN,
+      parameterControlsEnabled: NaN,
+      status: NaN,
+      frameSerial: NaN,
+      pictureDescription: NaN,
+      ended: false,
+    };
     /** @type {number[] | null} times of the ticks, kept only while someone measures */
     this.tickTimes = null;
     /** @type {TForm4 | null} made on its first opening */
@@ -112,35 +123,60 @@ export class TForm1 {
    * when there is something new.
    */
   Apply() {
-    const view = this.model.View();
+    const share = this.share;
+    share.Take();
+    const word = share.word;
+    const text = share.text;
     const was = this.shown;
-    for (const id of kParameterControls) {
-      const position = view.positions[id];
+    for (let i = 0; i < kParameterControls.length; ++i) {
+      const id = kParameterControls[i];
+      const position = share.Word(word[id]);
       const control = this[id];
-      if (was?.positions[id] === position) continue;
+      if (was.positions[i] === position) continue;
+      was.positions[i] = position;
       if (control instanceof HTMLSelectElement) control.selectedIndex = position;
       else control.value = String(position);
     }
-    if (was?.label2 !== view.label2) this.Label2.value = view.label2;
-    if (was?.label4 !== view.label4) this.Label4.value = view.label4;
-    if (was?.label6 !== view.label6) this.Label6.value = view.label6;
-    if (was?.label8 !== view.label8) this.Label8.value = view.label8;
-    if (was?.parameterControlsEnabled !== view.parameterControlsEnabled)
-      for (const id of kParameterControls) this[id].disabled = !view.parameterControlsEnabled;
-    if (was?.status !== view.status) this.StaticText1.textContent = this.core.TextOf(view.status);
+    if (was.label2 !== share.Serial(text.label2)) this.Label2.value = share.Text(text.label2);
+    if (was.label4 !== share.Serial(text.label4)) this.Label4.value = share.Text(text.label4);
+    if (was.label6 !== share.Serial(text.label6)) this.Label6.value = share.Text(text.label6);
+    if (was.label8 !== share.Serial(text.label8)) this.Label8.value = share.Text(text.label8);
+    was.label2 = share.Serial(text.label2);
+    was.label4 = share.Serial(text.label4);
+    was.label6 = share.Serial(text.label6);
+    was.label8 = share.Serial(text.label8);
+    const enabled = share.Word(word.parameterControlsEnabled);
+    if (was.parameterControlsEnabled !== enabled)
+      for (const id of kParameterControls) this[id].disabled = enabled === 0;
+    was.parameterControlsEnabled = enabled;
+    const status = share.Word(word.status);
+    if (was.status !== status) this.StaticText1.textContent = this.core.TextOf(status);
+    was.status = status;
     // A new interval starts counting from now; a timer that runs already
     // keeps its rhythm.
-    if (this.Timer1.Interval !== view.timerIntervalMs) this.Timer1.Interval = view.timerIntervalMs;
-    if (this.Timer1.Enabled !== view.timerEnabled) this.Timer1.Enabled = view.timerEnabled;
-    if (was?.frameSerial !== view.frameSerial) {
-      this.frameCalls = this.model.FrameCalls();
+    const interval = share.Word(word.timerIntervalMs);
+    if (this.Timer1.Interval !== interval) this.Timer1.Interval = interval;
+    const timerEnabled = share.Word(word.timerEnabled) !== 0;
+    if (this.Timer1.Enabled !== timerEnabled) this.Timer1.Enabled = timerEnabled;
+    const frameSerial = share.Word(word.frameSerial);
+    if (was.frameSerial !== frameSerial) {
+      was.frameSerial = frameSerial;
       this.Paint();
     }
     // Setting the description announces it: only when it changes.
-    if (was?.pictureDescription !== view.pictureDescription) this.wykres1Opis.textContent = view.pictureDescription;
-    this.shown = view;
-    if (this.Form4?.Visible) this.Form4.Apply(this.model);
-    if (view.ended && !was?.ended) this.ShowEnded();
+    const description = share.Serial(text.pictureDescription);
+    if (was.pictureDescription !== description) this.wykres1Opis.textContent = share.Text(text.pictureDescription);
+    was.pictureDescription = description;
+    const ended = share.Word(word.ended) !== 0;
+    const wasEnded = was.ended;
+    was.ended = ended;
+    if (this.Form4?.Visible) this.Form4.Apply(this.model, share);
+    if (ended && !wasEnded) this.ShowEnded();
+  }
+
+  /** @returns {import('./replay.js').DrawCall[]} the picture's drawing calls, for the page's tests */
+  get frameCalls() {
+    return this.share.Calls();
   }
 
   /** Paints the picture at its displayed size in device pixels. */
@@ -154,7 +190,7 @@ export class TForm1 {
       this.context.fillStyle = getComputedStyle(this.Form1).backgroundColor;
       this.context.fillRect(0, 0, bitmap.width, bitmap.height);
     }
-    ReplayFrame(this.context, this.frameCalls, ratio);
+    ReplayFrame(this.context, this.share, ratio);
   }
 
   /** Redraws the last frame, without a step, when the page's zoom or the screen changes. */
@@ -200,7 +236,7 @@ export class TForm1 {
 
   Timer1Timer() {
     this.tickTimes?.push(performance.now());
-    this.model.Timer1Timer();
+    this.share.Timer();
     this.Apply();
   }
 
@@ -256,7 +292,7 @@ export class TForm1 {
     }
     const opening = !this.Form4.Visible;
     this.Form4.Show(this.Form1);
-    if (opening) this.Form4.Apply(this.model);
+    if (opening) this.Form4.Apply(this.model, this.share);
   }
 
   /** @param {number} entry of the Tempo box */

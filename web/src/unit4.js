@@ -15,7 +15,10 @@ import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
  *   srodek1Click(on: boolean): void,
  *   bezScian1Click(on: boolean): void,
  * }} Form4Handlers
- * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, key: string }} Bar
+ * A bar's elements, the key of what they show ('' writes the bar again at
+ * the next Apply) and the share's serial of the bar they show.
+ * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, key: string,
+ *             serial: number }} Bar
  */
 
 /**
@@ -65,6 +68,7 @@ export class TForm4 {
         text: /** @type {HTMLElement} */ (meter.querySelector('.value')),
         signed: i <= 3,
         key: '',
+        serial: NaN,
       });
     }
     /** @type {import('./core.js').MainWindowModel | null} */
@@ -74,6 +78,8 @@ export class TForm4 {
     this.pelna1 = PomiaryControl('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
     this.returnFocusTo = null;
+    /** What the window shows: the texts' serials, the push's line shown, the table's run and rows (NaN: not yet). */
+    this.shown = { wallPush: NaN, wallPushShown: NaN, recordFull: NaN, resets: NaN, eventCount: NaN };
 
     this.tempo1.replaceChildren(...core.TempoEntries().map((entry) => new Option(entry)));
     PomiaryControl('naglowki1').replaceChildren(
@@ -181,36 +187,67 @@ export class TForm4 {
   /**
    * Applies the model's "Pomiary": the bars, the wall's push, Krok, the run
    * options and the rows not shown yet, the newest one in view; a new run
-   * starts the table again.
+   * starts the table again. Numbers and texts' serials come from the share;
+   * a text is fetched and an element written only when it changed.
    * @param {import('./core.js').MainWindowModel} model
+   * @param {import('./replay.js').TPageShare} share the model's
    */
-  Apply(model) {
+  Apply(model, share) {
     this.model = model;
-    const view = model.Pomiary();
-    for (const [i, bar] of this.bars.entries()) this.ShowBar(bar, view.bars[i]);
-    if (this.Krok1.disabled !== !view.krokEnabled) this.Krok1.disabled = !view.krokEnabled;
-    if (this.tempo1.selectedIndex !== view.tempoEntry) this.tempo1.selectedIndex = view.tempoEntry;
-    if (this.zatrzymaj1.checked !== view.stopAtCollision) this.zatrzymaj1.checked = view.stopAtCollision;
-    if (this.srodek1.checked !== view.centreOfMass) this.srodek1.checked = view.centreOfMass;
-    if (this.bezScian1.checked !== view.noWalls) this.bezScian1.checked = view.noWalls;
-    if (this.bezScian1.disabled !== !view.noWallsEnabled) this.bezScian1.disabled = !view.noWallsEnabled;
-    this.ShowWallPush(view.wallPush);
+    share.TakePomiary();
+    const word = share.word;
+    const text = share.text;
+    for (let i = 0; i < kBarCount; ++i) this.ShowBar(this.bars[i], share, i);
+    const krokEnabled = share.Word(word.krokEnabled) !== 0;
+    if (this.Krok1.disabled !== !krokEnabled) this.Krok1.disabled = !krokEnabled;
+    const tempoEntry = share.Word(word.tempoEntry);
+    if (this.tempo1.selectedIndex !== tempoEntry) this.tempo1.selectedIndex = tempoEntry;
+    const stopAtCollision = share.Word(word.stopAtCollision) !== 0;
+    if (this.zatrzymaj1.checked !== stopAtCollision) this.zatrzymaj1.checked = stopAtCollision;
+    const centreOfMass = share.Word(word.centreOfMass) !== 0;
+    if (this.srodek1.checked !== centreOfMass) this.srodek1.checked = centreOfMass;
+    const noWalls = share.Word(word.noWalls) !== 0;
+    if (this.bezScian1.checked !== noWalls) this.bezScian1.checked = noWalls;
+    const noWallsEnabled = share.Word(word.noWallsEnabled) !== 0;
+    if (this.bezScian1.disabled !== !noWallsEnabled) this.bezScian1.disabled = !noWallsEnabled;
+    this.ShowWallPush(share);
 
-    if (this.pelna1.textContent !== view.recordFull) {
-      this.pelna1.textContent = view.recordFull;
-      this.pelna1.hidden = view.recordFull === '';
+    const shown = this.shown;
+    const recordFull = share.Serial(text.recordFull);
+    if (shown.recordFull !== recordFull) {
+      shown.recordFull = recordFull;
+      const line = share.Text(text.recordFull);
+      if (this.pelna1.textContent !== line) {
+        this.pelna1.textContent = line;
+        this.pelna1.hidden = line === '';
+      }
     }
-    this.table.Apply(model);
+    // The table reads the model only when its run or its rows moved.
+    const resets = share.Word(word.resets);
+    const eventCount = share.Word(word.eventCount);
+    if (shown.resets !== resets || shown.eventCount !== eventCount) {
+      shown.resets = resets;
+      shown.eventCount = eventCount;
+      this.table.Apply(model);
+    }
   }
 
   /**
    * One bar: its length from the zero line on its group's scale, its value
    * written on it and given to screen readers. Changes the page only where
-   * the text or the length changed.
+   * the text or the length changed; reads its numbers only when the share
+   * says the value, the scale or the text changed.
    * @param {Bar} bar
-   * @param {import('./core.js').BarView} shown
+   * @param {import('./replay.js').TPageShare} share
+   * @param {number} i the bar's number, 0 to 5
    */
-  ShowBar(bar, { value, scale, text }) {
+  ShowBar(bar, share, i) {
+    const serial = share.Word(share.word.barSerials + i);
+    if (bar.key !== '' && bar.serial === serial) return;
+    bar.serial = serial;
+    const value = share.Double(share.layout.doubles.barValues + i);
+    const scale = share.Double(share.layout.doubles.barScales + i);
+    const text = share.Text(share.text.bar1 + i);
     const fraction = scale > 0 ? Math.max(-1, Math.min(1, value / scale)) : 0;
     // Percent of the track: a signed bar has half of it on each side of zero.
     const length = `${(Math.abs(fraction) * (bar.signed ? 50 : 100)).toFixed(2)}%`;
@@ -232,12 +269,22 @@ export class TForm4 {
   /**
    * The wall's push by the system's momentum bar, from the first wall bounce
    * on; its line keeps its room while there is none, so nothing moves.
-   * @param {import('./core.js').WallPushView} push
+   * @param {import('./replay.js').TPageShare} share
    */
-  ShowWallPush({ shown, text }) {
-    if (this.pchniecie1.textContent !== text) this.pchniecie1.textContent = text;
-    const hidden = shown ? '' : 'hidden';
-    if (this.pchniecie1.style.visibility !== hidden) this.pchniecie1.style.visibility = hidden;
+  ShowWallPush(share) {
+    const shown = this.shown;
+    const serial = share.Serial(share.text.wallPush);
+    if (shown.wallPush !== serial) {
+      shown.wallPush = serial;
+      const text = share.Text(share.text.wallPush);
+      if (this.pchniecie1.textContent !== text) this.pchniecie1.textContent = text;
+    }
+    const pushShown = share.Word(share.word.wallPushShown);
+    if (shown.wallPushShown !== pushShown) {
+      shown.wallPushShown = pushShown;
+      const hidden = pushShown !== 0 ? '' : 'hidden';
+      if (this.pchniecie1.style.visibility !== hidden) this.pchniecie1.style.visibility = hidden;
+    }
   }
 
   async Kopiuj1Click() {
