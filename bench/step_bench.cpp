@@ -1,7 +1,9 @@
-// The step and the arrow tips alone, built once with each arithmetic
-// (step_bench_x87, step_bench_portable), and the portable type's operations.
+// The step and the arrow tips alone and one tick of the main window, built
+// once with each arithmetic (step_bench_x87, step_bench_portable), and the
+// portable type's operations.
 #include "core/extended.h"
 #include "core/sim_state.h"
+#include "core/window_model.h"
 #include "running_defaults.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +31,21 @@ void BM_AdvanceFrame(benchmark::State& state) {
     state.SetLabel(KULOMIR_PORTABLE_EXTENDED ? "portable" : "x87");
 }
 BENCHMARK(BM_AdvanceFrame);
+
+// One tick of the running main window as a face asks for it: the step, the
+// drawing list, the view with its labels and the picture's description.
+void BM_ModelTick(benchmark::State& state) {
+    MainWindowModel model;
+    model.FormCreate();
+    model.Start1Click();
+    for (auto _ : state) {
+        model.Timer1Timer();
+        benchmark::DoNotOptimize(model.View().pictureDescription.data());
+        benchmark::DoNotOptimize(model.FrameCalls().data());
+    }
+    state.SetLabel(KULOMIR_PORTABLE_EXTENDED ? "portable" : "x87");
+}
+BENCHMARK(BM_ModelTick);
 
 // One operation of Extended on values like the step's.
 template <typename Op> void Operation(benchmark::State& state, Op op) {

@@ -4,6 +4,9 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 
+#include <array>
+#include <cstring>
+
 namespace kulomir {
 
 namespace {
@@ -66,7 +69,25 @@ void AddText(std::vector<DrawCall>& out, std::int32_t x, std::string text) {
 
 } // namespace
 
-std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::string_view decimalSeparator) {
+namespace {
+
+// The last text written for each ball, and what it was written from. A
+// velocity changes only at a bounce or a collision, and the picture and its
+// description ask for the same text every frame; with the portable 80-bit
+// arithmetic (the page's) the division and the decimal digits are the most
+// costly part of a frame. The text depends on nothing but these inputs, so
+// an equal input (bit for bit: -0 and 0 write differently) gives it back.
+struct VelocityTextMemo {
+    bool filled = false;
+    double velocity = 0;
+    std::int32_t vscale = 0;
+    std::string decimalSeparator;
+    std::string text;
+};
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+std::string WriteVelocityText(int ball, double velocity, std::int32_t vscale, std::string_view decimalSeparator) {
     // The division stays in extended precision, as the value handed to the
     // fixed format always was.
     const Extended value = Extended(velocity) / Extended(vscale);
@@ -75,6 +96,24 @@ std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::st
     text += " = ";
     text += FloatToStrF(value, 4, 2, decimalSeparator);
     return text;
+}
+
+} // namespace
+
+std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::string_view decimalSeparator) {
+    if (ball != 1 && ball != 2)
+        return WriteVelocityText(ball, velocity, vscale, decimalSeparator);
+    thread_local std::array<VelocityTextMemo, 2> memos;
+    VelocityTextMemo& memo = memos[static_cast<std::size_t>(ball - 1)];
+    if (!memo.filled || !SameBits(memo.velocity, velocity) || memo.vscale != vscale ||
+        memo.decimalSeparator != decimalSeparator) {
+        memo.text = WriteVelocityText(ball, velocity, vscale, decimalSeparator);
+        memo.velocity = velocity;
+        memo.vscale = vscale;
+        memo.decimalSeparator = decimalSeparator;
+        memo.filled = true;
+    }
+    return memo.text;
 }
 
 void CentreOfMassMark(const TSimState& s, std::vector<DrawCall>& out) {

@@ -199,5 +199,32 @@ TEST(VelocityTextTest, TrackBarUnitsWithTheGivenSeparator) {
     EXPECT_EQ(VelocityText(2, -0.05, 10, "\u066B"), " v2 = -0\u066B01");
 }
 
+// The text of a ball is kept from one frame to the next; each call below
+// changes one input of the one before, and must be written anew.
+TEST(VelocityTextTest, EachChangedInputWritesTheTextAnew) {
+    struct Case {
+        int ball;
+        double velocity;
+        std::int32_t vscale;
+        const char* separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 40.0, 10, ",", " v1 = 4,00"},   {1, 40.0, 10, ",", " v1 = 4,00"}, {1, 40.0, 10, ".", " v1 = 4.00"},
+        {1, 40.0, 20, ".", " v1 = 2.00"},   {1, 41.0, 20, ".", " v1 = 2.05"}, {2, 41.0, 20, ".", " v2 = 2.05"},
+        {1, -41.0, 20, ".", " v1 = -2.05"}, {1, 40.0, 10, ",", " v1 = 4,00"}, {3, 40.0, 10, ",", " v3 = 4,00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VelocityText(c.ball, c.velocity, c.vscale, c.separator), c.text) << c.ball << " " << c.velocity;
+    // Zero and minus zero compare equal but are different inputs: each is
+    // written as it would be with nothing kept before it.
+    VelocityText(1, 5.0, 10, ",");
+    const std::string minusZero = VelocityText(1, -0.0, 10, ",");
+    VelocityText(1, 5.0, 10, ",");
+    const std::string zero = VelocityText(1, 0.0, 10, ",");
+    EXPECT_EQ(VelocityText(1, -0.0, 10, ","), minusZero);
+    EXPECT_EQ(VelocityText(1, 0.0, 10, ","), zero);
+}
+
 } // namespace
 } // namespace kulomir
