@@ -37,9 +37,9 @@ done
 build=${KULOMIR_BUILD_DIR:-$build}
 
 bash scripts/deps.sh
-# The browser tests' driver, the type checker and the minifier of the page,
+# The browser tests' driver, the type checker, the minifier and the deflate of the page,
 # as pinned in package-lock.json.
-[ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] && [ -d node_modules/terser ] ||
+[ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] && [ -d node_modules/terser ] && [ -d node_modules/pako ] ||
   npm ci --no-audit --no-fund
 
 # A folder configured before keeps its generator (CMake refuses to change

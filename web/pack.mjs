@@ -6,7 +6,7 @@
 // where the template asks for it (the generator's metadata and the Koniec
 // screen), so that two copies of the page tell which release each is. The
 // result asks for nothing outside itself, and the same inputs give the same
-// bytes (zlib at a fixed level, terser with fixed options, both pinned).
+// bytes (pako's deflate at a fixed level, terser with fixed options, both pinned).
 //
 // node pack.mjs --template index.html --style styles.css --core kulomir-core.js
 //   --wasm kulomir-core.wasm --icon icon.png --banner banner.jpg --homepage URL --version V
@@ -14,7 +14,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
 import { parseArgs } from 'node:util';
-import { gzipSync } from 'node:zlib';
+import { gzip } from 'pako';
 import { minify } from 'terser';
 
 const { values: o, positionals: modules } = parseArgs({
@@ -113,8 +113,10 @@ async function Minify(code, module) {
 }
 
 // gzip's header holds no time and no name here, so the bytes follow the
-// wasm's alone.
-const wasmGzip = gzipSync(readFileSync(o.wasm), { level: 9 });
+// wasm's alone. The deflate is pako's, written in JavaScript: node's own
+// zlib is the one node was built with (Debian's node takes the system's,
+// other builds their own), and the two give different streams.
+const wasmGzip = Buffer.from(gzip(readFileSync(o.wasm), { level: 9 }));
 
 const parts = {
   '/*@KULOMIR_STYLE@*/': read(o.style),
