@@ -524,14 +524,9 @@ EMSCRIPTEN_KEEPALIVE void kulomir_share_take_pomiary(PageShare* share) { share->
 }
 
 EMSCRIPTEN_BINDINGS(kulomir) {
-    using emscripten::index;
-    using emscripten::value_array;
     using emscripten::value_object;
-    using kulomir::BarView;
     using kulomir::MainWindowView;
-    using kulomir::PomiaryView;
     using kulomir::TSimState;
-    using kulomir::WallPushView;
 
     value_object<ControlPositions>("ControlPositions")
         .field("suwakv1", &ControlPositions::suwakv1)
@@ -556,34 +551,6 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .field(
             "frameSerial", +[](const MainWindowView& v) { return static_cast<double>(v.frameSerial); },
             +[](MainWindowView& v, double serial) { v.frameSerial = static_cast<long long>(serial); });
-    value_object<BarView>("BarView")
-        .field("value", &BarView::value)
-        .field("scale", &BarView::scale)
-        .field("text", &BarView::text);
-    value_array<std::array<BarView, 6>>("Bars")
-        .element(index<0>())
-        .element(index<1>())
-        .element(index<2>())
-        .element(index<3>())
-        .element(index<4>())
-        .element(index<5>());
-    value_object<WallPushView>("WallPushView")
-        .field("shown", &WallPushView::shown)
-        .field("deltaP", &WallPushView::deltaP)
-        .field(
-            "frame", +[](const WallPushView& v) { return static_cast<double>(v.frame); },
-            +[](WallPushView& v, double frame) { v.frame = static_cast<long long>(frame); })
-        .field("text", &WallPushView::text);
-    value_object<PomiaryView>("PomiaryView")
-        .field("bars", &PomiaryView::bars)
-        .field("wallPush", &PomiaryView::wallPush)
-        .field("krokEnabled", &PomiaryView::krokEnabled)
-        .field("tempoEntry", &PomiaryView::tempoEntry)
-        .field("stopAtCollision", &PomiaryView::stopAtCollision)
-        .field("centreOfMass", &PomiaryView::centreOfMass)
-        .field("noWalls", &PomiaryView::noWalls)
-        .field("noWallsEnabled", &PomiaryView::noWallsEnabled)
-        .field("recordFull", &PomiaryView::recordFull);
     value_object<TSimState>("TSimState")
         .field("dt", &TSimState::dt)
         .field("e", &TSimState::e)
@@ -621,7 +588,6 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("srodek1Click", &MainWindowModel::srodek1Click)
         .function("bezScian1Click", &MainWindowModel::bezScian1Click)
         .function("View", &MainWindowModel::View)
-        .function("Pomiary", &MainWindowModel::Pomiary)
         .function("State", &MainWindowModel::State)
         .function("Frame", &Frame)
         .function("Resets", &Resets)

@@ -10,11 +10,6 @@
  * @typedef {{ positions: ControlPositions, label2: string, label4: string, label6: string, label8: string,
  *             parameterControlsEnabled: boolean, status: number, timerEnabled: boolean, timerIntervalMs: number,
  *             ended: boolean, pictureDescription: string, frameSerial: number }} MainWindowView
- * @typedef {{ value: number, scale: number, text: string }} BarView
- * @typedef {{ shown: boolean, deltaP: number, frame: number, text: string }} WallPushView
- * @typedef {{ bars: BarView[], wallPush: WallPushView, krokEnabled: boolean, tempoEntry: number,
- *             stopAtCollision: boolean, centreOfMass: boolean, noWalls: boolean,
- *             noWallsEnabled: boolean, recordFull: string }} PomiaryView
  * @typedef {{
  *   FormCreate(positions: ControlPositions): void,
  *   suwakv1Change(position: number): void, suwakv2Change(position: number): void,
@@ -23,7 +18,7 @@
  *   Timer1Timer(): void, Start1Click(): void, Stop11Click(): void, Wyczysc1Click(): void, Koniec1Click(): void,
  *   tempo1Change(entry: number): void, Krok1Click(): void,
  *   zatrzymaj1Click(on: boolean): void, srodek1Click(on: boolean): void, bezScian1Click(on: boolean): void,
- *   View(): MainWindowView, Pomiary(): PomiaryView, State(): SimState,
+ *   View(): MainWindowView, State(): SimState,
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
  *   EventTableText(): string, EventLogText(): string, UsePageLanguage(): void,
  *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string,

@@ -24,6 +24,8 @@ function Control(id) {
 
 /** The track bars and the box, as the model's positions name them. */
 const kParameterControls = /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1']);
+/** The labels beside the track bars, each with the view's text it shows. */
+const kValueLabels = /** @type {const} */ ([['Label2', 'label2'], ['Label4', 'label4'], ['Label6', 'label6'], ['Label8', 'label8']]);
 
 export class TForm1 {
   /**
@@ -137,14 +139,12 @@ export class TForm1 {
       if (control instanceof HTMLSelectElement) control.selectedIndex = position;
       else control.value = String(position);
     }
-    if (was.label2 !== share.Serial(text.label2)) this.Label2.value = share.Text(text.label2);
-    if (was.label4 !== share.Serial(text.label4)) this.Label4.value = share.Text(text.label4);
-    if (was.label6 !== share.Serial(text.label6)) this.Label6.value = share.Text(text.label6);
-    if (was.label8 !== share.Serial(text.label8)) this.Label8.value = share.Text(text.label8);
-    was.label2 = share.Serial(text.label2);
-    was.label4 = share.Serial(text.label4);
-    was.label6 = share.Serial(text.label6);
-    was.label8 = share.Serial(text.label8);
+    for (const [label, key] of kValueLabels) {
+      const serial = share.Serial(text[key]);
+      if (was[key] === serial) continue;
+      was[key] = serial;
+      this[label].value = share.Text(text[key]);
+    }
     const enabled = share.Word(word.parameterControlsEnabled);
     if (was.parameterControlsEnabled !== enabled)
       for (const id of kParameterControls) this[id].disabled = enabled === 0;
