@@ -3,7 +3,8 @@
 # of a menu bar.
 #
 # start_xvfb: starts Xvfb on a display it picks itself (it tells the number
-# through a pipe), sets xvfb_pid for the caller's cleanup and exports DISPLAY.
+# through a pipe), sets xvfb_pid for the caller's cleanup, exports DISPLAY
+# and returns once the server answers a client.
 # Needs $work, a folder for Xvfb's log. XVFB_SCREEN gives another screen
 # size (default 1024x768x24).
 start_xvfb() {
@@ -12,6 +13,11 @@ start_xvfb() {
   local display
   read -r -t 20 display <&3 || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
   export DISPLAY=":$display"
+  # A server that has just named its display now and then refuses its first
+  # client on a busy machine: the caller's program starts once it answers.
+  for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "FAIL: Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")" >&2
+  exit 1
 }
 
 # wait_for_window TITLE: waits up to 10 s for a visible window of exactly

@@ -38,11 +38,10 @@ screen() {
   local size=$1 scale=$2
   local screen_w=${size%x*} screen_h=${size#*x}
   local wid="" attempt
-  # A server that has just named its display now and then refuses the first
-  # client on a busy machine: a fresh server, up to three times.
+  # A program that still finds no window (a busy machine): a fresh server,
+  # up to three times.
   for attempt in 1 2 3; do
     XVFB_SCREEN=${size}x24 start_xvfb
-    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
     QT_SCALE_FACTOR=$scale "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
     wid=$(wait_for_window 'Kulomir 1D') && break
