@@ -1,16 +1,20 @@
-// Open to first picture, as a ratio to a floor: the page and a floor page of
-// exactly the same size (first_picture_floor.html: a canvas drawn by an
-// inline script, the rest of its bytes inert) are opened alternately in one
-// browser, each in a new tab, the order swapped every round so that neither
-// always follows the other. Both note the time of their first picture on the
-// page's clock (from the start of the navigation): the page in
-// `kulomirTest.firstFrame`, the floor in `floorFirstFrame`; the browser's
-// first contentful paint of each is read too, the time the picture reached
-// the screen. The figure is the median of the page over the median of the
-// floor; the machine's load moves both alike. run_bench.mjs measures it among its figures; alone:
+// Open to first picture, as a ratio to floors: the page and two floor pages
+// of exactly the same size are opened in turns in one browser, each in a new
+// tab, the order rotated every round so that none always follows another.
+// The bare floor (first_picture_floor.html: a canvas drawn by an inline
+// script, the rest of its bytes inert) is the goal's; the window floor (the
+// page's own markup and styles with its scripts made inert, its window laid
+// out and its canvas drawn by an inline script, WriteWindowFloor) is the
+// least any page showing this window with its picture can take. Each notes
+// the time of its first picture on the page's clock (from the start of the
+// navigation): the page in `kulomirTest.firstFrame`, the floors in
+// `floorFirstFrame`; the browser's first contentful paint of each is read
+// too, the time the picture reached the screen. The figures are ratios of
+// medians; the machine's load moves all alike. run_bench.mjs measures it
+// among its figures; alone:
 //
 // The main thread's CPU up to the first picture, from a trace of each
-// opening, is measured too, in alternated rounds of its own.
+// opening, is measured too, in rounds of its own.
 //
 // node bench/web/first_picture.mjs [build-web/kulomir.html [rounds [traced rounds]]]
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -117,68 +121,105 @@ async function OpenOnce(browser, url, floor, traced = false) {
 }
 
 /**
- * Measures the page against its floor and prints the figures.
+ * Writes the window floor for the page at `pagePath` into `folder`: the
+ * page's own bytes, its markup and styles, with each of its scripts made
+ * inert and its main window shown, and at its end an inline script that lays
+ * the window out and draws the picture as first_picture_floor.html does. It
+ * is what any page showing this window with its picture cannot do without:
+ * read all its bytes, parse its markup and styles, lay out the window and
+ * draw. Its menus and labels are empty (the page's texts come from the
+ * core), so it is a little lighter than the real window. Exactly the page's
+ * size: the inert wasm gives up the bytes the changes add.
+ * @param {string} pagePath
+ * @param {string} folder
+ * @returns {string} the window floor's path
+ */
+export function WriteWindowFloor(pagePath, folder) {
+  const bytes = statSync(pagePath).size;
+  let html = readFileSync(pagePath, 'utf8');
+  const inert = '<script type="text/plain">';
+  html = html.replace(/<script(?: type="module")?>/g, inert);
+  const hidden = /(<main id="Form1"[^>]*?) style="visibility: hidden; display: none"/;
+  if (!hidden.test(html)) throw new Error('first_picture.mjs: the page\'s main window is not where the window floor looks');
+  html = html.replace(hidden, '$1');
+  const draw = readFileSync(kFloorTemplate, 'utf8').match(/<script>\n(const context[\s\S]*?)<\/script>/)?.[1];
+  if (!draw) throw new Error('first_picture.mjs: no drawing script in the floor');
+  // The window laid out first, as the page must before its picture.
+  html = html.replace('</body>', () => `<script>\ndocument.getElementById('Form1').getBoundingClientRect();\n${draw}</script>\n</body>`);
+  const over = Buffer.byteLength(html) - bytes;
+  const wasm = /(<script type="application\/octet-stream" id="KulomirWasm">)([A-Za-z0-9+/=]*)/;
+  const found = wasm.exec(html);
+  if (!found || found[2].length <= over) throw new Error('first_picture.mjs: no inert wasm to give up bytes');
+  html = html.replace(wasm, (_, tag, data) => tag + (over >= 0 ? data.slice(over) : data + 'A'.repeat(-over)));
+  const path = join(folder, 'first-picture-window-floor.html');
+  writeFileSync(path, html);
+  if (statSync(path).size !== bytes) throw new Error('first_picture.mjs: the window floor is not the page\'s size');
+  return path;
+}
+
+/**
+ * Measures the page against its floors and prints the figures: the bare
+ * floor (the goal's) and the window floor (the least a page showing this
+ * window can take), opened in turns with the page, the order rotated every
+ * round so that none always follows another.
  * @param {import('puppeteer-core').Browser} browser
  * @param {string} pagePath
- * @param {string} folder where the floor page is written
+ * @param {string} folder where the floor pages are written
  * @param {{ rounds?: number, goal?: number, tracedRounds?: number }} options
  */
 export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 15, goal = 1.5, tracedRounds = 6 } = {}) {
   const bytes = statSync(pagePath).size;
-  const pageUrl = pathToFileURL(pagePath).href;
-  const floorUrl = pathToFileURL(WriteFirstPictureFloor(bytes, folder)).href;
-  /** @type {number[]} */ const pageTimes = [];
-  /** @type {number[]} */ const floorTimes = [];
+  const subjects = [
+    { name: 'page', url: pathToFileURL(pagePath).href, floor: false },
+    { name: 'floor', url: pathToFileURL(WriteFirstPictureFloor(bytes, folder)).href, floor: true },
+    { name: 'window floor', url: pathToFileURL(WriteWindowFloor(pagePath, folder)).href, floor: true },
+  ];
+  /** @type {Record<string, { times: number[], paints: number[], cpu: number[] }>} */
+  const seen = Object.fromEntries(subjects.map((s) => [s.name, { times: [], paints: [], cpu: [] }]));
   /** @type {number[]} */ const ratios = [];
-  /** @type {number[]} */ const pagePaints = [];
-  /** @type {number[]} */ const floorPaints = [];
   /** @type {Record<string, number[]>} */ const stages = {};
   // A first round of each warms the browser's caches and is not counted.
-  await OpenOnce(browser, pageUrl, false);
-  await OpenOnce(browser, floorUrl, true);
+  for (const subject of subjects) await OpenOnce(browser, subject.url, subject.floor);
+  const Rotated = (/** @type {number} */ round) => subjects.map((_, i) => subjects[(i + round) % subjects.length]);
   for (let round = 0; round < rounds; ++round) {
-    const order = round % 2 === 0 ? [false, true] : [true, false];
     /** @type {Record<string, number>} */ const got = {};
-    for (const floor of order) {
-      const { firstPicture, firstPaint, marks } = await OpenOnce(browser, floor ? floorUrl : pageUrl, floor);
-      got[floor ? 'floor' : 'page'] = firstPicture;
-      (floor ? floorPaints : pagePaints).push(firstPaint);
-      if (!floor) for (const [name, at] of marks) (stages[name] ??= []).push(at);
+    for (const subject of Rotated(round)) {
+      const { firstPicture, firstPaint, marks } = await OpenOnce(browser, subject.url, subject.floor);
+      got[subject.name] = firstPicture;
+      seen[subject.name].times.push(firstPicture);
+      seen[subject.name].paints.push(firstPaint);
+      if (!subject.floor) for (const [name, at] of marks) (stages[name] ??= []).push(at);
     }
-    pageTimes.push(got.page);
-    floorTimes.push(got.floor);
     ratios.push(got.page / got.floor);
   }
   // Then the main thread's CPU, in rounds of their own: tracing slows the
   // opening a little, so the times above are measured without it.
-  /** @type {number[]} */ const pageCpu = [];
-  /** @type {number[]} */ const floorCpu = [];
   for (let round = 0; round < tracedRounds; ++round) {
-    for (const floor of round % 2 === 0 ? [false, true] : [true, false]) {
-      const { cpu } = await OpenOnce(browser, floor ? floorUrl : pageUrl, floor, true);
-      (floor ? floorCpu : pageCpu).push(cpu);
+    for (const subject of Rotated(round)) {
+      const { cpu } = await OpenOnce(browser, subject.url, subject.floor, true);
+      seen[subject.name].cpu.push(cpu);
     }
   }
   const spread = (/** @type {number[]} */ v) =>
     `median ${Quantile(v, 0.5).toFixed(1)} ms (quartiles ${Quantile(v, 0.25).toFixed(1)}..${Quantile(v, 0.75).toFixed(1)}, ` +
     `min ${Math.min(...v).toFixed(1)}, max ${Math.max(...v).toFixed(1)})`;
-  const ratio = Quantile(pageTimes, 0.5) / Quantile(floorTimes, 0.5);
-  console.log(`open to first picture, ${rounds} alternated rounds, page and floor of ${bytes} bytes each:`);
-  console.log(`  page  ${spread(pageTimes)}`);
-  console.log(`  floor ${spread(floorTimes)}`);
-  console.log(
-    `  ratio of the medians ${ratio.toFixed(2)} (goal at most ${goal}); ` +
-      `per round: median ${Quantile(ratios, 0.5).toFixed(2)}, quartiles ${Quantile(ratios, 0.25).toFixed(2)}..${Quantile(ratios, 0.75).toFixed(2)}`,
-  );
-  const paintRatio = Quantile(pagePaints, 0.5) / Quantile(floorPaints, 0.5);
-  console.log(`  as painted (first contentful paint): page ${spread(pagePaints)}`);
-  console.log(`                                       floor ${spread(floorPaints)}`);
-  console.log(`  ratio of the painted medians ${paintRatio.toFixed(2)}`);
-  const cpuRatio = tracedRounds > 0 ? Quantile(pageCpu, 0.5) / Quantile(floorCpu, 0.5) : NaN;
+  const Median = (/** @type {string} */ name, /** @type {'times' | 'paints' | 'cpu'} */ what) => Quantile(seen[name][what], 0.5);
+  const Ratios = (/** @type {'times' | 'paints' | 'cpu'} */ what) =>
+    `page / floor ${(Median('page', what) / Median('floor', what)).toFixed(2)}, ` +
+    `page / window floor ${(Median('page', what) / Median('window floor', what)).toFixed(2)}, ` +
+    `window floor / floor ${(Median('window floor', what) / Median('floor', what)).toFixed(2)}`;
+  const ratio = Median('page', 'times') / Median('floor', 'times');
+  console.log(`open to first picture, ${rounds} rounds in turns, page and floors of ${bytes} bytes each:`);
+  for (const { name } of subjects) console.log(`  ${name.padEnd(12)} ${spread(seen[name].times)}`);
+  console.log(`  ratios of the medians: ${Ratios('times')} (goal: page / floor at most ${goal})`);
+  console.log(`  page / floor per round: median ${Quantile(ratios, 0.5).toFixed(2)}, quartiles ${Quantile(ratios, 0.25).toFixed(2)}..${Quantile(ratios, 0.75).toFixed(2)}`);
+  console.log('  as painted (first contentful paint):');
+  for (const { name } of subjects) console.log(`  ${name.padEnd(12)} ${spread(seen[name].paints)}`);
+  console.log(`  ratios of the medians: ${Ratios('paints')}`);
   if (tracedRounds > 0) {
-    console.log(`  main thread's CPU to the first picture, ${tracedRounds} traced rounds: page ${spread(pageCpu)}`);
-    console.log(`                                                       floor ${spread(floorCpu)}`);
-    console.log(`  ratio of the CPU medians ${cpuRatio.toFixed(2)}`);
+    console.log(`  main thread's CPU to the first picture, ${tracedRounds} traced rounds:`);
+    for (const { name } of subjects) console.log(`  ${name.padEnd(12)} ${spread(seen[name].cpu)}`);
+    console.log(`  ratios of the medians: ${Ratios('cpu')}`);
   }
   console.log(
     '  the page\'s medians: ' +
@@ -186,7 +227,7 @@ export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 
         .map(([name, times]) => `${name} ${Quantile(times, 0.5).toFixed(0)} ms`)
         .join(', '),
   );
-  return { bytes, pageTimes, floorTimes, ratio, pagePaints, floorPaints, paintRatio, pageCpu, floorCpu, cpuRatio };
+  return { bytes, seen, ratio, ratios };
 }
 
 if (import.meta.url === pathToFileURL(resolve(process.argv[1] ?? '')).href) {

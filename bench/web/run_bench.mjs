@@ -1,9 +1,10 @@
 // Benchmark of the web page in headless Chromium: the size of kulomir.html,
 // the time from opening the file to the first picture against a floor page
-// of the same size (first_picture.mjs, 15 alternated rounds), the cadence of
-// the timer's ticks over 10 s of animation, and the main thread's work while
-// animating against a bare canvas (cpu_bench.mjs; KULOMIR_BENCH_BASELINE
-// names another build of the page to measure in the same turns).
+// of the same size and against the page's own window with its scripts made
+// inert (first_picture.mjs, 15 rounds), the cadence of the timer's ticks
+// over 10 s of animation, and the main thread's work while animating against
+// a bare canvas (cpu_bench.mjs; KULOMIR_BENCH_BASELINE names another build of
+// the page to measure in the same turns).
 //
 // node bench/web/run_bench.mjs [build-web/kulomir.html]
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
