@@ -1,6 +1,6 @@
 // Packs the page into one HTML file: the core's script and its wasm (gzip,
 // as base64; the page inflates it with the browser's DecompressionStream),
-// the page's modules joined into one module script, both scripts minified,
+// the page's modules joined into one script, both scripts minified,
 // the styles, the icon and the banner as data addresses, the translation
 // catalogue read from the program's .ts files, and the program's version
 // where the template asks for it (the generator's metadata and the Koniec
@@ -8,11 +8,20 @@
 // result asks for nothing outside itself, and the same inputs give the same
 // bytes (pako's deflate at a fixed level, terser with fixed options, both pinned).
 //
+// The page opens on a start screen: the main window with its texts and its
+// first picture as the core shows them when the page opens, in each of its
+// languages, asked of the same core built for node (--start-core), and the
+// core's choice of language as a wasm of its own (--language-wasm), which the
+// page compiles at once, so that the start screen is drawn while the page is
+// still read, before the core itself has loaded.
+//
 // node pack.mjs --template index.html --style styles.css --core kulomir-core.js
-//   --wasm kulomir-core.wasm --icon icon.png --banner banner.jpg --homepage URL --version V
+//   --wasm kulomir-core.wasm --start-core kulomir-core-node.js --language-wasm kulomir-language.wasm --icon icon.png --banner banner.jpg --homepage URL --version V
 //   --ts kulomir_uk.ts --ts kulomir_en.ts --out kulomir.html module.js...
+import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { createRequire } from 'node:module';
+import { basename, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzip } from 'pako';
 import { minify } from 'terser';
@@ -20,13 +29,16 @@ import { minify } from 'terser';
 const { values: o, positionals: modules } = parseArgs({
   options: {
     ...Object.fromEntries(
-      ['template', 'style', 'core', 'wasm', 'icon', 'banner', 'homepage', 'version', 'out'].map((n) => [n, { type: 'string' }]),
+      ['template', 'style', 'core', 'wasm', 'start-core', 'language-wasm', 'icon', 'banner', 'homepage', 'version', 'out'].map((n) => [
+        n,
+        { type: 'string' },
+      ]),
     ),
     ts: { type: 'string', multiple: true },
   },
   allowPositionals: true,
 });
-for (const name of ['template', 'style', 'core', 'wasm', 'icon', 'banner', 'homepage', 'version', 'out', 'ts']) {
+for (const name of ['template', 'style', 'core', 'wasm', 'start-core', 'language-wasm', 'icon', 'banner', 'homepage', 'version', 'out', 'ts']) {
   if (!o[name]) throw new Error(`pack.mjs: --${name} is missing`);
 }
 if (!/^https?:\/\/[^\s"'\\<>]+$/.test(o.homepage)) throw new Error(`pack.mjs: not a web address: ${o.homepage}`);
@@ -74,7 +86,7 @@ const dataUrl = (path, type) => `data:${type};base64,${readFileSync(path).toStri
 const scriptSafe = (text) => text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
 
 // The modules are written as ES modules that import each other by relative
-// path; given in dependency order, they become one module by dropping the
+// path; given in dependency order, they become one script by dropping the
 // imports and the export keywords. Their top-level names do not clash.
 const joined = modules
   .map((path) => {
@@ -86,23 +98,109 @@ const joined = modules
   })
   .join('\n')
   .replaceAll('@KULOMIR_HOMEPAGE_URL@', o.homepage);
-const kCatalogueMark = '/*@KULOMIR_CATALOGUE@*/ {}';
-if (!joined.includes(kCatalogueMark)) throw new Error(`pack.mjs: ${kCatalogueMark} not in the modules`);
-// JSON is a JavaScript expression: the table goes in as it is.
-const app = joined.replace(kCatalogueMark, () => JSON.stringify(catalogue));
+// Joined, the modules are one scope, where a name declared twice would
+// quietly be the last one: node reads them as one module, which has it for
+// an error.
+const parsed = spawnSync(process.execPath, ['--input-type=module', '--check'], { input: joined, encoding: 'utf8' });
+if (parsed.status !== 0) throw new Error(`pack.mjs: the modules joined are not one module:\n${parsed.stderr}`);
+
+/**
+ * One language's texts as the page hands them to its core (i18n.js,
+ * UseLanguage): each source text and its translation, each ended by a NUL.
+ * @param {string} code
+ */
+const PackedCatalogue = (code) =>
+  Object.entries(catalogue[code] ?? {})
+    .map(([source, translation]) => `${source}\0${translation}\0`)
+    .join('');
+
+/**
+ * The main window as the page's core shows it when the page opens without a
+ * prepared case, in each language the core speaks (in the order of its
+ * languages, the order in which the language's wasm names them): the
+ * controls' texts, the positions and the track bars' ranges, the labels, the
+ * status line, the picture's description and the picture's drawing list as
+ * the core's share holds it. The core is the page's own, built for node;
+ * it is asked as the page asks it (main.js, unit1.js).
+ * @param {string} path kulomir-core-node.js
+ */
+async function StartScreens(path) {
+  // Handed its wasm, as the page hands its own: the loader would fetch it.
+  const core = await createRequire(import.meta.url)(resolve(path))({ wasmBinary: readFileSync(path.replace(/\.cjs$/, '.wasm')) });
+  const layout = core.PageShareLayout();
+  const stride = layout.columns.stride;
+  const languages = core.LanguageMenu().languages.map((/** @type {{ code: string }} */ l) => l.code);
+  const screens = languages.map((/** @type {string} */ code) => {
+    core.UsePageCatalogue(code, PackedCatalogue(code));
+    const model = new core.MainWindowModel(core.PageDecimalSeparator());
+    model.UsePageLanguage();
+    model.FormCreate(core.DefaultPositions());
+    const view = model.View();
+    const share = new core.PageShare(model);
+    core._kulomir_share_take(share.Address());
+    const words = new Int32Array(core.HEAPU8.buffer);
+    const at = share.WordsAddress() / 4;
+    const address = words[at + layout.words.frameAddress];
+    const count = address === 0 ? 0 : words[at + layout.words.frameCount];
+    const rows = Array.from(words.subarray(address / 4, address / 4 + count * stride));
+    /** @type {string[]} */
+    const frameTexts = [];
+    for (let i = 0; i < count; ++i) {
+      const index = rows[i * stride + layout.columns.text];
+      if (index >= 0) frameTexts[index] = share.FrameText(index);
+    }
+    const screen = {
+      code,
+      texts: core.ControlTexts(1).map((/** @type {{ control: string, role: string, text: string }} */ t) => [t.control, t.role, t.text]),
+      positions: view.positions,
+      labels: [view.label2, view.label4, view.label6, view.label8],
+      status: core.TextOf(view.status),
+      description: view.pictureDescription,
+      rows,
+      frameTexts: Array.from(frameTexts, (text) => text ?? ''),
+    };
+    share.delete();
+    model.delete();
+    return screen;
+  });
+  return {
+    languages: screens,
+    velocity: [core.kVelocityMin, core.kVelocityMax],
+    mass: [core.kMassMin, core.kMassMax],
+    colors: [core.clRed, core.clBlue],
+    columns: layout.columns,
+    ops: layout.ops,
+  };
+}
+
+/** @type {Record<string, string>} each mark in the modules, and what goes in its place */
+const appParts = {
+  // JSON is a JavaScript expression: the tables go in as they are.
+  '/*@KULOMIR_CATALOGUE@*/ {}': JSON.stringify(catalogue),
+  '/*@KULOMIR_START@*/ null': JSON.stringify(await StartScreens(o['start-core'])),
+  '@KULOMIR_LANGUAGE_WASM@': readFileSync(o['language-wasm']).toString('base64'),
+};
+let app = joined;
+for (const [mark, text] of Object.entries(appParts)) {
+  if (!app.includes(mark)) throw new Error(`pack.mjs: ${mark} not in the modules`);
+  app = app.replace(mark, () => text);
+}
+// One classic script, run where it stands as the page is read (a module
+// would wait for the end): the start screen is drawn before the browser's
+// first frame. Its names stay its own.
+app = `(() => {\n'use strict';\n${app}\n})();\n`;
 
 /**
  * A script made smaller: comments and spaces dropped, expressions folded,
- * local names shortened. Names other scripts or the tests reach (globals of
- * a classic script, properties such as `kulomirTest`) are kept; a module's
- * own top-level names are its own. Terser folds numbers with the browser's
- * own double arithmetic, so no value the page computes changes.
+ * local names shortened. Names other scripts or the tests reach (a classic
+ * script's globals, properties such as `kulomirTest`) are kept; the names
+ * inside the page's own function are its own. Terser folds numbers with the
+ * browser's own double arithmetic, so no value the page computes changes.
  * @param {string} code
- * @param {boolean} module
  */
-async function Minify(code, module) {
+async function Minify(code) {
   const result = await minify(code, {
-    module,
+    module: false,
     ecma: 2020,
     compress: { passes: 2 },
     mangle: true,
@@ -120,9 +218,9 @@ const wasmGzip = Buffer.from(gzip(readFileSync(o.wasm), { level: 9 }));
 
 const parts = {
   '/*@KULOMIR_STYLE@*/': read(o.style),
-  '/*@KULOMIR_CORE@*/': scriptSafe(await Minify(read(o.core), false)),
+  '/*@KULOMIR_CORE@*/': scriptSafe(await Minify(read(o.core))),
   '@KULOMIR_WASM_GZIP@': wasmGzip.toString('base64'),
-  '/*@KULOMIR_APP@*/': scriptSafe(await Minify(app, true)),
+  '/*@KULOMIR_APP@*/': scriptSafe(await Minify(app)),
   '@KULOMIR_ICON@': dataUrl(o.icon, 'image/png'),
   '@KULOMIR_BANNER@': dataUrl(o.banner, 'image/jpeg'),
   '@KULOMIR_VERSION@': o.version,

@@ -45,9 +45,12 @@ export async function LaunchBrowser(userDataDir) {
  * Opens the page. Every request other than the page's own file is refused
  * and recorded in `page.outsideRequests`.
  * @param {import('puppeteer-core').Browser} browser
- * @param {{ fragment?: string, language?: string, scale?: number }} options
+ * @param {{ fragment?: string, language?: string, scale?: number,
+ *           viewport?: import('puppeteer-core').Viewport,
+ *           before?: (page: import('puppeteer-core').Page) => Promise<unknown> }} options
+ *   the screen (800 x 620 at `scale` unless given), and what to do before the page loads
  */
-export async function OpenPage(browser, { fragment = '', language = 'pl-PL', scale = 1 } = {}) {
+export async function OpenPage(browser, { fragment = '', language = 'pl-PL', scale = 1, viewport, before } = {}) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
@@ -66,8 +69,9 @@ export async function OpenPage(browser, { fragment = '', language = 'pl-PL', sca
       request.abort();
     }
   });
-  await page.setViewport({ width: 800, height: 620, deviceScaleFactor: scale });
+  await page.setViewport(viewport ?? { width: 800, height: 620, deviceScaleFactor: scale });
   await SetLanguage(page, language);
+  await before?.(page);
   await page.goto(url + fragment);
   await page.waitForSelector('html[data-ready]', { timeout: 10000 });
   return Object.assign(page, { outsideRequests: outside, pageErrors: errors });
@@ -207,4 +211,48 @@ function SplitCsv(line) {
   }
   fields.push(field);
   return fields;
+}
+
+/**
+ * Makes the page note what its start screen shows, as it is drawn (when the
+ * page marks "kulomir-start-screen"), in `window.kulomirStartSeen`; and gives
+ * it `window.KulomirSeen()` to read the same of the window later. What is
+ * noted: the page's language, each element of the main window in view (not
+ * in a closed menu) with its names, its text and its value, the layout's
+ * place and scale of the window, the picture's bitmap size and a digest of
+ * its pixels.
+ * @param {import('puppeteer-core').Page} page
+ */
+export async function WatchStartScreen(page) {
+  await page.evaluateOnNewDocument(() => {
+    const Seen = () => {
+      const form1 = /** @type {HTMLElement} */ (document.getElementById('Form1'));
+      const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
+      const pixels = new Uint32Array(
+        /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d')).getImageData(0, 0, canvas.width, canvas.height).data.buffer,
+      );
+      let digest = 2166136261;
+      for (const pixel of pixels) digest = Math.imul(digest ^ pixel, 16777619) >>> 0;
+      return {
+        language: document.documentElement.lang,
+        elements: [...form1.querySelectorAll('*')].filter((e) => !e.closest('[hidden]')).map((e) => [
+          e.id,
+          e.getAttribute('aria-label'),
+          e.getAttribute('aria-description'),
+          e.childElementCount === 0 ? e.textContent : null,
+          e instanceof HTMLInputElement || e instanceof HTMLOutputElement || e instanceof HTMLSelectElement ? e.value : null,
+          e instanceof HTMLInputElement ? [e.min, e.max] : null,
+        ]),
+        layout: [document.documentElement.dataset.layout, form1.style.zoom, form1.style.left, form1.style.top],
+        bitmap: [canvas.width, canvas.height, canvas.style.width, canvas.style.height],
+        digest,
+      };
+    };
+    const mark = performance.mark.bind(performance);
+    performance.mark = (/** @type {string} */ name, /** @type {any} */ options) => {
+      if (name === 'kulomir-start-screen') /** @type {any} */ (window).kulomirStartSeen = Seen();
+      return mark(name, options);
+    };
+    /** @type {any} */ (window).KulomirSeen = Seen;
+  });
 }

@@ -1,5 +1,5 @@
-// How the page loads its core: the wasm is packed gzip, and a script at the
-// top of the page inflates it with the browser's DecompressionStream, or
+// How the page loads its core: the wasm is packed gzip, and a script after
+// the page's own inflates it with the browser's DecompressionStream, or
 // with its own inflater where the browser has none (Safari before 16.4,
 // Firefox before 113), then compiles it. Both ways must give the same core:
 // a run of the page without the browser's helpers is the run of the page

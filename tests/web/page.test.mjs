@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
-  RenderTrace, RenderVersion,
+  RenderTrace, RenderVersion, WatchStartScreen,
 } from './harness.mjs';
 
 if (!existsSync(kPagePath)) {
@@ -1323,6 +1323,75 @@ describe('the page\'s language: the address\'s lang= before the browser\'s langu
   }
 });
 
+describe('the start screen: the window drawn before the core loads is the window the core shows', () => {
+  const kCases = [
+    { browser: 'pl-PL', fragment: '', want: 'pl' },
+    { browser: 'uk-UA', fragment: '', want: 'uk' },
+    { browser: 'en-GB', fragment: '', want: 'en' },
+    { browser: 'uk-UA', fragment: '#lang=en', want: 'en' },
+    { browser: 'de-DE,fr', fragment: '#lang=xx', want: 'pl' },
+  ];
+  const cases = kBrowser === 'firefox' ? kCases.filter((c) => c.browser === kFirefoxLanguage) : kCases;
+  for (const c of cases) {
+    test(`${c.browser} ${c.fragment || '(no fragment)'}: in ${c.want}, its texts, numbers, layout and pixels the core's`, async () => {
+      const page = await OpenPage(browser, { language: c.browser, fragment: c.fragment, before: WatchStartScreen });
+      try {
+        const { seen, now, start, language, calls } = await page.evaluate(() => ({
+          seen: /** @type {any} */ (window).kulomirStartSeen,
+          now: /** @type {any} */ (window).KulomirSeen(),
+          start: kulomirTest.StartScreen(),
+          language: kulomirTest.language,
+          calls: kulomirTest.Calls(),
+        }));
+        assert.ok(seen, 'the page showed a start screen');
+        assert.equal(language, c.want);
+        assert.equal(seen.language, c.want);
+        assert.deepEqual(seen, now);
+        assert.deepEqual(start.calls, calls);
+        assert.ok(start.laidOutOnce, 'the start screen laid the page out once');
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  test('a browser that will not compile the language\'s wasm at once has none, and opens as without it', async () => {
+    const page = await OpenPage(browser, {
+      before: (p) =>
+        p.evaluateOnNewDocument(() => {
+          WebAssembly.Module = /** @type {any} */ (function Module() {
+            throw new RangeError('no compiling on the main thread here');
+          });
+        }),
+    });
+    try {
+      assert.equal(await page.evaluate(() => kulomirTest.StartScreen()), null);
+      assert.equal(await page.$eval('#Form1', (f) => getComputedStyle(f).visibility), 'visible');
+      assert.equal(await page.$eval('#Label4', (l) => /** @type {HTMLOutputElement} */ (l).value), '-3');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a prepared case has none: the core draws its first picture', async () => {
+    const page = await OpenPage(browser, { fragment: '#v1=2&m2=3', before: WatchStartScreen });
+    try {
+      const { seen, start } = await page.evaluate(() => ({
+        seen: /** @type {any} */ (window).kulomirStartSeen,
+        start: kulomirTest.StartScreen(),
+      }));
+      assert.equal(seen, undefined);
+      assert.equal(start, null);
+      assert.equal(await page.$eval('#Label2', (l) => /** @type {HTMLOutputElement} */ (l).value), '2');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+});
+
 describe('offline', () => {
   test('opened from file:// with every request outside it refused, it loads, draws and asks for nothing', async () => {
     const page = await OpenPage(browser);
@@ -1514,6 +1583,8 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
       await page.reload();
       await page.waitForSelector('html[data-ready]', { timeout: 10000 });
       assert.equal(await page.evaluate(() => kulomirTest.language), 'en');
+      // The start screen, drawn before the core loads, remembers it too.
+      assert.equal(await page.evaluate(() => kulomirTest.StartScreen()?.language), 'en');
       assert.equal(await page.$eval('#Wyczysc1', (e) => e.textContent), 'Clear');
       // The end screen in the chosen language.
       await page.click('#Koniec1');

@@ -8,7 +8,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { clBlue, clGray, clRed, clWhite, kBrowser, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt } from './harness.mjs';
+import { clBlue, clGray, clRed, clWhite, kBrowser, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, WatchStartScreen } from './harness.mjs';
 
 if (!existsSync(kPagePath)) {
   console.error(`kulomir.html not built (KULOMIR_HTML=${kPagePath}); skipped`);
@@ -35,12 +35,16 @@ after(async () => {
 });
 
 /**
- * The page at a screen's size, ratio and pointer.
+ * The page at a screen's size, ratio and pointer: opened at another size and
+ * moved to this one, or (`opened`) opened at this one, noting its start
+ * screen (WatchStartScreen).
  * @param {{ width: number, height: number, ratio: number, touch: boolean }} screen
+ * @param {{ opened?: boolean }} options
  */
-async function OpenScreen({ width, height, ratio, touch }) {
-  const page = await OpenPage(browser);
-  await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
+async function OpenScreen({ width, height, ratio, touch }, { opened = false } = {}) {
+  const viewport = { width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch };
+  const page = opened ? await OpenPage(browser, { viewport, before: WatchStartScreen }) : await OpenPage(browser);
+  if (!opened) await page.setViewport(viewport);
   await Settled(page);
   return page;
 }
@@ -115,11 +119,25 @@ const kScreens = [
 
 describe('every screen of a class', () => {
   for (const screen of kScreens) {
-    test(`${screen.name} ${screen.width} x ${screen.height}: no sideways scroll, the picture whole, sharp and right, targets for fingers`, async () => {
+    test(`${screen.name} ${screen.width} x ${screen.height}: no sideways scroll, the picture whole, sharp and right, targets for fingers, from the start screen on`, async () => {
       for (const ratio of [1, 1.25, 1.5, 1.75, 2, 2.5, 3]) {
-        const page = await OpenScreen({ ...screen, ratio });
+        // Opened at the size, odd ratios moved to it after opening.
+        const opened = ratio !== 1.75 && ratio !== 2.5;
+        const page = await OpenScreen({ ...screen, ratio }, { opened });
         const where = `${screen.width} x ${screen.height} at ${ratio}`;
         try {
+          if (opened) {
+            // The window drawn before the core loaded, laid out once, is the
+            // window the core shows.
+            const { seen, now, once } = await page.evaluate(() => ({
+              seen: /** @type {any} */ (window).kulomirStartSeen,
+              now: /** @type {any} */ (window).KulomirSeen(),
+              once: kulomirTest.StartScreen()?.laidOutOnce,
+            }));
+            assert.ok(seen, `${where}: a start screen`);
+            assert.deepEqual(seen, now, where);
+            assert.equal(once, true, `${where}: laid out once`);
+          }
           const m = await Measure(page);
           assert.equal(m.layout, screen.layout, where);
           assert.ok(m.scrollWidth <= m.viewWidth, `${where}: the page is ${m.scrollWidth} px wide in ${m.viewWidth}`);

@@ -40,9 +40,9 @@
 /**
  * Instantiates the core. `KulomirCore` is the factory the emscripten build
  * defines; the packed page carries it inline, and its wasm, which a small
- * script at the top of the page has been compiling since the page began
- * (`KulomirCoreCompiled`, a promise of the compiled module), so that nothing
- * is fetched and the compiling overlaps the page's own start.
+ * script after the page's own has been compiling since the start screen was
+ * drawn (`KulomirCoreCompiled`, a promise of the compiled module), so that
+ * nothing is fetched and the compiling overlaps the page's own start.
  * @returns {Promise<CoreModule>}
  */
 export async function LoadCore() {

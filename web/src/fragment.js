@@ -88,6 +88,16 @@ export function ParsePrepared(hash, ranges) {
 }
 
 /**
+ * Whether the fragment prepares a case: names a track bar or the box
+ * (v1, v2, m1, m2, e), whatever it gives them.
+ * @param {string} hash the address's fragment, with or without its "#"
+ */
+export function PreparesCase(hash) {
+  const values = FragmentValues(hash);
+  return ['v1', 'v2', 'm1', 'm2', 'e'].some((name) => values.has(name));
+}
+
+/**
  * The language the address asks for, as written; the core decides whether it
  * names one (pl, uk or en).
  * @param {string} hash the address's fragment, with or without its "#"

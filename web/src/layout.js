@@ -16,6 +16,13 @@ const kPictureWidth = 570;
 const kPictureHeight = 250;
 /** Width of the controls' column beside the picture on a phone on its side. */
 const kSideControlsWidth = 280;
+/**
+ * The designed main window's size in CSS px, as its styles make it: the
+ * client area (578 x 426), the caption (26), the menu bar (20 and its line)
+ * and the border. Relayout measures it; known beforehand, the page's first
+ * layout needs no pass of its own to measure it (and checks it after).
+ */
+const kDesignedWindow = { width: 580, height: 475 };
 
 /**
  * @typedef {{ layout: 'design' | 'upright' | 'side', scale: number, pictureRatio: number,
@@ -107,11 +114,27 @@ export function PictureBitmap() {
 const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
 /**
+ * The browser's window as the page can use it: its width without a scroll
+ * bar, its height.
+ * @returns {{ width: number, height: number }}
+ */
+export function ScreenSize() {
+  return { width: document.documentElement.clientWidth, height: window.innerHeight };
+}
+
+/**
  * Lays the page out for the browser's window as it is now, and repaints the
  * picture at its new size.
  * @param {() => void} repaint
+ * @param {{ width: number, height: number } | null} first for the page's
+ *   first layout, the browser's window measured before the main window was
+ *   shown: with "Pomiary" closed, that and the designed size are taken as
+ *   known, and checked once the window is laid out, so that it is laid out
+ *   once
+ * @returns {boolean} false where the size taken as known was not the window's,
+ *   and the window was laid out again, measured
  */
-function Relayout(repaint) {
+function Relayout(repaint, first = null) {
   const root = document.documentElement;
   const form1 = $('Form1');
   const form4 = $('Form4');
@@ -120,14 +143,16 @@ function Relayout(repaint) {
   const coarse = matchMedia('(pointer: coarse)').matches;
   const open = !form4.hidden;
   // The designed sizes, measured unscaled.
-  root.dataset.layout = 'design';
-  form1.style.zoom = '1';
-  form4.style.zoom = '1';
-  canvas.style.width = canvas.style.height = '';
-  const design = { width: form1.offsetWidth, height: form1.offsetHeight };
+  let design = kDesignedWindow;
+  if (!first || open) {
+    root.dataset.layout = 'design';
+    form1.style.zoom = '1';
+    form4.style.zoom = '1';
+    canvas.style.width = canvas.style.height = '';
+    design = { width: form1.offsetWidth, height: form1.offsetHeight };
+  }
   const companion = open ? { width: form4.offsetWidth, height: form4.offsetHeight } : null;
-  const width = root.clientWidth;
-  const height = window.innerHeight;
+  const { width, height } = first && !open ? first : ScreenSize();
   current = ChooseLayout({ width, height, ratio, coarse, design, companion });
   root.dataset.layout = current.layout;
   root.dataset.companion = current.companion;
@@ -161,6 +186,16 @@ function Relayout(repaint) {
     // exactly, elsewhere a few thousandths off, which the browser's
     // compositor resamples.
     const Off = (/** @type {number} */ v) => (Math.round((v * ratio) / grid) * grid - v * ratio) / ratio;
+    // Laid out at its scale, the window shows whether it has the size taken
+    // as known (its size in its own pixels, to a pixel's rounding): if not,
+    // it is laid out again, measured.
+    if (
+      design === kDesignedWindow &&
+      (Math.abs(form1.offsetWidth - design.width) > 1 || Math.abs(form1.offsetHeight - design.height) > 1 || root.clientWidth !== width)
+    ) {
+      Relayout(repaint);
+      return false;
+    }
     for (let pass = 0; pass < 3; ++pass) {
       const box = canvas.getBoundingClientRect();
       const dx = Off(box.left + scrollX);
@@ -177,10 +212,12 @@ function Relayout(repaint) {
       PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height);
     }
   } else {
+    form1.style.zoom = '1';
     form1.style.left = form1.style.top = '';
     form4.style.left = form4.style.top = '';
   }
   repaint();
+  return true;
 }
 
 /**
@@ -246,6 +283,15 @@ export function ToggleFullScreen() {
   if (document.fullscreenElement) return document.exitFullscreen();
   if (document.fullscreenEnabled !== true) return undefined;
   return document.documentElement.requestFullscreen?.().catch(() => undefined);
+}
+
+/**
+ * The page's first layout, painting nothing.
+ * @param {{ width: number, height: number }} screen the browser's window (ScreenSize) before the main window was shown
+ * @returns {boolean} whether it was laid out once, as the page expected
+ */
+export function LayOutFirst(screen) {
+  return Relayout(() => undefined, screen);
 }
 
 /**

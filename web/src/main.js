@@ -9,12 +9,21 @@ import { LanguageAsked, ParsePrepared } from './fragment.js';
 import { PageLanguage, SetUpLanguage } from './i18n.js';
 import { SetUpLanguageMenu } from './language_menu.js';
 import { kCanvasFace } from './replay.js';
+import { ShowStartScreen, StartScreenShown } from './start_screen.js';
 import { ApplyControlTexts } from './texts.js';
 import { TForm1 } from './unit1.js';
 
 async function Main() {
   performance.mark('kulomir-start');
+  // The window and its first picture at once, while the page is read; NaN
+  // where the core draws the first picture.
+  const startScreen = ShowStartScreen();
   document.getElementById('KoniecRestart')?.addEventListener('click', () => location.reload());
+  // The start screen painted first; the core's wasm and its script are
+  // read after this script, and the core is loaded once they are.
+  if (!Number.isNaN(startScreen)) await MainAtNextFrame(() => undefined);
+  if (document.readyState === 'loading')
+    await new Promise((done) => document.addEventListener('DOMContentLoaded', done, { once: true }));
   // The wasm compiles on the browser's own threads while this one makes the
   // picture's drawing context and loads the canvas's face (text on a canvas
   // uses a face only once it is loaded).
@@ -78,7 +87,7 @@ async function Main() {
       form.cbox1Change();
     }
   });
-  const firstFrame = performance.now();
+  const firstFrame = Number.isNaN(startScreen) ? performance.now() : startScreen;
   // The restitution box has the focus when the window opens: given in the
   // window's first frame, where the browser lays the page out anyway, so
   // that the focus forces no layout of its own. Then, once that frame is
@@ -92,6 +101,14 @@ async function Main() {
   /** The tests' view of the program; nothing of the page uses it. */
   /** @type {any} */ (window).kulomirTest = {
     firstFrame,
+    /**
+     * The start screen as it was shown, null where the page had none: its
+     * language, its drawing calls, and whether it was laid out once.
+     */
+    StartScreen: () => {
+      const start = StartScreenShown();
+      return start && { language: start.start.code, calls: start.share.Calls(), laidOutOnce: start.laidOutOnce };
+    },
     get decimalSeparator() {
       return form.decimalSeparator;
     },

@@ -182,31 +182,83 @@ export class TPageShare {
    */
   Calls() {
     this.FollowHeap();
-    const column = this.layout.columns;
-    const count = this.Word(this.word.frameAddress) === 0 ? 0 : this.Word(this.word.frameCount);
-    const rows = this.Word(this.word.frameAddress) / 4;
-    /** @type {DrawCall[]} */
-    const calls = [];
-    for (let i = 0; i < count; ++i) {
-      const row = rows + i * column.stride;
-      const w = this.words;
-      /** @type {number[][]} */
-      const points = [];
-      for (let k = 0; k < w[row + column.pointCount]; ++k) points.push([w[row + column.points + 2 * k], w[row + column.points + 2 * k + 1]]);
-      const text = w[row + column.text];
-      calls.push({
-        op: this.layout.ops[w[row + column.op]],
-        x1: w[row + column.x1],
-        y1: w[row + column.y1],
-        x2: w[row + column.x2],
-        y2: w[row + column.y2],
-        color: w[row + column.color],
-        points,
-        text: text >= 0 ? this.frameTexts[text] : '',
-      });
-    }
-    return calls;
+    return DrawCallsOf(this);
   }
+}
+
+/**
+ * A drawing list the core drew when the page was built, kept as its share
+ * keeps one (the same columns, the rows after the list's address and count):
+ * the start screen's picture, replayed as the core's own.
+ */
+export class TStartShare {
+  /**
+   * @param {{ columns: ShareLayout['columns'], ops: string[] }} layout the share's, as the core gave it
+   * @param {number[]} rows the list's rows
+   * @param {string[]} frameTexts the list's texts, by their index in its rows
+   */
+  constructor(layout, rows, frameTexts) {
+    this.layout = layout;
+    /** @type {string[]} */
+    this.ops = layout.ops.map((name) => kReplayOps.find((known) => known === name) ?? name);
+    this.word = { frameAddress: 0, frameCount: 1 };
+    this.words = new Int32Array(2 + rows.length);
+    this.words[0] = 2 * 4;
+    this.words[1] = rows.length / layout.columns.stride;
+    this.words.set(rows, 2);
+    this.frameTexts = frameTexts;
+    this.metrics = { height: /** @type {number[]} */ ([]), width: /** @type {number[]} */ ([]),
+      ascent: /** @type {number[]} */ ([]), descent: /** @type {number[]} */ ([]) };
+  }
+
+  /** Nothing to follow: the rows are the share's own. */
+  FollowHeap() {}
+
+  /**
+   * @param {number} place
+   * @returns {number}
+   */
+  Word(place) {
+    return this.words[place];
+  }
+
+  /** @returns {DrawCall[]} */
+  Calls() {
+    return DrawCallsOf(this);
+  }
+}
+
+/**
+ * The drawing list a share holds, as objects.
+ * @param {TPageShare | TStartShare} share
+ * @returns {DrawCall[]}
+ */
+function DrawCallsOf(share) {
+  const column = share.layout.columns;
+  const address = share.Word(share.word.frameAddress);
+  const count = address === 0 ? 0 : share.Word(share.word.frameCount);
+  const rows = address / 4;
+  const w = share.words;
+  /** @type {DrawCall[]} */
+  const calls = [];
+  for (let i = 0; i < count; ++i) {
+    const row = rows + i * column.stride;
+    /** @type {number[][]} */
+    const points = [];
+    for (let k = 0; k < w[row + column.pointCount]; ++k) points.push([w[row + column.points + 2 * k], w[row + column.points + 2 * k + 1]]);
+    const text = w[row + column.text];
+    calls.push({
+      op: share.layout.ops[w[row + column.op]],
+      x1: w[row + column.x1],
+      y1: w[row + column.y1],
+      x2: w[row + column.x2],
+      y2: w[row + column.y2],
+      color: w[row + column.color],
+      points,
+      text: text >= 0 ? share.frameTexts[text] : '',
+    });
+  }
+  return calls;
 }
 
 /** @type {Map<number, string>} CSS colours made so far: a frame has few */
@@ -338,7 +390,7 @@ const kReplayCanvas = new TReplayCanvas();
  * its defaults. Reads the rows where they lie and makes nothing: the
  * colours, the font and the texts' boxes are made once.
  * @param {CanvasRenderingContext2D} ctx
- * @param {TPageShare} share
+ * @param {TPageShare | TStartShare} share
  * @param {number} ratio device pixels per picture pixel
  */
 export function ReplayFrame(ctx, share, ratio) {
@@ -466,4 +518,25 @@ export function ReplayFrame(ctx, share, ratio) {
         break;
     }
   }
+}
+
+/**
+ * Paints the picture a share holds on its canvas at its displayed size: the
+ * bitmap sized first where the layout changed it, the few device pixels
+ * beyond the picture that put its box on the layout's grid in the window's
+ * face.
+ * @param {HTMLCanvasElement} canvas
+ * @param {CanvasRenderingContext2D} ctx
+ * @param {TPageShare | TStartShare} share
+ * @param {number} ratio device pixels per picture pixel
+ * @param {{ width: number, height: number }} bitmap in device pixels
+ * @param {HTMLElement} window whose face is around the picture
+ */
+export function PaintPicture(canvas, ctx, share, ratio, bitmap, window) {
+  if (canvas.width !== bitmap.width || canvas.height !== bitmap.height) {
+    SizeCanvas(canvas, bitmap.width, bitmap.height, 1);
+    ctx.fillStyle = getComputedStyle(window).backgroundColor;
+    ctx.fillRect(0, 0, bitmap.width, bitmap.height);
+  }
+  ReplayFrame(ctx, share, ratio);
 }

@@ -24,7 +24,15 @@ function CaptionHolder(control) {
  * @param {1 | 4} form the main window or "Pomiary"
  */
 export function ApplyControlTexts(core, form) {
-  for (const { control, role, text } of core.ControlTexts(form)) {
+  ApplyControlTextList(core.ControlTexts(form));
+}
+
+/**
+ * Texts of controls, as the core gives them (ControlTexts).
+ * @param {readonly { control: string, role: string, text: string }[]} texts
+ */
+export function ApplyControlTextList(texts) {
+  for (const { control, role, text } of texts) {
     const element = document.getElementById(control);
     if (!element) continue;
     if (role === 'AccessibleName') element.setAttribute('aria-label', text);

@@ -6,7 +6,7 @@
 // says and computes is the core's.
 import { PictureBitmap, PictureRatio } from './layout.js';
 import { SetUpMenuBar } from './menu.js';
-import { CssColor, ReplayFrame, SizeCanvas, TPageShare } from './replay.js';
+import { CssColor, PaintPicture, TPageShare } from './replay.js';
 import { TTimer } from './timer.js';
 import { Opisprogramu } from './unit3.js';
 import { Oprogramie } from './unit2.js';
@@ -26,6 +26,39 @@ function Control(id) {
 const kParameterControls = /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1']);
 /** The labels beside the track bars, each with the view's text it shows. */
 const kValueLabels = /** @type {const} */ ([['Label2', 'label2'], ['Label4', 'label4'], ['Label6', 'label6'], ['Label8', 'label8']]);
+
+/**
+ * The track bars' ranges, and a tick at every position.
+ * @param {[number, number]} velocity the velocities' bars' least and greatest position
+ * @param {[number, number]} mass the masses'
+ */
+export function SetUpTrackBars(velocity, mass) {
+  for (const [id, [min, max], ticks] of /** @type {[string, [number, number], string][]} */ ([
+    ['suwakv1', velocity, 'ticksVelocity'],
+    ['suwakv2', velocity, 'ticksVelocity'],
+    ['suwakm1', mass, 'ticksMass'],
+    ['suwakm2', mass, 'ticksMass'],
+  ])) {
+    const bar = /** @type {HTMLInputElement} */ (Control(id));
+    bar.min = String(min);
+    bar.max = String(max);
+    const list = Control(ticks);
+    if (list.childElementCount === 0)
+      for (let value = min; value <= max; ++value) list.append(new Option('', String(value)));
+  }
+}
+
+/**
+ * Shows the picture's frame on a window's canvas: the core's share, or the
+ * start screen's.
+ * @param {HTMLElement} window
+ * @param {HTMLCanvasElement} canvas
+ * @param {CanvasRenderingContext2D} context
+ * @param {import('./replay.js').TPageShare | import('./replay.js').TStartShare} share
+ */
+export function PaintWindowPicture(window, canvas, context, share) {
+  PaintPicture(canvas, context, share, PictureRatio(), PictureBitmap(), window);
+}
 
 export class TForm1 {
   /**
@@ -73,19 +106,7 @@ export class TForm1 {
     /** @type {TForm4 | null} made on its first opening */
     this.Form4 = null;
 
-    // The track bars' ranges, and a tick at every position.
-    for (const [bar, min, max, ticks] of /** @type {[HTMLInputElement, number, number, string][]} */ ([
-      [this.suwakv1, core.kVelocityMin, core.kVelocityMax, 'ticksVelocity'],
-      [this.suwakv2, core.kVelocityMin, core.kVelocityMax, 'ticksVelocity'],
-      [this.suwakm1, core.kMassMin, core.kMassMax, 'ticksMass'],
-      [this.suwakm2, core.kMassMin, core.kMassMax, 'ticksMass'],
-    ])) {
-      bar.min = String(min);
-      bar.max = String(max);
-      const list = Control(ticks);
-      if (list.childElementCount === 0)
-        for (let value = min; value <= max; ++value) list.append(new Option('', String(value)));
-    }
+    SetUpTrackBars([core.kVelocityMin, core.kVelocityMax], [core.kMassMin, core.kMassMax]);
 
     this.suwakv1.addEventListener('input', () => this.suwakv1Change());
     this.suwakv2.addEventListener('input', () => this.suwakv2Change());
@@ -143,14 +164,22 @@ export class TForm1 {
       const serial = share.Serial(text[key]);
       if (was[key] === serial) continue;
       was[key] = serial;
-      this[label].value = share.Text(text[key]);
+      // An output is read out when its text changes: not again for the
+      // start screen's.
+      const value = share.Text(text[key]);
+      if (this[label].value !== value) this[label].value = value;
     }
     const enabled = share.Word(word.parameterControlsEnabled);
     if (was.parameterControlsEnabled !== enabled)
       for (const id of kParameterControls) this[id].disabled = enabled === 0;
     was.parameterControlsEnabled = enabled;
     const status = share.Word(word.status);
-    if (was.status !== status) this.StaticText1.textContent = this.core.TextOf(status);
+    // The start screen may show the text already: a status line says it
+    // again only when it changes.
+    if (was.status !== status) {
+      const said = this.core.TextOf(status);
+      if (this.StaticText1.textContent !== said) this.StaticText1.textContent = said;
+    }
     was.status = status;
     // A new interval starts counting from now; a timer that runs already
     // keeps its rhythm.
@@ -181,16 +210,7 @@ export class TForm1 {
 
   /** Paints the picture at its displayed size in device pixels. */
   Paint() {
-    const ratio = PictureRatio();
-    const bitmap = PictureBitmap();
-    if (this.wykres1.width !== bitmap.width || this.wykres1.height !== bitmap.height) {
-      SizeCanvas(this.wykres1, bitmap.width, bitmap.height, 1);
-      // The few device pixels beyond the picture that put its box on the
-      // layout's grid: the window's face.
-      this.context.fillStyle = getComputedStyle(this.Form1).backgroundColor;
-      this.context.fillRect(0, 0, bitmap.width, bitmap.height);
-    }
-    ReplayFrame(this.context, this.share, ratio);
+    PaintWindowPicture(this.Form1, this.wykres1, this.context, this.share);
   }
 
   /** Redraws the last frame, without a step, when the page's zoom or the screen changes. */

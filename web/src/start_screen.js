@@ -1,0 +1,129 @@
+// The start screen: the main window with its texts and its first picture,
+// drawn where the page's script stands while the page is still read, before
+// the core has loaded. Everything it shows the core decided: the window in
+// each of its languages with its first picture, asked of the core when the
+// page was built (pack.mjs), and the language, chosen by the core's own
+// choice built into a wasm of a few KB, compiled here at once. The core,
+// once loaded, shows the same window again (main.js) and takes it over. A
+// page opened with a prepared case has no start screen: the core draws its
+// first picture.
+import { LanguageAsked, PreparesCase } from './fragment.js';
+import { RememberedLanguage } from './i18n.js';
+import { LayOutFirst, ScreenSize } from './layout.js';
+import { CssColor, TStartShare } from './replay.js';
+import { ApplyControlTextList } from './texts.js';
+import { PaintWindowPicture, SetUpTrackBars } from './unit1.js';
+
+/**
+ * @typedef {{ code: string, texts: [string, string, string][],
+ *             positions: import('./core.js').ControlPositions, labels: string[], status: string,
+ *             description: string, rows: number[], frameTexts: string[] }} StartLanguage
+ * @typedef {{ languages: StartLanguage[], velocity: [number, number], mass: [number, number],
+ *             colors: [number, number], columns: import('./replay.js').ShareLayout['columns'],
+ *             ops: string[] }} StartScreens
+ */
+
+/** The main window as the core shows it on opening, in each of its languages; pack.mjs fills it in. */
+const kStartScreens = /** @type {StartScreens | null} */ (/*@KULOMIR_START@*/ null);
+
+/** The core's choice of language, its own wasm in base64; pack.mjs fills it in. */
+const kLanguageWasm = '@KULOMIR_LANGUAGE_WASM@';
+
+/** The most the language's wasm reads: the asked value and the preferred languages, a line each. */
+const kLanguageInputBytes = 4096;
+
+/**
+ * The place of the core's language in its languages for these wishes, as
+ * the core chooses it (SetUpLanguage in i18n.js gives it the same), or -1
+ * where a wish could not be handed over as it is.
+ * @param {string} asked the address's lang= value
+ * @param {readonly string[]} preferred the remembered language and the browser's, most preferred first
+ */
+function ChooseStartLanguage(asked, preferred) {
+  const wishes = [asked, ...preferred];
+  if (wishes.some((wish) => /[\n\0]/.test(wish))) return -1;
+  const binary = atob(kLanguageWasm);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {
+    wasi_snapshot_preview1: {
+      proc_exit() {
+        throw new Error('the language\'s wasm ended');
+      },
+    },
+  });
+  const chosen = /** @type {{ memory: WebAssembly.Memory, _initialize(): void, kulomir_language_input(): number,
+                                kulomir_choose_page_language(length: number): number }} */ (
+    /** @type {unknown} */ (instance.exports)
+  );
+  chosen._initialize();
+  const input = new TextEncoder().encode(wishes.join('\n'));
+  // Wishes that do not fit are the least preferred: the line before them ends the input.
+  let length = input.length;
+  if (length > kLanguageInputBytes) length = input.lastIndexOf(10, kLanguageInputBytes);
+  if (length < 0) return -1;
+  new Uint8Array(chosen.memory.buffer, chosen.kulomir_language_input(), length).set(input.subarray(0, length));
+  return chosen.kulomir_choose_page_language(length);
+}
+
+/** @typedef {{ start: StartLanguage, share: TStartShare, laidOutOnce: boolean }} StartScreenShown */
+
+/** @type {StartScreenShown | null} */
+let shown = null;
+
+/**
+ * Shows the start screen, where the page opens without a prepared case.
+ * @returns {number} the time its picture was drawn, NaN where there is none
+ */
+export function ShowStartScreen() {
+  const screens = kStartScreens;
+  if (!screens || PreparesCase(location.hash)) return NaN;
+  try {
+    // Measured while the window is hidden, the page's one layout comes after its texts.
+    const screen = ScreenSize();
+    const remembered = RememberedLanguage();
+    const place = ChooseStartLanguage(LanguageAsked(location.hash), remembered ? [remembered, ...navigator.languages] : navigator.languages);
+    const start = screens.languages[place];
+    if (!start) return NaN;
+    document.documentElement.lang = start.code;
+    ApplyControlTextList(start.texts.map(([control, role, text]) => ({ control, role, text })));
+    SetUpTrackBars(screens.velocity, screens.mass);
+    const form1 = /** @type {HTMLElement} */ (document.getElementById('Form1'));
+    const positions = start.positions;
+    for (const id of /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2']))
+      /** @type {HTMLInputElement} */ (document.getElementById(id)).value = String(positions[id]);
+    /** @type {HTMLSelectElement} */ (document.getElementById('cbox1')).selectedIndex = positions.cbox1;
+    ['Label2', 'Label4', 'Label6', 'Label8'].forEach((id, i) => {
+      /** @type {HTMLOutputElement} */ (document.getElementById(id)).value = start.labels[i];
+    });
+    /** @type {HTMLElement} */ (document.getElementById('StaticText1')).textContent = start.status;
+    /** @type {HTMLElement} */ (document.getElementById('wykres1Opis')).textContent = start.description;
+    ['Shape1', 'Shape2'].forEach((id, i) => {
+      const shape = /** @type {HTMLElement} */ (document.getElementById(id));
+      shape.style.background = shape.style.borderColor = CssColor(screens.colors[i]);
+    });
+    form1.style.visibility = 'visible';
+    form1.style.removeProperty('display');
+    const laidOutOnce = LayOutFirst(screen);
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
+    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
+    const share = new TStartShare({ columns: screens.columns, ops: screens.ops }, start.rows, start.frameTexts);
+    PaintWindowPicture(form1, canvas, context, share);
+    shown = { start, share, laidOutOnce };
+    performance.mark('kulomir-start-screen');
+    return performance.now();
+  } catch {
+    // The core shows the window once it has loaded, as without a start screen.
+    const form1 = document.getElementById('Form1');
+    if (form1) {
+      form1.style.visibility = 'hidden';
+      form1.style.display = 'none';
+    }
+    return NaN;
+  }
+}
+
+/** @returns {StartScreenShown | null} the start screen shown, for the page's tests */
+export function StartScreenShown() {
+  return shown;
+}
