@@ -1,5 +1,5 @@
 // The core's choice of the page's language (ChooseLanguage), built alone
-// into a wasm of a few KB that the page compiles at once, while it is still
+// into a wasm of 2 KB that the page compiles at once, while it is still
 // being read: its start screen then speaks the language its core will speak.
 // The page writes the address's lang= value and the preferred languages, one
 // per line, into the input, and gets the language's place in kLanguages.
@@ -8,15 +8,18 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 char input[4096];
+
+// More preferred languages than a browser names; those beyond are not read.
+constexpr std::size_t kMostPreferred = 64;
 
 } // namespace
 
@@ -31,14 +34,15 @@ EMSCRIPTEN_KEEPALIVE int kulomir_choose_page_language(int length) {
                                 length < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(length), sizeof input));
     std::size_t end = text.find('\n');
     const std::string_view asked = text.substr(0, end);
-    std::vector<std::string> preferred;
-    while (end != std::string_view::npos) {
+    std::array<std::string_view, kMostPreferred> preferred;
+    std::size_t count = 0;
+    while (end != std::string_view::npos && count < preferred.size()) {
         const std::size_t start = end + 1;
         end = text.find('\n', start);
-        preferred.emplace_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        preferred[count++] = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     }
-    const kulomir::Language chosen = kulomir::ChooseLanguage(asked, preferred);
+    const kulomir::Language chosen =
+        kulomir::ChooseLanguage(asked, std::span<const std::string_view>(preferred.data(), count));
     for (std::size_t i = 0; i < std::size(kulomir::kLanguages); ++i)
         if (kulomir::kLanguages[i] == chosen)
             return static_cast<int>(i);

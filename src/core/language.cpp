@@ -46,19 +46,35 @@ std::optional<Language> LanguageOfTag(std::string_view tag) {
     return LanguageOfCode(tag.substr(0, end));
 }
 
-Language ChooseLanguage(std::span<const std::string> preferred) {
-    for (const std::string& tag : preferred)
+namespace {
+
+template <typename Tag> Language FirstSupported(std::span<const Tag> preferred) {
+    for (const Tag& tag : preferred)
         if (const auto language = LanguageOfTag(tag))
             return *language;
     return Language::Polish;
 }
 
+template <typename Tag> Language AskedOrFirstSupported(std::string_view asked, std::span<const Tag> preferred) {
+    if (const auto language = ParseLanguageValue(asked))
+        return *language;
+    return FirstSupported(preferred);
+}
+
+} // namespace
+
+Language ChooseLanguage(std::span<const std::string> preferred) { return FirstSupported(preferred); }
+
+Language ChooseLanguage(std::span<const std::string_view> preferred) { return FirstSupported(preferred); }
+
 std::optional<Language> ParseLanguageValue(std::string_view value) { return LanguageOfCode(value); }
 
 Language ChooseLanguage(std::string_view asked, std::span<const std::string> preferred) {
-    if (const auto language = ParseLanguageValue(asked))
-        return *language;
-    return ChooseLanguage(preferred);
+    return AskedOrFirstSupported(asked, preferred);
+}
+
+Language ChooseLanguage(std::string_view asked, std::span<const std::string_view> preferred) {
+    return AskedOrFirstSupported(asked, preferred);
 }
 
 std::string_view DecimalSeparator(Language language) { return language == Language::English ? "." : ","; }

@@ -27,6 +27,7 @@ std::optional<Language> LanguageOfTag(std::string_view tag);
 // The first supported language of the user's preferred languages, most
 // preferred first; Polish when none of them is supported.
 Language ChooseLanguage(std::span<const std::string> preferred);
+Language ChooseLanguage(std::span<const std::string_view> preferred);
 
 // The language asked for by a value of the page's lang= parameter: "pl",
 // "uk" or "en", in either case. Anything else asks for nothing.
@@ -35,6 +36,7 @@ std::optional<Language> ParseLanguageValue(std::string_view value);
 // The page's choice: the address's lang= value when it names a language,
 // otherwise the browser's preferred languages.
 Language ChooseLanguage(std::string_view asked, std::span<const std::string> preferred);
+Language ChooseLanguage(std::string_view asked, std::span<const std::string_view> preferred);
 
 // The separator between a number's whole part and its decimals as a school
 // of that language writes it: a comma in Polish and Ukrainian, a point in

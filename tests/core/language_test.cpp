@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kulomir {
@@ -62,6 +63,10 @@ TEST(LanguageTest, TheFirstPreferredLanguageTheProgramSpeaksWins) {
             list += "\"" + tag + "\" ";
         SCOPED_TRACE(list);
         EXPECT_EQ(ChooseLanguage(c.preferred), c.want);
+        // The same tags as views, as the page's start screen hands them over.
+        const std::vector<std::string_view> views(c.preferred.begin(), c.preferred.end());
+        EXPECT_EQ(ChooseLanguage(views), c.want);
+        EXPECT_EQ(ChooseLanguage("", views), c.want);
     }
 }
 

@@ -136,7 +136,9 @@ describe('every screen of a class', () => {
             }));
             assert.ok(seen, `${where}: a start screen`);
             assert.deepEqual(seen, now, where);
-            assert.equal(once, true, `${where}: laid out once`);
+            // Laid out once, but where the page scrolls: a scroll bar that
+            // takes room is known only once the page is laid out.
+            if (screen.layout !== 'upright') assert.equal(once, true, `${where}: laid out once`);
           }
           const m = await Measure(page);
           assert.equal(m.layout, screen.layout, where);

@@ -114,27 +114,17 @@ export function PictureBitmap() {
 const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
 /**
- * The browser's window as the page can use it: its width without a scroll
- * bar, its height.
- * @returns {{ width: number, height: number }}
- */
-export function ScreenSize() {
-  return { width: document.documentElement.clientWidth, height: window.innerHeight };
-}
-
-/**
  * Lays the page out for the browser's window as it is now, and repaints the
  * picture at its new size.
  * @param {() => void} repaint
- * @param {{ width: number, height: number } | null} first for the page's
- *   first layout, the browser's window measured before the main window was
- *   shown: with "Pomiary" closed, that and the designed size are taken as
- *   known, and checked once the window is laid out, so that it is laid out
- *   once
- * @returns {boolean} false where the size taken as known was not the window's,
- *   and the window was laid out again, measured
+ * @param {boolean} first the page's first layout: with "Pomiary" closed, the
+ *   designed size and the browser's window (its inner size, with no scroll
+ *   bar) are taken as known, and checked once the window is laid out, so that
+ *   it is laid out once
+ * @returns {boolean} false where what was taken as known was not so, and the
+ *   window was laid out again, measured
  */
-function Relayout(repaint, first = null) {
+function Relayout(repaint, first = false) {
   const root = document.documentElement;
   const form1 = $('Form1');
   const form4 = $('Form4');
@@ -142,9 +132,10 @@ function Relayout(repaint, first = null) {
   const ratio = window.devicePixelRatio || 1;
   const coarse = matchMedia('(pointer: coarse)').matches;
   const open = !form4.hidden;
+  const known = first && !open;
   // The designed sizes, measured unscaled.
   let design = kDesignedWindow;
-  if (!first || open) {
+  if (!known) {
     root.dataset.layout = 'design';
     form1.style.zoom = '1';
     form4.style.zoom = '1';
@@ -152,7 +143,8 @@ function Relayout(repaint, first = null) {
     design = { width: form1.offsetWidth, height: form1.offsetHeight };
   }
   const companion = open ? { width: form4.offsetWidth, height: form4.offsetHeight } : null;
-  const { width, height } = first && !open ? first : ScreenSize();
+  const width = known ? window.innerWidth : root.clientWidth;
+  const height = window.innerHeight;
   current = ChooseLayout({ width, height, ratio, coarse, design, companion });
   root.dataset.layout = current.layout;
   root.dataset.companion = current.companion;
@@ -189,10 +181,7 @@ function Relayout(repaint, first = null) {
     // Laid out at its scale, the window shows whether it has the size taken
     // as known (its size in its own pixels, to a pixel's rounding): if not,
     // it is laid out again, measured.
-    if (
-      design === kDesignedWindow &&
-      (Math.abs(form1.offsetWidth - design.width) > 1 || Math.abs(form1.offsetHeight - design.height) > 1 || root.clientWidth !== width)
-    ) {
+    if (known && (Math.abs(form1.offsetWidth - design.width) > 1 || Math.abs(form1.offsetHeight - design.height) > 1 || root.clientWidth !== width)) {
       Relayout(repaint);
       return false;
     }
@@ -215,6 +204,10 @@ function Relayout(repaint, first = null) {
     form1.style.zoom = '1';
     form1.style.left = form1.style.top = '';
     form4.style.left = form4.style.top = '';
+    if (known && root.clientWidth !== width) {
+      Relayout(repaint);
+      return false;
+    }
   }
   repaint();
   return true;
@@ -287,11 +280,10 @@ export function ToggleFullScreen() {
 
 /**
  * The page's first layout, painting nothing.
- * @param {{ width: number, height: number }} screen the browser's window (ScreenSize) before the main window was shown
  * @returns {boolean} whether it was laid out once, as the page expected
  */
-export function LayOutFirst(screen) {
-  return Relayout(() => undefined, screen);
+export function LayOutFirst() {
+  return Relayout(() => undefined, true);
 }
 
 /**

@@ -3,13 +3,13 @@
 // the core has loaded. Everything it shows the core decided: the window in
 // each of its languages with its first picture, asked of the core when the
 // page was built (pack.mjs), and the language, chosen by the core's own
-// choice built into a wasm of a few KB, compiled here at once. The core,
+// choice built into a wasm of 2 KB, compiled here at once. The core,
 // once loaded, shows the same window again (main.js) and takes it over. A
 // page opened with a prepared case has no start screen: the core draws its
 // first picture.
 import { LanguageAsked, PreparesCase } from './fragment.js';
 import { RememberedLanguage } from './i18n.js';
-import { LayOutFirst, ScreenSize } from './layout.js';
+import { LayOutFirst } from './layout.js';
 import { CssColor, TStartShare } from './replay.js';
 import { ApplyControlTextList } from './texts.js';
 import { PaintWindowPicture, SetUpTrackBars } from './unit1.js';
@@ -79,8 +79,6 @@ export function ShowStartScreen() {
   const screens = kStartScreens;
   if (!screens || PreparesCase(location.hash)) return NaN;
   try {
-    // Measured while the window is hidden, the page's one layout comes after its texts.
-    const screen = ScreenSize();
     const remembered = RememberedLanguage();
     const place = ChooseStartLanguage(LanguageAsked(location.hash), remembered ? [remembered, ...navigator.languages] : navigator.languages);
     const start = screens.languages[place];
@@ -104,7 +102,7 @@ export function ShowStartScreen() {
     });
     form1.style.visibility = 'visible';
     form1.style.removeProperty('display');
-    const laidOutOnce = LayOutFirst(screen);
+    const laidOutOnce = LayOutFirst();
     const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
     const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
     const share = new TStartShare({ columns: screens.columns, ops: screens.ops }, start.rows, start.frameTexts);
