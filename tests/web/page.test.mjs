@@ -1348,7 +1348,7 @@ describe('the start screen: the window drawn before the core loads is the window
         assert.equal(seen.language, c.want);
         assert.deepEqual(seen, now);
         assert.deepEqual(start.calls, calls);
-        assert.ok(start.laidOutOnce, 'the start screen laid the page out once');
+        assert.ok(start.unmeasured, 'the start screen laid the page out with no pass measuring it');
         assert.deepEqual(page.pageErrors, []);
       } finally {
         await page.close();

@@ -127,18 +127,18 @@ describe('every screen of a class', () => {
         const where = `${screen.width} x ${screen.height} at ${ratio}`;
         try {
           if (opened) {
-            // The window drawn before the core loaded, laid out once, is the
-            // window the core shows.
-            const { seen, now, once } = await page.evaluate(() => ({
+            // The window drawn before the core loaded, laid out with no pass
+            // measuring it first, is the window the core shows.
+            const { seen, now, unmeasured } = await page.evaluate(() => ({
               seen: /** @type {any} */ (window).kulomirStartSeen,
               now: /** @type {any} */ (window).KulomirSeen(),
-              once: kulomirTest.StartScreen()?.laidOutOnce,
+              unmeasured: kulomirTest.StartScreen()?.unmeasured,
             }));
             assert.ok(seen, `${where}: a start screen`);
             assert.deepEqual(seen, now, where);
-            // Laid out once, but where the page scrolls: a scroll bar that
+            // Unmeasured, but where the page scrolls: a scroll bar that
             // takes room is known only once the page is laid out.
-            if (screen.layout !== 'upright') assert.equal(once, true, `${where}: laid out once`);
+            if (screen.layout !== 'upright') assert.equal(unmeasured, true, `${where}: no measuring pass`);
           }
           const m = await Measure(page);
           assert.equal(m.layout, screen.layout, where);

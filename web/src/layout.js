@@ -120,7 +120,7 @@ const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
  * @param {boolean} first the page's first layout: with "Pomiary" closed, the
  *   designed size and the browser's window (its inner size, with no scroll
  *   bar) are taken as known, and checked once the window is laid out, so that
- *   it is laid out once
+ *   no pass of its own measures them first
  * @returns {boolean} false where what was taken as known was not so, and the
  *   window was laid out again, measured
  */
@@ -280,7 +280,7 @@ export function ToggleFullScreen() {
 
 /**
  * The page's first layout, painting nothing.
- * @returns {boolean} whether it was laid out once, as the page expected
+ * @returns {boolean} whether the window was as it was taken to be, with no pass measuring it
  */
 export function LayOutFirst() {
   return Relayout(() => undefined, true);

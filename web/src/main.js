@@ -103,11 +103,12 @@ async function Main() {
     firstFrame,
     /**
      * The start screen as it was shown, null where the page had none: its
-     * language, its drawing calls, and whether it was laid out once.
+     * language, its drawing calls, and whether its layout needed no pass
+     * measuring the window first.
      */
     StartScreen: () => {
       const start = StartScreenShown();
-      return start && { language: start.start.code, calls: start.share.Calls(), laidOutOnce: start.laidOutOnce };
+      return start && { language: start.start.code, calls: start.share.Calls(), unmeasured: start.unmeasured };
     },
     get decimalSeparator() {
       return form.decimalSeparator;

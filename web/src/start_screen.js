@@ -66,7 +66,7 @@ function ChooseStartLanguage(asked, preferred) {
   return chosen.kulomir_choose_page_language(length);
 }
 
-/** @typedef {{ start: StartLanguage, share: TStartShare, laidOutOnce: boolean }} StartScreenShown */
+/** @typedef {{ start: StartLanguage, share: TStartShare, unmeasured: boolean }} StartScreenShown */
 
 /** @type {StartScreenShown | null} */
 let shown = null;
@@ -102,12 +102,12 @@ export function ShowStartScreen() {
     });
     form1.style.visibility = 'visible';
     form1.style.removeProperty('display');
-    const laidOutOnce = LayOutFirst();
+    const unmeasured = LayOutFirst();
     const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
     const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
     const share = new TStartShare({ columns: screens.columns, ops: screens.ops }, start.rows, start.frameTexts);
     PaintWindowPicture(form1, canvas, context, share);
-    shown = { start, share, laidOutOnce };
+    shown = { start, share, unmeasured };
     performance.mark('kulomir-start-screen');
     return performance.now();
   } catch {
