@@ -21,7 +21,7 @@
 import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { basename, resolve } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzip } from 'pako';
 import { minify } from 'terser';
@@ -99,9 +99,11 @@ const joined = modules
   .join('\n')
   .replaceAll('@KULOMIR_HOMEPAGE_URL@', o.homepage);
 // Joined, the modules are one scope, where a name declared twice would
-// quietly be the last one: node reads them as one module, which has it for
-// an error.
-const parsed = spawnSync(process.execPath, ['--input-type=module', '--check'], { input: joined, encoding: 'utf8' });
+// quietly be the last one: node reads them as one module (written beside
+// the page), which has it for an error.
+const joinedPath = join(dirname(o.out), 'kulomir-modules.mjs');
+writeFileSync(joinedPath, joined);
+const parsed = spawnSync(process.execPath, ['--check', joinedPath], { encoding: 'utf8' });
 if (parsed.status !== 0) throw new Error(`pack.mjs: the modules joined are not one module:\n${parsed.stderr}`);
 
 /**
