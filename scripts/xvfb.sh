@@ -8,13 +8,15 @@
 # Needs $work, a folder for Xvfb's log. XVFB_SCREEN gives another screen
 # size (default 1024x768x24).
 start_xvfb() {
-  exec 3< <(Xvfb -displayfd 1 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 2>"$work/xvfb.log" & echo "pid $!")
+  # -noreset: an X server starts afresh when its last client leaves, and
+  # refuses clients meanwhile; the check below is such a client, the program
+  # the next.
+  exec 3< <(Xvfb -displayfd 1 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 2>"$work/xvfb.log" & echo "pid $!")
   read -r _ xvfb_pid <&3
   local display
   read -r -t 20 display <&3 || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
   export DISPLAY=":$display"
-  # A server that has just named its display now and then refuses its first
-  # client on a busy machine: the caller's program starts once it answers.
+  # The caller's program starts once the server answers a client.
   for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
   echo "FAIL: Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")" >&2
   exit 1
