@@ -16,7 +16,7 @@
 // still read, before the core itself has loaded.
 //
 // node pack.mjs --template index.html --style styles.css --core kulomir-core.js
-//   --wasm kulomir-core.wasm --start-core kulomir-core-node.js --language-wasm kulomir-language.wasm --icon icon.png --banner banner.jpg --homepage URL --version V
+//   --wasm kulomir-core.wasm --start-core kulomir-core-node.cjs --language-wasm kulomir-language.wasm --icon icon.png --banner banner.jpg --homepage URL --version V
 //   --ts kulomir_uk.ts --ts kulomir_en.ts --out kulomir.html module.js...
 import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -124,7 +124,7 @@ const PackedCatalogue = (code) =>
  * status line, the picture's description and the picture's drawing list as
  * the core's share holds it. The core is the page's own, built for node;
  * it is asked as the page asks it (main.js, unit1.js).
- * @param {string} path kulomir-core-node.js
+ * @param {string} path kulomir-core-node.cjs
  */
 async function StartScreens(path) {
   // Handed its wasm, as the page hands its own: the loader would fetch it.
