@@ -12,6 +12,7 @@
 //   node bench/web/cpu_bench.mjs build-web/kulomir.html [other/kulomir.html ...]
 import { resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { LaunchBenchBrowser, Mean, Quantile } from './bench_common.mjs';
 
 const floorUrl = pathToFileURL(fileURLToPath(new URL('cpu_floor.html', import.meta.url))).href;
 
@@ -41,17 +42,11 @@ export function CpuBenchPages(url) {
   return pages;
 }
 
-/** @param {number[]} values @param {number} q 0..1 */
-const CpuQuantile = (values, q) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil(q * sorted.length) - 1))];
-};
 const CpuMedian = (/** @type {number[]} */ values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = sorted.length >> 1;
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
-const CpuMean = (/** @type {number[]} */ values) => values.reduce((a, b) => a + b, 0) / values.length;
 const Sleep = (/** @type {number} */ ms) => new Promise((done) => setTimeout(done, ms));
 
 /**
@@ -181,7 +176,7 @@ export async function MeasureCpuAgainstFloor(browser, pages, options = {}) {
         const paired = busy.map((b, round) => b / floorRuns[round]);
         line += `, ${ratio.toFixed(2)}x the floor (round by round ${CpuMedian(paired).toFixed(2)}x [${Math.min(...paired).toFixed(2)} .. ${Math.max(...paired).toFixed(2)}])`;
         if (gaps.length > 0)
-          line += `; ticks mean ${CpuMean(gaps).toFixed(3)} ms, p99 ${CpuQuantile(gaps, 0.99).toFixed(2)}, max ${Math.max(...gaps).toFixed(2)}`;
+          line += `; ticks mean ${Mean(gaps).toFixed(3)} ms, p99 ${Quantile(gaps, 0.99).toFixed(2)}, max ${Math.max(...gaps).toFixed(2)}`;
       }
       log(line);
       results.push({ screen: screen.name, page: subject.name, median, min: Math.min(...busy), max: Math.max(...busy), ratio });
@@ -196,16 +191,10 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   const { mkdtempSync, rmSync } = await import('node:fs');
   const { tmpdir } = await import('node:os');
   const { join, basename, dirname } = await import('node:path');
-  const puppeteer = (await import('puppeteer-core')).default;
   const files = process.argv.slice(2);
   if (files.length === 0) files.push('build-web/kulomir.html');
   const profile = mkdtempSync(join(tmpdir(), 'kulomir-bench-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless=new', '--no-sandbox', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', '--disable-sync', `--user-data-dir=${profile}`],
-  });
+  const browser = await LaunchBenchBrowser(profile);
   try {
     const pages = files.map((file) => ({ name: basename(dirname(resolve(file))), url: pathToFileURL(resolve(file)).href }));
     await MeasureCpuAgainstFloor(browser, pages, {

@@ -21,15 +21,11 @@ import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { LaunchBenchBrowser, Quantile } from './bench_common.mjs';
 
 const kFloorTemplate = new URL('./first_picture_floor.html', import.meta.url);
 const kPaddingMark = '@FLOOR_PADDING@';
 
-/** @param {number[]} values @param {number} q 0..1 */
-const Quantile = (values, q) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.ceil(q * sorted.length) - 1)];
-};
 
 /**
  * Writes the floor page for a page of `bytes` bytes into `folder`.
@@ -231,14 +227,8 @@ export async function MeasureFirstPicture(browser, pagePath, folder, { rounds = 
 }
 
 if (import.meta.url === pathToFileURL(resolve(process.argv[1] ?? '')).href) {
-  const { default: puppeteer } = await import('puppeteer-core');
   const profile = mkdtempSync(join(tmpdir(), 'kulomir-bench-'));
-  const browser = await puppeteer.launch({
-    executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless=new', '--no-sandbox', '--disable-background-networking', '--disable-component-update',
-      '--no-first-run', '--disable-sync', `--user-data-dir=${profile}`],
-  });
+  const browser = await LaunchBenchBrowser(profile);
   try {
     await MeasureFirstPicture(browser, resolve(process.argv[2] ?? 'build-web/kulomir.html'), profile, {
       rounds: Number(process.argv[3] ?? 15),

@@ -11,7 +11,7 @@ import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { LaunchBenchBrowser, Mean, Quantile } from './bench_common.mjs';
 import { CpuBenchPages, MeasureCpuAgainstFloor } from './cpu_bench.mjs';
 import { MeasureFirstPicture } from './first_picture.mjs';
 
@@ -20,12 +20,6 @@ const url = pathToFileURL(pagePath).href;
 const kOpenings = 15;
 const kAnimationMs = 10_000;
 
-/** @param {number[]} values @param {number} q 0..1 */
-const Quantile = (values, q) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.ceil(q * sorted.length) - 1)];
-};
-const Mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 
 /**
  * Seconds the page's main thread has spent on scripts, layout, style and
@@ -38,12 +32,7 @@ const CpuSeconds = async (page) => {
 };
 
 const profile = mkdtempSync(join(tmpdir(), 'kulomir-bench-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--headless=new', '--no-sandbox', '--disable-background-networking', '--disable-component-update',
-    '--no-first-run', '--disable-sync', `--user-data-dir=${profile}`],
-});
+const browser = await LaunchBenchBrowser(profile);
 try {
   const bytes = statSync(pagePath).size;
   console.log(`kulomir.html: ${bytes} bytes (${(bytes / 1024).toFixed(1)} KiB; goal at most 230 KB)`);

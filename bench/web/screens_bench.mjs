@@ -10,25 +10,15 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { LaunchBenchBrowser, Mean, Quantile } from './bench_common.mjs';
 
 const url = pathToFileURL(resolve(process.argv[2] ?? 'build-web/kulomir.html')).href;
 const kResizes = 20;
 const kAnimationMs = 10_000;
 
-/** @param {number[]} values @param {number} q 0..1 */
-const Quantile = (values, q) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.ceil(q * sorted.length) - 1)];
-};
-const Mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 
 const profile = mkdtempSync(join(tmpdir(), 'kulomir-bench-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args: ['--headless=new', '--no-sandbox', `--user-data-dir=${profile}`],
-});
+const browser = await LaunchBenchBrowser(profile);
 try {
   // Resize to redrawn picture, timed inside the page: from the resize event
   // to the first animation frame after the picture's bitmap changed size.

@@ -21,19 +21,15 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { LaunchBenchBrowser } from './bench_common.mjs';
 
 const pagePath = resolve(process.argv[2] ?? 'build-web/kulomir.html');
 const target = Number(process.argv[3] ?? 100_000);
 const rounds = Number(process.argv[4] ?? 7);
 const profile = mkdtempSync(join(tmpdir(), 'kulomir-bench-'));
-const browser = await puppeteer.launch({
-  executablePath: process.env.KULOMIR_CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
+const browser = await LaunchBenchBrowser(profile, {
   protocolTimeout: 0,
-  args: ['--headless=new', '--no-sandbox', '--disable-background-networking', '--disable-component-update',
-    '--no-first-run', '--disable-sync', '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-    '--disable-backgrounding-occluded-windows', `--user-data-dir=${profile}`],
+  args: ['--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows'],
 });
 
 /**
