@@ -25,6 +25,7 @@ import { basename, dirname, join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzip } from 'pako';
 import { minify } from 'terser';
+import { PackCatalogue } from './src/i18n.js';
 
 const { values: o, positionals: modules } = parseArgs({
   options: {
@@ -107,16 +108,6 @@ const parsed = spawnSync(process.execPath, ['--check', joinedPath], { encoding: 
 if (parsed.status !== 0) throw new Error(`pack.mjs: the modules joined are not one module:\n${parsed.stderr}`);
 
 /**
- * One language's texts as the page hands them to its core (i18n.js,
- * UseLanguage): each source text and its translation, each ended by a NUL.
- * @param {string} code
- */
-const PackedCatalogue = (code) =>
-  Object.entries(catalogue[code] ?? {})
-    .map(([source, translation]) => `${source}\0${translation}\0`)
-    .join('');
-
-/**
  * The main window as the page's core shows it when the page opens without a
  * prepared case, in each language the core speaks (in the order of its
  * languages, the order in which the language's wasm names them): the
@@ -133,7 +124,7 @@ async function StartScreens(path) {
   const stride = layout.columns.stride;
   const languages = core.LanguageMenu().languages.map((/** @type {{ code: string }} */ l) => l.code);
   const screens = languages.map((/** @type {string} */ code) => {
-    core.UsePageCatalogue(code, PackedCatalogue(code));
+    core.UsePageCatalogue(code, PackCatalogue(catalogue[code] ?? {}));
     const model = new core.MainWindowModel(core.PageDecimalSeparator());
     model.UsePageLanguage();
     model.FormCreate(core.DefaultPositions());

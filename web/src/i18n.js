@@ -47,12 +47,21 @@ export function SetUpLanguage(core, asked, browserLanguages) {
  */
 export function UseLanguage(code) {
   pageLanguage = code;
-  // The core takes the catalogue in one string: each source and its
-  // translation, each ended by a NUL (none for Polish).
-  let packed = '';
-  for (const [source, translation] of Object.entries(kCatalogue[code] ?? {})) packed += `${source}\0${translation}\0`;
-  TextsCore().UsePageCatalogue(code, packed);
+  TextsCore().UsePageCatalogue(code, PackCatalogue(kCatalogue[code] ?? {}));
   document.documentElement.lang = code;
+}
+
+/**
+ * One language's translations as the core takes them (UsePageCatalogue), in
+ * one string: each source text and its translation, each ended by a NUL
+ * (nothing for Polish). The packer hands its core the same when it makes the
+ * start screen.
+ * @param {Record<string, string>} translations
+ */
+export function PackCatalogue(translations) {
+  let packed = '';
+  for (const [source, translation] of Object.entries(translations)) packed += `${source}\0${translation}\0`;
+  return packed;
 }
 
 /** @returns {string} the language chosen from the menu on this browser, '' when none */

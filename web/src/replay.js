@@ -59,6 +59,14 @@ const kReplayOps = ['SetPenColor', 'SetPenWidth', 'SetBrushColor', 'Rectangle', 
   'SetFontHeight', 'SetFontColor', 'TextOut'];
 
 /**
+ * The DrawOps' names by their numbers, as the share's layout gives them, each
+ * as the replay's own literal (compared at once).
+ * @param {string[]} names
+ * @returns {string[]}
+ */
+const ReplayOpNames = (names) => names.map((name) => kReplayOps.find((known) => known === name) ?? name);
+
+/**
  * What the core hands the page after each command, read as numbers from the
  * wasm heap: the windows' numbers, a serial per text (a text is fetched only
  * when its serial moved) and the drawing list as rows of numbers with its
@@ -75,8 +83,7 @@ export class TPageShare {
     this.share = new this.core.PageShare(model);
     this.address = this.share.Address();
     this.layout = this.core.PageShareLayout();
-    /** @type {string[]} the DrawOps' names by their numbers, as the replay's own literals (compared at once) */
-    this.ops = this.layout.ops.map((name) => kReplayOps.find((known) => known === name) ?? name);
+    this.ops = ReplayOpNames(this.layout.ops);
     /** @type {Record<string, number>} the words' places */
     this.word = this.layout.words;
     /** @type {Record<string, number>} the texts' numbers */
@@ -199,8 +206,7 @@ export class TStartShare {
    */
   constructor(layout, rows, frameTexts) {
     this.layout = layout;
-    /** @type {string[]} */
-    this.ops = layout.ops.map((name) => kReplayOps.find((known) => known === name) ?? name);
+    this.ops = ReplayOpNames(layout.ops);
     this.word = { frameAddress: 0, frameCount: 1 };
     this.words = new Int32Array(2 + rows.length);
     this.words[0] = 2 * 4;

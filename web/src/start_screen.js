@@ -10,9 +10,9 @@
 import { LanguageAsked, PreparesCase } from './fragment.js';
 import { RememberedLanguage } from './i18n.js';
 import { LayOutFirst } from './layout.js';
-import { CssColor, TStartShare } from './replay.js';
+import { TStartShare } from './replay.js';
 import { ApplyControlTextList } from './texts.js';
-import { PaintWindowPicture, SetUpTrackBars } from './unit1.js';
+import { ColourShapes, PaintWindowPicture, SetUpTrackBars } from './unit1.js';
 
 /**
  * @typedef {{ code: string, texts: [string, string, string][],
@@ -96,10 +96,7 @@ export function ShowStartScreen() {
     });
     /** @type {HTMLElement} */ (document.getElementById('StaticText1')).textContent = start.status;
     /** @type {HTMLElement} */ (document.getElementById('wykres1Opis')).textContent = start.description;
-    ['Shape1', 'Shape2'].forEach((id, i) => {
-      const shape = /** @type {HTMLElement} */ (document.getElementById(id));
-      shape.style.background = shape.style.borderColor = CssColor(screens.colors[i]);
-    });
+    ColourShapes(screens.colors);
     form1.style.visibility = 'visible';
     form1.style.removeProperty('display');
     const unmeasured = LayOutFirst();

@@ -49,6 +49,17 @@ export function SetUpTrackBars(velocity, mass) {
 }
 
 /**
+ * The balls' colours beside their track bars (Shape1, Shape2).
+ * @param {[number, number]} colors the core's, ball 1's and ball 2's
+ */
+export function ColourShapes(colors) {
+  ['Shape1', 'Shape2'].forEach((id, i) => {
+    const shape = Control(id);
+    shape.style.background = shape.style.borderColor = CssColor(colors[i]);
+  });
+}
+
+/**
  * Shows the picture's frame on a window's canvas: the core's share, or the
  * start screen's.
  * @param {HTMLElement} window
@@ -132,8 +143,7 @@ export class TForm1 {
    */
   FormCreate(positions) {
     this.Form1.style.visibility = 'visible';
-    this.Shape1.style.background = this.Shape1.style.borderColor = CssColor(this.core.clRed);
-    this.Shape2.style.background = this.Shape2.style.borderColor = CssColor(this.core.clBlue);
+    ColourShapes([this.core.clRed, this.core.clBlue]);
     this.model.FormCreate(positions);
     this.Apply();
     // The restitution box takes the focus when the window opens, in its
