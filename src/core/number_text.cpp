@@ -6,6 +6,8 @@
 // binary, is written 0.01 as a reader of the number expects.
 #include "core/number_text.h"
 
+#include "core/shortest.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,23 +83,13 @@ std::string FloatToStrF(Extended value, int precision, int digits, std::string_v
     return result;
 }
 
-std::string FixedText(double value, int decimals, std::string_view decimalSeparator) {
-    decimals = std::clamp(decimals, 0, 3);
-    if (!(std::fabs(value) < 1e12))
-        return FloatToStrF(Extended(value), 18, decimals, decimalSeparator);
-    // A double has 53 significant bits and 10^3 = 125 x 8 adds 7 to them:
-    // the scaled value is exact in the 64 bits of an extended significand,
-    // and so is its distance from the nearest integer, so a tie is found
-    // exactly and no digit is rounded twice.
-    std::int64_t power = 1;
-    for (int i = 0; i < decimals; ++i)
-        power *= 10;
-    const Extended scaled = Abs(Extended(value) * Extended(static_cast<double>(power)));
-    std::int64_t units = RoundToInt64(scaled); // nearest, a tie to even
-    if (Extended(static_cast<double>(units)) - scaled == Extended(-0.5))
-        ++units; // a tie goes away from zero
+namespace {
+
+// The text of `units` / 10^decimals with its sign.
+std::string UnitsText(std::int64_t units, bool negative, int decimals, std::int64_t power,
+                      std::string_view decimalSeparator) {
     std::string text = std::to_string(units / power);
-    if (value < 0.0 && units != 0)
+    if (negative && units != 0)
         text.insert(text.begin(), '-');
     if (decimals > 0) {
         std::string fraction = std::to_string(units % power);
@@ -106,6 +98,46 @@ std::string FixedText(double value, int decimals, std::string_view decimalSepara
         text += fraction;
     }
     return text;
+}
+
+// |value| x 10^decimals rounded, a half away from zero, from the shortest
+// decimal that reads back to the value: digits 0.d1...dn x 10^exponent.
+std::int64_t UnitsOfShortest(double magnitude, int decimals) {
+    const ShortestDecimal d = ShortestDecimalOf(magnitude);
+    const int kept = d.exponent + decimals; // digits before the cut
+    std::int64_t units = 0;
+    for (int i = 0; i < kept; ++i)
+        units = units * 10 + (i < d.count ? d.digits[static_cast<std::size_t>(i)] - '0' : 0);
+    if (kept >= 0 && kept < d.count && d.digits[static_cast<std::size_t>(kept)] >= '5')
+        ++units; // the first digit cut off is 5 or more: at least a half
+    return units;
+}
+
+} // namespace
+
+std::string FixedText(double value, int decimals, std::string_view decimalSeparator) {
+    decimals = std::clamp(decimals, 0, 3);
+    if (!(std::fabs(value) < 1e12))
+        return FloatToStrF(Extended(value), 18, decimals, decimalSeparator);
+    // A double has 53 significant bits and 10^3 = 125 x 8 adds 7 to them:
+    // the scaled value is exact in the 64 bits of an extended significand,
+    // and so is its distance from the nearest integer and from the nearest
+    // half.
+    std::int64_t power = 1;
+    for (int i = 0; i < decimals; ++i)
+        power *= 10;
+    const Extended scaled = Abs(Extended(value) * Extended(static_cast<double>(power)));
+    std::int64_t units = RoundToInt64(scaled); // nearest, a tie to even
+    const Extended fromHalf = Abs(Abs(Extended(static_cast<double>(units)) - scaled) - Extended(0.5));
+    // A person writes the decimal the value stands for (1.815, whose double
+    // is a hair below it, rounds to 1,82) and takes a half away from zero.
+    // The two roundings can differ only where a half of the last place lies
+    // among the numbers that read back to this double: within half a step of
+    // it, less than |value| x 2^-53. There the shortest decimal is rounded.
+    const double reach = std::fabs(value) * static_cast<double>(power) * 0x1p-51;
+    if (fromHalf <= Extended(reach) && value != 0.0)
+        units = UnitsOfShortest(std::fabs(value), decimals);
+    return UnitsText(units, value < 0.0, decimals, power, decimalSeparator);
 }
 
 } // namespace kulomir

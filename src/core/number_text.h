@@ -22,14 +22,15 @@ std::string IntToStr(int value);
 // and NaN are written "INF", "-INF" and "NAN".
 std::string FloatToStrF(Extended value, int precision, int digits, std::string_view decimalSeparator);
 
-// Fixed notation with exactly `decimals` decimals (0 to 3), rounded once from
-// the exact value of the double: 101.25 gives "101,25", 180 gives "180,00",
-// 2.675 (a hair below it in binary) gives "2,67". A value exactly halfway
-// rounds away from zero (0.125 gives "0,13"), as it is taught at school. A
-// value that rounds to zero has no minus sign. For every p, E, velocity,
-// time and coefficient that "Pomiary", the clipboard and the saved file
-// show. Meant for |value| < 10^12; beyond, and for infinities and NaN, the
-// text is FloatToStrF's with 18 significant digits.
+// Fixed notation with exactly `decimals` decimals (0 to 3) of the decimal a
+// person reads the value as: the shortest that reads back to the double,
+// rounded once, a half away from zero as it is taught at school. 101.25
+// gives "101,25", 180 gives "180,00", 0.125 gives "0,13", and 2.675 and
+// 1.815, a hair below them in binary, give "2,68" and "1,82". A value that
+// rounds to zero has no minus sign. For every p, E, velocity, time and
+// coefficient that "Pomiary", the clipboard and the saved file show. Meant
+// for |value| < 10^12; beyond, and for infinities and NaN, the text is
+// FloatToStrF's with 18 significant digits.
 std::string FixedText(double value, int decimals, std::string_view decimalSeparator);
 
 } // namespace kulomir

@@ -260,6 +260,18 @@ void WholeDigits(Scaled v, char* digits) {
 
 } // namespace
 
+ShortestDecimal ShortestDecimalOf(double magnitude) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const Scaled v = Scale(bits & ~(std::uint64_t{1} << 63));
+    char digits[24];
+    ShortestDecimal out;
+    out.count = ShortestDigits(v, digits);
+    out.exponent = v.k;
+    std::memcpy(out.digits.data(), digits, static_cast<std::size_t>(out.count));
+    return out;
+}
+
 void AppendShortest(std::string& out, double value) {
     // memcpy, not std::bit_cast, which the web build's C++ library lacks.
     std::uint64_t bits = 0;

@@ -4,6 +4,7 @@
 // same bytes.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace kulomir {
@@ -18,5 +19,15 @@ namespace kulomir {
 // "-nan" for the rest. Byte for byte the text of std::to_chars(value) of
 // the C++ library of the desktop build.
 void AppendShortest(std::string& out, double value);
+
+// The same shortest digits of a finite, nonzero |value|, unlaid:
+// 0.d1 d2 ... dn x 10^exponent, with n = count (at most 17) and d1 != 0.
+// 1.815 gives "1815" and exponent 1.
+struct ShortestDecimal {
+    std::array<char, 17> digits{};
+    int count = 0;
+    int exponent = 0;
+};
+ShortestDecimal ShortestDecimalOf(double magnitude);
 
 } // namespace kulomir

@@ -133,9 +133,11 @@ void MainWindowModel::Timer1Timer() {
     // Without walls nothing brings a ball back: once both have left the
     // picture, there is nothing more to see. A run before Start (dt = 0)
     // moves nothing and never gets there.
-    if (!walls_ && BothBallsLeftPicture(state_))
+    if (RunOver())
         view_.timerEnabled = false;
 }
+
+bool MainWindowModel::RunOver() const { return !walls_ && BothBallsLeftPicture(state_); }
 
 void MainWindowModel::SetParameterControlsEnabled(bool enabled) { view_.parameterControlsEnabled = enabled; }
 
@@ -148,7 +150,10 @@ void MainWindowModel::StartMotion() {
 void MainWindowModel::Start1Click() {
     // Enable the timer, then dt, the controls and the status line. Nothing
     // is drawn: the first tick comes one interval later. A timer that runs
-    // already keeps its rhythm.
+    // already keeps its rhythm. A run whose balls have both left the
+    // picture without walls is over: only Clear brings them back.
+    if (RunOver())
+        return;
     view_.timerEnabled = true;
     StartMotion();
 }
@@ -190,6 +195,8 @@ void MainWindowModel::tempo1Change(int entry) {
 }
 
 void MainWindowModel::Krok1Click() {
+    if (RunOver())
+        return;
     switch (KrokFor(view_.timerEnabled, state_)) {
     case KrokAction::None:
         return;

@@ -175,6 +175,9 @@ class MainWindowModel {
     void Repaint();
     void Describe();
     void SetParameterControlsEnabled(bool enabled);
+    // Without walls, both balls have left the picture: nothing moves again
+    // until Clear.
+    bool RunOver() const;
     void StartMotion();
 
     Catalogue catalogue_;

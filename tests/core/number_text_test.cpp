@@ -64,10 +64,11 @@ TEST(FloatToStrFTest, ExtendedQuotientsOfVelocities) {
     EXPECT_EQ(FloatToStrF(1.5625L / 10.0L, 4, 2, "."), "0.16");
 }
 
-// The measurements' format: exactly the digits asked for, rounded once from
-// the double's exact value. Where the picture's format keeps four
+// The measurements' format: exactly the digits asked for, of the decimal a
+// person reads the double as (the shortest that reads back to it), rounded
+// once with a half away from zero. Where the picture's format keeps four
 // significant digits, this one keeps every digit up to the decimals.
-TEST(FixedTextTest, DecimalsAsAskedRoundedOnceFromTheExactValue) {
+TEST(FixedTextTest, DecimalsAsAskedRoundedOnceFromTheDecimalThePersonReads) {
     const struct {
         double value;
         int decimals;
@@ -81,17 +82,31 @@ TEST(FixedTextTest, DecimalsAsAskedRoundedOnceFromTheExactValue) {
         {10.125, 2, "10,13"}, // 81/8 exactly: a tie goes away from zero
         {-10.125, 2, "-10,13"},
         {0.125, 2, "0,13"},
-        {2.675, 2, "2,67"},    // 2.67499999999999982236431605997495353221893310546875 in binary
-        {1.005, 2, "1,00"},    // 1.00499999999999989341858963598497211933135986328125
-        {0.285, 2, "0,28"},    // 0.284999999999999975575093458246556110680103302001953125
+        // Ties that binary cannot hold: the double is a hair below the
+        // decimal (2.67499999999999982236431605997495353221893310546875,
+        // 1.00499999999999989341858963598497211933135986328125, ...), and a
+        // pupil who computes 2.675 by hand rounds it up.
+        {2.675, 2, "2,68"},
+        {1.815, 2, "1,82"},
+        {-1.815, 2, "-1,82"},
+        {1.005, 2, "1,01"},
+        {0.285, 2, "0,29"},
+        {8.345, 2, "8,35"},
+        {1.0005, 3, "1,001"},
+        {0.0005, 3, "0,001"}, // 0.0005000000000000000104...: above the half anyway
+        {2.5, 0, "3"},
+        // The neighbours of such a double stand for other decimals and round
+        // as their digits say: 1.8149999999999997 and 1.8150000000000002.
+        {1.8149999999999997, 2, "1,81"},
+        {1.8150000000000002, 2, "1,82"},
         {0.015625, 2, "0,02"}, // 1/64 = 0.015625: not a tie at two decimals, above it
         {-0.004, 2, "0,00"},   // rounds to zero: no minus sign
         {-0.0, 2, "0,00"},
         {1e-300, 2, "0,00"},
         {-0.005, 2, "-0,01"},             // -0.005000000000000000104... is past the half
-        {999.995, 2, "1000,00"},          // 999.995000000000004547... carries into a new digit
+        {999.995, 2, "1000,00"},          // carries into a new digit
+        {99999999999.995, 2, "100000000000,00"},
         {2.1667100000000002, 3, "2,167"}, // 65 x 0.033334, the default run's first collision
-        {0.0005, 3, "0,001"},             // 0.0005000000000000000104...
         {37.5, 0, "38"},                  // no decimals: no separator
         {-0.5, 0, "-1"},
     };

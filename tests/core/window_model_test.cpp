@@ -372,6 +372,27 @@ TEST(WindowModelTest, PomiarysNumbersAreTheValuesRoundedToTheDigitsShown) {
     EXPECT_EQ(m.View().pictureDescription, "Kula 1: v = -4,50; kula 2: v = 4,50");
 }
 
+// v 1 and -6, masses 2 and 3, e = 0.75: 144 px close at 70 x 0.033334 a
+// tick in tick 62. v2 = ((3 - 0.75 x 2) (-6) + 2 x 1 x 1.75) / 5 = -1.1, so
+// ball 2's energy is 3 x 1.21 / 2 = 1.815, which a pupil rounds to 1,82;
+// v1 = ((2 - 0.75 x 3) 1 + 3 (-6) 1.75) / 5 = -6.35, E1 = 6.35^2 = 40.3225.
+// The double of 1.815 is a hair below it: the digits shown are those of
+// the decimal it stands for.
+TEST(WindowModelTest, PomiarysNumbersRoundTheDecimalAPupilComputes) {
+    MainWindowModel m;
+    m.FormCreate({1, -6, 2, 3, 3});
+    m.zatrzymaj1Click(true);
+    m.Start1Click();
+    for (int tick = 0; tick < 100 && m.View().timerEnabled; ++tick)
+        m.Timer1Timer();
+    ASSERT_EQ(m.Record().Frame(), 62);
+    const kulomir::PomiaryView v = m.Pomiary();
+    EXPECT_EQ(v.bars[1].text, "-3,30");
+    EXPECT_EQ(v.bars[3].text, "40,32");
+    EXPECT_EQ(v.bars[4].text, "1,82");
+    EXPECT_EQ(v.bars[2].text, "-16,00") << "the system's momentum before, 2 - 18";
+}
+
 // Every column that has a unit names it, and the units line defines it.
 TEST(WindowModelTest, EveryHeadingsUnitIsDefinedInTheUnitsLine) {
     const std::string_view note = kulomir::TextOf(TextId::UnitsNote);
@@ -513,6 +534,17 @@ TEST(WindowModelTest, WithoutWallsTheBallsLeaveAndTheRunStopsByItself) {
     EXPECT_GT(m.State().x2, 570.0);
     ASSERT_EQ(m.EventCount(), 1u);
     EXPECT_EQ(m.Record().Rows()[0].kind, kulomir::StepEventKind::Collision);
+    // The run is over: Start, Start/Stop and Krok move nothing more.
+    const kulomir::TSimState over = m.State();
+    const long long frames = m.Record().Frame();
+    m.Start1Click();
+    m.StartStopClick();
+    m.Krok1Click();
+    m.Krok1Click();
+    EXPECT_FALSE(m.View().timerEnabled);
+    EXPECT_EQ(m.State().x1, over.x1);
+    EXPECT_EQ(m.State().x2, over.x2);
+    EXPECT_EQ(m.Record().Frame(), frames);
     // Clear keeps the option and lets it change again; off, the walls are back.
     m.Wyczysc1Click();
     EXPECT_TRUE(m.Pomiary().noWalls);
