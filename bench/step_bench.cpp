@@ -2,6 +2,7 @@
 // once with each arithmetic (step_bench_x87, step_bench_portable), and the
 // portable type's operations.
 #include "core/extended.h"
+#include "core/number_text.h"
 #include "core/sim_state.h"
 #include "core/window_model.h"
 #include "running_defaults.h"
@@ -46,6 +47,32 @@ void BM_ModelTick(benchmark::State& state) {
     state.SetLabel(KULOMIR_PORTABLE_EXTENDED ? "portable" : "x87");
 }
 BENCHMARK(BM_ModelTick);
+
+// One tick with "Pomiary" open: the tick and its view, whose six bars each
+// write their number.
+void BM_ModelTickWithPomiary(benchmark::State& state) {
+    MainWindowModel model;
+    model.FormCreate({1, -6, 2, 3, 3});
+    model.Start1Click();
+    for (auto _ : state) {
+        model.Timer1Timer();
+        benchmark::DoNotOptimize(model.Pomiary().bars[0].text.data());
+    }
+    state.SetLabel(KULOMIR_PORTABLE_EXTENDED ? "portable" : "x87");
+}
+BENCHMARK(BM_ModelTickWithPomiary);
+
+// A measurement's text: an ordinary value, and one whose double lies a
+// hair from a half of the last place shown (1.815), which is written from
+// its shortest decimal.
+void BM_FixedText(benchmark::State& state, double value) {
+    for (auto _ : state) {
+        std::string text = FixedText(value, 2, ",");
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_FixedText, ordinary, 40.3225);
+BENCHMARK_CAPTURE(BM_FixedText, near_a_half, 1.815);
 
 // One operation of Extended on values like the step's.
 template <typename Op> void Operation(benchmark::State& state, Op op) {

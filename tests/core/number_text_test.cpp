@@ -103,8 +103,8 @@ TEST(FixedTextTest, DecimalsAsAskedRoundedOnceFromTheDecimalThePersonReads) {
         {-0.004, 2, "0,00"},   // rounds to zero: no minus sign
         {-0.0, 2, "0,00"},
         {1e-300, 2, "0,00"},
-        {-0.005, 2, "-0,01"},             // -0.005000000000000000104... is past the half
-        {999.995, 2, "1000,00"},          // carries into a new digit
+        {-0.005, 2, "-0,01"},    // -0.005000000000000000104... is past the half
+        {999.995, 2, "1000,00"}, // carries into a new digit
         {99999999999.995, 2, "100000000000,00"},
         {2.1667100000000002, 3, "2,167"}, // 65 x 0.033334, the default run's first collision
         {37.5, 0, "38"},                  // no decimals: no separator
