@@ -34,6 +34,7 @@ class Catalogue {
     // The separator between a number's whole part and its decimals in the
     // catalogue's language: the one decision for every number a person reads.
     std::string_view DecimalSeparator() const { return kulomir::DecimalSeparator(language_); }
+    std::string_view GroupSeparator() const { return kulomir::GroupSeparator(language_); }
     std::size_t Size() const { return translations_.size(); }
 
   private:

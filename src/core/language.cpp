@@ -79,4 +79,6 @@ Language ChooseLanguage(std::string_view asked, std::span<const std::string_view
 
 std::string_view DecimalSeparator(Language language) { return language == Language::English ? "." : ","; }
 
+std::string_view GroupSeparator(Language language) { return language == Language::English ? "," : "\u00A0"; }
+
 } // namespace kulomir

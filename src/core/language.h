@@ -43,4 +43,9 @@ Language ChooseLanguage(std::string_view asked, std::span<const std::string_view
 // English.
 std::string_view DecimalSeparator(Language language);
 
+// The separator between the groups of three digits of a long whole number:
+// a no-break space in Polish and Ukrainian (1 500 000), a comma in English
+// (1,500,000).
+std::string_view GroupSeparator(Language language);
+
 } // namespace kulomir

@@ -15,6 +15,20 @@ namespace kulomir {
 
 std::string IntToStr(int value) { return std::to_string(value); }
 
+std::string GroupedCountText(long long value, std::string_view groupSeparator) {
+    const std::string digits = std::to_string(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    if (digits.size() - sign < 5)
+        return digits;
+    std::string text = digits.substr(0, sign);
+    for (std::size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0)
+            text += groupSeparator;
+        text += digits[i];
+    }
+    return text;
+}
+
 std::string FloatToStrF(Extended value, int precision, int digits, std::string_view decimalSeparator) {
     const bool negative = SignBit(value);
     if (IsNaN(value)) {

@@ -13,6 +13,11 @@ namespace kulomir {
 // Decimal text of a whole number, "-3" for -3.
 std::string IntToStr(int value);
 
+// A count for people: its digits in groups of three from the right, with
+// `groupSeparator` between them, once it has five digits or more
+// ("1500" but "15 000", "1 500 000"), as schools write them.
+std::string GroupedCountText(long long value, std::string_view groupSeparator);
+
 // Fixed notation with `digits` decimals rounded to at most `precision`
 // significant digits, as the picture writes velocities (precision 4,
 // digits 2). Halves at the last kept digit go away from zero (0.625 gives

@@ -260,9 +260,10 @@ PomiaryView MainWindowModel::Pomiary() const {
     out.noWalls = !walls_;
     out.noWallsEnabled = view_.parameterControlsEnabled;
     if (record_.Full()) {
-        const std::string rows = std::to_string(record_.RowCount());
+        const std::string rows =
+            GroupedCountText(static_cast<long long>(record_.RowCount()), catalogue_.GroupSeparator());
         const std::string_view args[] = {rows};
-        out.recordFull = FormatText(TextOf(TextId::RecordFull), args);
+        out.recordFull = FormatText(catalogue_.Text(TextId::RecordFull), args);
     }
     return out;
 }

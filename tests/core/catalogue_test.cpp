@@ -23,6 +23,8 @@ Catalogue English() {
     catalogue.Add("zderzenie", "collision");
     catalogue.Add("odbicie kuli 1 od prawej ściany", "ball 1 bounces off the right wall");
     catalogue.Add("Zdarzenie", ""); // an empty translation is none
+    catalogue.Add("Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.",
+                  "The table is full (%1 events): further events are not recorded, the animation goes on.");
     return catalogue;
 }
 
@@ -48,6 +50,19 @@ TEST(CatalogueTest, EmptyIsPolishAndTranslatesWhatItHas) {
     EXPECT_EQ(english.Translate("no such text"), "no such text");
     EXPECT_EQ(CatalogueSources().size(), static_cast<std::size_t>(TextId::Count));
     EXPECT_EQ(LanguageOwnName(Language::Ukrainian), "Українська");
+}
+
+// The line of a full table speaks the model's language, its count too.
+TEST(CatalogueTest, TheFullTablesLineIsInTheCataloguesLanguage) {
+    MainWindowModel english(English(), 2);
+    RunTo(english, 400); // four events
+    ASSERT_TRUE(english.Record().Full());
+    EXPECT_EQ(english.Pomiary().recordFull,
+              "The table is full (2 events): further events are not recorded, the animation goes on.");
+    MainWindowModel polish(Catalogue(Language::Polish), 2);
+    RunTo(polish, 400);
+    EXPECT_EQ(polish.Pomiary().recordFull,
+              "Tabela jest pełna (2 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.");
 }
 
 TEST(CatalogueTest, TheModelComposesInTheCataloguesLanguageAndSwitchesAtOnce) {

@@ -2,6 +2,8 @@
 // values written out by hand.
 #include "core/number_text.h"
 
+#include "core/language.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,6 +64,30 @@ TEST(FloatToStrFTest, ExtendedQuotientsOfVelocities) {
     EXPECT_EQ(FloatToStrF(6.25L / 10.0L, 4, 2, ","), "0,63");
     // 1.5625 / 10 = 0.15625, a true half at the third decimal: 0.16.
     EXPECT_EQ(FloatToStrF(1.5625L / 10.0L, 4, 2, "."), "0.16");
+}
+
+// Counts for people, as schools write them: grouped from five digits on.
+TEST(GroupedCountTextTest, GroupsOfThreeFromFiveDigitsOn) {
+    const struct {
+        long long value;
+        const char* polish;
+        const char* english;
+    } cases[] = {
+        {0, "0", "0"},
+        {1500, "1500", "1500"},
+        {9999, "9999", "9999"},
+        {10000, "10\u00A0000", "10,000"},
+        {100000, "100\u00A0000", "100,000"},
+        {1500000, "1\u00A0500\u00A0000", "1,500,000"},
+        {-12345, "-12\u00A0345", "-12,345"},
+        {-1234, "-1234", "-1234"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(GroupedCountText(c.value, GroupSeparator(Language::Polish)), c.polish);
+        EXPECT_EQ(GroupedCountText(c.value, GroupSeparator(Language::Ukrainian)), c.polish);
+        EXPECT_EQ(GroupedCountText(c.value, GroupSeparator(Language::English)), c.english);
+    }
 }
 
 // The measurements' format: exactly the digits asked for, of the decimal a
