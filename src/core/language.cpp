@@ -67,7 +67,7 @@ Language ChooseLanguage(std::span<const std::string> preferred) { return FirstSu
 
 Language ChooseLanguage(std::span<const std::string_view> preferred) { return FirstSupported(preferred); }
 
-std::optional<Language> ParseLanguageValue(std::string_view value) { return LanguageOfCode(value); }
+std::optional<Language> ParseLanguageValue(std::string_view value) { return LanguageOfTag(value); }
 
 Language ChooseLanguage(std::string_view asked, std::span<const std::string> preferred) {
     return AskedOrFirstSupported(asked, preferred);

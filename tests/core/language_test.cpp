@@ -70,14 +70,29 @@ TEST(LanguageTest, TheFirstPreferredLanguageTheProgramSpeaksWins) {
     }
 }
 
-TEST(LanguageTest, TheAddressValueIsPlUkOrEnAndNothingElse) {
+// The address's lang= (and --lang, and the remembered choice) is read as
+// the browser's tags are: one parser for both, so that a teacher's
+// "lang=uk-UA" or "lang=en-GB" means what the same tag from the browser does.
+TEST(LanguageTest, TheAddressValueIsATagOfPlUkOrEn) {
     const struct {
         const char* value;
         std::optional<Language> want;
     } cases[] = {
-        {"pl", Language::Polish}, {"uk", Language::Ukrainian}, {"en", Language::English}, {"EN", Language::English},
-        {"", std::nullopt},       {"de", std::nullopt},        {"ua", std::nullopt},      {"uk-UA", std::nullopt},
-        {"en ", std::nullopt},    {" en", std::nullopt},       {"english", std::nullopt}, {"e", std::nullopt},
+        {"pl", Language::Polish},
+        {"uk", Language::Ukrainian},
+        {"en", Language::English},
+        {"EN", Language::English},
+        {"uk-UA", Language::Ukrainian},
+        {"en-GB", Language::English},
+        {"pl_PL", Language::Polish},
+        {"", std::nullopt},
+        {"de", std::nullopt},
+        {"ua", std::nullopt},
+        {"de-PL", std::nullopt},
+        {"en ", std::nullopt},
+        {" en", std::nullopt},
+        {"english", std::nullopt},
+        {"e", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.value + "\"");
@@ -94,7 +109,8 @@ TEST(LanguageTest, ThePageTakesTheAddressValueBeforeTheBrowsersLanguages) {
     // A value that names no language leaves the choice to the browser.
     EXPECT_EQ(ChooseLanguage("", ukrainianBrowser), Language::Ukrainian);
     EXPECT_EQ(ChooseLanguage("xx", ukrainianBrowser), Language::Ukrainian);
-    EXPECT_EQ(ChooseLanguage("en-GB", germanBrowser), Language::Polish);
+    EXPECT_EQ(ChooseLanguage("en-GB", germanBrowser), Language::English);
+    EXPECT_EQ(ChooseLanguage("uk-UA", germanBrowser), Language::Ukrainian);
 }
 
 TEST(LanguageTest, CodesAndDecimalSeparators) {
