@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -324,6 +326,34 @@ TEST(LanguageMenu, TheRememberedChoiceWinsOverTheSystemsAtTheNextStart) {
     }
     QSettings().setValue(QStringLiteral("language"), QStringLiteral("xx"));
     EXPECT_EQ(StartUpLanguage(), SystemLanguage());
+    QSettings().remove(QStringLiteral("language"));
+}
+
+// What Qt took for a serialised object of an unknown type: a language the
+// program does not speak, read without a word on the terminal; the next
+// choice is remembered over it and read back by Qt's own INI reader too.
+TEST(LanguageMenu, AJunkSettingIsOnlyALanguageTheProgramDoesNotSpeak) {
+    QSettings().remove(QStringLiteral("language"));
+    const QString path = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    for (const char* junk : {"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4junk)", "@Variant(junk)"}) {
+        SCOPED_TRACE(junk);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[General]\nlanguage=") + junk + "\n");
+        file.close();
+        EXPECT_EQ(RememberedLanguage(), std::nullopt);
+        EXPECT_EQ(StartUpLanguage(), SystemLanguage());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    }
+    RememberLanguage(Language::Ukrainian);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(RememberedLanguage(), Language::Ukrainian);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("language")).toString(), QStringLiteral("uk"));
     QSettings().remove(QStringLiteral("language"));
 }
 
