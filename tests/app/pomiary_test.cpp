@@ -9,6 +9,7 @@
 #include "form1_controls.h"
 #include "paint/frame.h"
 #include "run_frames.h"
+#include "support/wait_limit.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -255,10 +256,12 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     RunFrames(reference, 10);
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(600); // about five ticks at 120 ms
+    // Three ticks, however long a busy machine makes them take; a load only
+    // ever makes them later, never closer together.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->record().Frame() - 10 >= 3; }, kulomir::test::kWaitLimitMs));
     form->Timer1.stop();
     const long long ticks = form->record().Frame() - 10;
-    EXPECT_GE(ticks, 1);
+    EXPECT_GE(ticks, 3);
     EXPECT_LE(ticks, clock.elapsed() / 120 + 1) << "ticks closer together than 120 ms";
     for (long long i = 0; i < ticks; ++i)
         reference.Timer1Timer();
