@@ -238,26 +238,27 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     EXPECT_EQ(tempo->itemText(0), QStringLiteral("1x"));
     EXPECT_EQ(tempo->itemText(1), QStringLiteral("½x"));
     EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼x"));
-    ui.Start1->trigger();
-    RunFrames(*form, 10);
-    const kulomir::TSimState before = form->state();
-    const int intervals[] = {30, 60, 120};
-    for (int entry : {2, 1, 0, 2}) {
-        tempo->setCurrentIndex(entry);
-        EXPECT_EQ(form->Timer1.interval(), intervals[entry]);
-        EXPECT_TRUE(form->Timer1.isActive());
-    }
-    EXPECT_EQ(form->state().x1, before.x1);
     // Real ticks at 1/4x give the same states as the 1x ticks of another
     // window.
     TForm1 reference;
     Form1Controls(&reference).Start1->trigger();
     reference.Timer1.stop();
     RunFrames(reference, 10);
+    ui.Start1->trigger();
+    RunFrames(*form, 10);
+    const kulomir::TSimState before = form->state();
+    const int intervals[] = {30, 60, 120};
     QElapsedTimer clock;
-    clock.start();
-    // Three ticks, however long a busy machine makes them take; a load only
-    // ever makes them later, never closer together.
+    for (int entry : {2, 1, 0, 2}) {
+        tempo->setCurrentIndex(entry);
+        clock.start(); // a new interval starts the timer's time anew
+        EXPECT_EQ(form->Timer1.interval(), intervals[entry]);
+        EXPECT_TRUE(form->Timer1.isActive());
+    }
+    EXPECT_EQ(form->state().x1, before.x1);
+    // Three ticks, however long a busy machine makes them take. A load
+    // makes a tick late and the next one then early, but none comes before
+    // its time: k ticks take at least k x 120 ms from the last change.
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->record().Frame() - 10 >= 3; }, kulomir::test::kWaitLimitMs));
     form->Timer1.stop();
     const long long ticks = form->record().Frame() - 10;
