@@ -183,9 +183,9 @@ std::vector<QImage> FramesAtFractionalRatios() {
 }
 
 // Every pixel of a frame is painted: the same frame painted in two processes
-// whose fresh memory holds different bytes (glibc fills what malloc hands out
-// with a pattern, and takes even large images from its heap) is the same
-// picture, pixel for pixel. A pixel never written (a text's box a fraction
+// whose fresh memory holds different bytes (the allocator fills what malloc
+// hands out with a pattern, and glibc's takes even large images from its
+// heap) is the same picture, pixel for pixel. A pixel never written (a text's box a fraction
 // of a pixel short of its image) shows the pattern.
 TEST(FrameTest, FractionalRatiosPaintTheSamePixelsInEveryProcess) {
     if (const QString out = qEnvironmentVariable("KULOMIR_FRAMES_TO"); !out.isEmpty()) {
@@ -204,6 +204,12 @@ TEST(FrameTest, FractionalRatiosPaintTheSamePixelsInEveryProcess) {
         env.insert(QStringLiteral("MALLOC_PERTURB_"), QString::fromLatin1(pattern));
         env.insert(QStringLiteral("MALLOC_MMAP_THRESHOLD_"), QStringLiteral("33554432"));
         env.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0"));
+        // The address sanitizer's allocator in place of glibc's (its build).
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                       QStringLiteral("max_malloc_fill_size=33554432:malloc_fill_byte=") +
+                       QString::fromLatin1(pattern));
         painter.setProcessEnvironment(env);
         painter.start(QCoreApplication::applicationFilePath(),
                       {QStringLiteral("--gtest_filter=FrameTest.FractionalRatiosPaintTheSamePixelsInEveryProcess")});
