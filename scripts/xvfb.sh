@@ -2,6 +2,10 @@
 # starting Xvfb, waiting for a window by its title, and finding the items
 # of a menu bar.
 #
+# Every wait below ends as soon as what it waits for is there; its limit,
+# XVFB_WAIT seconds (default 30), is only how long a busy machine may take
+# before the caller calls it a fault.
+#
 # start_xvfb: starts Xvfb on a display it picks itself (it tells the number
 # through a pipe), sets xvfb_pid for the caller's cleanup, exports DISPLAY
 # and returns once the server answers a client.
@@ -22,12 +26,12 @@ start_xvfb() {
   exit 1
 }
 
-# wait_for_window TITLE: waits up to 10 s for a visible window of exactly
-# that title and prints its id. Status 1 and nothing printed when there is
-# none by then, or as soon as the program $app_pid (when set) has ended.
+# wait_for_window TITLE: waits for a visible window of exactly that title
+# and prints its id. Status 1 and nothing printed when there is none by the
+# limit, or as soon as the program $app_pid (when set) has ended.
 wait_for_window() {
-  local id
-  for _ in $(seq 200); do
+  local id end=$((SECONDS + ${XVFB_WAIT:-30}))
+  while [ "$SECONDS" -lt "$end" ]; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     [ -z "${app_pid:-}" ] || kill -0 "$app_pid" 2>/dev/null || return 1
@@ -36,14 +40,53 @@ wait_for_window() {
   return 1
 }
 
-# wait_until_closed TITLE: waits up to 5 s for the last visible window of
-# exactly that title to go; status 1 if one is still there.
+# wait_until_closed TITLE: waits for the last visible window of exactly that
+# title to go; status 1 if one is still there by the limit.
 wait_until_closed() {
-  for _ in $(seq 100); do
+  local end=$((SECONDS + ${XVFB_WAIT:-30}))
+  while [ "$SECONDS" -lt "$end" ]; do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.05
   done
   return 1
+}
+
+# wait_for_focus WINDOW: gives the window the keyboard's focus and waits
+# until the server says it has it; status 1 if it has not by the limit.
+wait_for_focus() {
+  local end=$((SECONDS + ${XVFB_WAIT:-30}))
+  while [ "$SECONDS" -lt "$end" ]; do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_for_windows_of PID COUNT: waits until the program PID shows more than
+# COUNT windows (a menu it opened); status 1 if not by the limit.
+wait_for_windows_of() {
+  local end=$((SECONDS + ${XVFB_WAIT:-30}))
+  while [ "$SECONDS" -lt "$end" ]; do
+    [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_for_menu_bar WINDOW WIDTH MENU_HEIGHT COUNT: waits until the window's
+# menu bar shows COUNT items (it is drawn after the window appears) and
+# prints their centres as menu_bar_centres does; status 1, with what it
+# found last, if not by the limit.
+wait_for_menu_bar() {
+  local found="" end=$((SECONDS + ${XVFB_WAIT:-30}))
+  while [ "$SECONDS" -lt "$end" ]; do
+    found=$(menu_bar_centres "$1" "$2" "$3")
+    [ "$(printf '%s' "$found" | grep -c .)" -eq "$4" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$found"
+  [ "$(printf '%s' "$found" | grep -c .)" -eq "$4" ]
 }
 
 # menu_bar_centres WINDOW WIDTH MENU_HEIGHT: the x of the centre of every

@@ -11,14 +11,17 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QStyle>
+#include <QtMath>
 
 #include <algorithm>
 #include <cerrno>
@@ -38,6 +41,7 @@ constexpr int kTableFontPixels = 11;
 TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::TForm4>()), model_(model) {
     ui->setupUi(this);
+    drawnSize_ = size();
     kulomir::ApplyTexts(*this, "Form4", kulomir::Form4Texts());
     // Before the box is connected: its first entry would count as a change.
     for (const kulomir::TextId entry : kulomir::kTempoEntries)
@@ -109,6 +113,7 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     // A companion window closes with Escape, as a dialog does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     ui->tempo1->setFocus();
+    resize(DesignedSize());
 }
 
 TForm4::~TForm4() = default;
@@ -117,27 +122,39 @@ void TForm4::SizeColumns() {
     // Every column in view at the window's designed width, whatever rows it
     // holds: each number's column as wide as the widest cell it can hold
     // (the core's) and the longest word of its heading, the heading wrapped
-    // between words to that width; the event's name takes the rest, cut
-    // with an ellipsis (whole in its tooltip). The scroll bar stays, so that
-    // the widths do not change with the rows.
+    // between words to that width; the event's name takes the rest, at
+    // least its shortest name (the core's) and its heading, a longer name
+    // cut with an ellipsis (whole in its tooltip). The scroll bar stays, so
+    // that the widths do not change with the rows.
     QHeaderView* header = ui->tabela1->horizontalHeader();
-    const QFontMetrics cells = ui->tabela1->fontMetrics();
+    // A cell's text is laid out at fractional widths and cut where it is
+    // wider than its room by any fraction of a pixel: measured so, and
+    // rounded up.
+    const QFontMetricsF cells(ui->tabela1->font());
+    const auto cellText = [&](const std::string& text) { return qCeil(cells.horizontalAdvance(FromStd(text))); };
     const QFontMetrics headings = header->fontMetrics();
-    // What a cell and a heading need beside their text, or the style cuts it.
+    // What a cell and a heading need beside their text, or the style cuts
+    // it: the text's margins on both sides, and in a cell the grid's line,
+    // which the cell's room leaves out.
     const QStyle* style = ui->tabela1->style();
-    const int cellMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->tabela1) + 1);
+    const int cellMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->tabela1) + 1) +
+                           (ui->tabela1->showGrid() ? 1 : 0);
     const int headingMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const std::vector<std::string> widest = kulomir::EventTableWidestCells(model_.DecimalSeparator(), model_.Texts());
     const std::vector<std::string> names = kulomir::EventTableHeadings(model_.Texts());
     QStringList wrapped;
+    columnsWidth_ = 0;
     for (int c = 0; c < rows_->columnCount(); ++c) {
         const QStringList words =
             QString::fromStdString(names[static_cast<std::size_t>(c)]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (c == kEventColumn) {
-            wrapped << words.join(QLatin1Char(' '));
+            const QString heading = words.join(QLatin1Char(' '));
+            wrapped << heading;
+            columnsWidth_ += std::max(cellText(widest[static_cast<std::size_t>(c)]) + cellMargin,
+                                      headings.horizontalAdvance(heading) + headingMargin);
             continue;
         }
-        int width = cells.horizontalAdvance(FromStd(widest[static_cast<std::size_t>(c)])) + cellMargin;
+        int width = cellText(widest[static_cast<std::size_t>(c)]) + cellMargin;
         for (const QString& word : words)
             width = std::max(width, headings.horizontalAdvance(word) + headingMargin);
         // Words joined on a line while they fit the column.
@@ -155,10 +172,20 @@ void TForm4::SizeColumns() {
         wrapped << text + line;
         header->setSectionResizeMode(c, QHeaderView::Fixed);
         header->resizeSection(c, width);
+        columnsWidth_ += width;
     }
     header->setSectionResizeMode(kEventColumn, QHeaderView::Stretch);
     header->setMinimumSectionSize(std::min(header->minimumSectionSize(), 2 * cellMargin));
     rows_->SetHeadings(wrapped);
+}
+
+QSize TForm4::DesignedSize() const {
+    // The table's columns, its frame and its scroll bar, and the window's
+    // margins beside it.
+    const QMargins margins = layout()->contentsMargins();
+    const int table =
+        columnsWidth_ + 2 * ui->tabela1->frameWidth() + ui->tabela1->verticalScrollBar()->sizeHint().width();
+    return {std::max(drawnSize_.width(), margins.left() + table + margins.right()), drawnSize_.height()};
 }
 
 void TForm4::LanguageChanged() {
@@ -171,6 +198,10 @@ void TForm4::LanguageChanged() {
     }
     rows_->LanguageChanged();
     SizeColumns();
+    // Wider where the new language's table needs it; never narrower than
+    // the user made it.
+    if (width() < DesignedSize().width())
+        resize(DesignedSize().width(), height());
     // Every bar again, in the model's new words and numbers.
     shown_.reset();
     Apply();

@@ -11,6 +11,7 @@
 
 #include <QFileDevice>
 #include <QLabel>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +38,11 @@ class TForm4 : public QWidget {
     // The texts, the table's headings and rows and the bars again in the
     // language in use, once the model speaks it (the main window calls it).
     void LanguageChanged();
+
+    // The size the window opens at: the form's (640 x 560), made as wide as
+    // its table needs for every column in view with each number whole, in
+    // the language in use.
+    QSize DesignedSize() const;
 
     // The events table as tab-separated text, as Kopiuj puts it on the
     // clipboard.
@@ -72,4 +78,8 @@ class TForm4 : public QWidget {
     kulomir::TEventTableModel* rows_; // the table's rows, asked for as they come into view
     // The line of a full record, under the units.
     QLabel* pelna1_;
+    // The least width of the table's columns together (SizeColumns).
+    int columnsWidth_ = 0;
+    // The window's size as the form draws it, the least it opens at.
+    QSize drawnSize_;
 };

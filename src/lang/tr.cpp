@@ -1,13 +1,17 @@
 // The translators of the program's language and Tr.
 #include "lang/tr.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMap>
 #include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,17 +111,71 @@ Catalogue CatalogueFor(Language language) {
 namespace {
 
 const QString kLanguageKey = QStringLiteral("language");
+const QString kGeneralSection = QStringLiteral("General");
+
+// The settings file as Qt's INI format lays it out ("[General]", then
+// "key=value" lines; a key of a group under its group's heading), in the
+// same place, but every value read as the plain text it is. Qt's own
+// reader takes a value beginning with "@Variant(" for a serialised object
+// and complains on the terminal of a type it does not know; a setting that
+// is not a language code is only a language the program does not speak.
+bool ReadPlainSettings(QIODevice& device, QSettings::SettingsMap& map) {
+    QString group;
+    while (!device.atEnd()) {
+        const QString line = QString::fromUtf8(device.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2).trimmed();
+            if (group == kGeneralSection)
+                group.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        map.insert(group.isEmpty() ? key : group + QLatin1Char('/') + key, line.mid(equals + 1).trimmed());
+    }
+    return true;
+}
+
+bool WritePlainSettings(QIODevice& device, const QSettings::SettingsMap& map) {
+    // The keys by group, the program's own (no group) under "[General]".
+    QMap<QString, QStringList> groups;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
+        const QString group = slash < 0 ? kGeneralSection : it.key().left(slash);
+        const QString key = slash < 0 ? it.key() : it.key().mid(slash + 1);
+        groups[group] << key + QLatin1Char('=') + it.value().toString();
+    }
+    QByteArray text;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        if (!text.isEmpty())
+            text += '\n';
+        text += '[' + it.key().toUtf8() + "]\n";
+        for (const QString& line : it.value())
+            text += line.toUtf8() + '\n';
+    }
+    return device.write(text) == text.size();
+}
+
+// The program's settings, in the user's folder of settings.
+std::unique_ptr<QSettings> ProgramSettings() {
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("conf"), ReadPlainSettings, WritePlainSettings);
+    return std::make_unique<QSettings>(format, QSettings::UserScope, QCoreApplication::organizationName(),
+                                       QCoreApplication::applicationName());
+}
 
 } // namespace
 
 std::optional<Language> RememberedLanguage() {
-    const QSettings settings;
-    return ParseLanguageValue(settings.value(kLanguageKey).toString().toStdString());
+    return ParseLanguageValue(ProgramSettings()->value(kLanguageKey).toString().toStdString());
 }
 
 void RememberLanguage(Language language) {
-    QSettings settings;
-    settings.setValue(kLanguageKey, QString::fromLatin1(LanguageCode(language)));
+    ProgramSettings()->setValue(kLanguageKey, QString::fromLatin1(LanguageCode(language)));
 }
 
 Language StartUpLanguage() {

@@ -185,6 +185,10 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         const QFontMetrics metrics(font, painter_.device());
         QImage image = NewSprite(metrics.horizontalAdvance(look.text), metrics.height(), look.devicePixelRatio,
                                  QImage::Format_RGB32);
+        // At a fractional ratio the image ends a fraction of a pixel past the
+        // box, and its last column and row would show whatever the memory
+        // held: they take the box's colour too.
+        image.fill(ToQColor(look.brush));
         QPainter painter(&image);
         DrawText(painter, 0, 0, look);
         return image;

@@ -4,6 +4,10 @@
 #include "paint/canvas.h"
 
 #include <QLocale>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstring>
 
 namespace kulomir {
 
@@ -63,8 +67,22 @@ QImage PaintFrame(const std::vector<DrawCall>& calls, qreal devicePixelRatio) {
     QImage image(qRound(kPictureWidth * devicePixelRatio), qRound(kPictureHeight * devicePixelRatio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
-    TCanvas canvas(image);
-    PaintCalls(calls, canvas);
+    {
+        TCanvas canvas(image);
+        PaintCalls(calls, canvas);
+    }
+    // A fill covers the pixels whose centres lie in it. Where the picture's
+    // size in device pixels ends in exactly a half (250 x 1.33 = 332.5), the
+    // image's rounded size takes in a last row (or column) that no call
+    // covers, which would show whatever the memory held: it repeats the one
+    // before it, as the picture would go on.
+    const int rows = qCeil(kPictureHeight * devicePixelRatio - 0.5);
+    const int columns = qCeil(kPictureWidth * devicePixelRatio - 0.5);
+    for (int y = std::max(rows, 1); y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), image.constScanLine(y - 1), static_cast<std::size_t>(image.bytesPerLine()));
+    for (int x = std::max(columns, 1); x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, image.pixel(x - 1, y));
     return image;
 }
 

@@ -16,8 +16,11 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -27,8 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace kulomir::test {
 namespace {
@@ -177,7 +182,7 @@ TEST_P(WindowLanguage, EveryColumnOfTheTableIsInViewAtTheDesignedSize) {
     Windows w;
     for (int i = 0; i < 600; ++i)
         w.form->Timer1Timer();
-    w.pomiary->resize(640, 560);
+    w.pomiary->resize(w.pomiary->DesignedSize());
     QCoreApplication::processEvents();
     auto* view = w.pomiary->findChild<QTableView*>(QStringLiteral("tabela1"));
     const QAbstractItemModel* table = view->model();
@@ -208,7 +213,67 @@ TEST_P(WindowLanguage, EveryColumnOfTheTableIsInViewAtTheDesignedSize) {
         EXPECT_EQ(table->index(r, 2).data(Qt::ToolTipRole).toString(), table->index(r, 2).data().toString());
     if (const QString dir = qEnvironmentVariable("KULOMIR_LANGUAGE_SHOTS"); !dir.isEmpty())
         w.pomiary->grab().save(QDir(dir).filePath(
-            QStringLiteral("form4-640-%1.png").arg(QString::fromLatin1(LanguageCode(GetParam().language)))));
+            QStringLiteral("form4-designed-%1.png").arg(QString::fromLatin1(LanguageCode(GetParam().language)))));
+}
+
+// Every cell of the table whole at "Pomiary"'s designed size, at the
+// corners of the controls (|v| = 6, masses 1 and 5, e = 0 and 1), where the
+// momenta, wall pushes and energies are the largest a run can have
+// (-6/-6/5/5: p = -60,00, E = 180,00). Whole is what a person sees: the
+// table looks the same whether or not the view may cut a text with an
+// ellipsis, in every part of it scrolled into view.
+TEST_P(WindowLanguage, EveryCellIsWholeAtTheDesignedSizeForTheLargestNumbers) {
+    struct Parameters {
+        int v1, v2, m1, m2, e;
+    };
+    const Parameters corners[] = {{-6, -6, 5, 5, 4}, {6, 6, 5, 5, 4},  {6, -6, 5, 5, 4},
+                                  {-6, 6, 5, 1, 4},  {6, -6, 1, 5, 0}, {-6, -6, 1, 1, 0}};
+    for (const Parameters& p : corners) {
+        SCOPED_TRACE(::testing::Message() << p.v1 << "/" << p.v2 << "/" << p.m1 << "/" << p.m2 << " e " << p.e);
+        auto form = std::make_unique<TForm1>();
+        Form1Controls ui(form.get());
+        ui.suwakv1->setValue(p.v1);
+        ui.suwakv2->setValue(p.v2);
+        ui.suwakm1->setValue(p.m1);
+        ui.suwakm2->setValue(p.m2);
+        ui.cbox1->setCurrentIndex(p.e);
+        ui.Pomiary1->trigger();
+        TForm4* pomiary = form->Form4();
+        ui.Start1->trigger();
+        form->Timer1.stop();
+        for (int i = 0; i < 400; ++i)
+            form->Timer1Timer();
+        pomiary->resize(pomiary->DesignedSize());
+        QCoreApplication::processEvents();
+        auto* view = pomiary->findChild<QTableView*>(QStringLiteral("tabela1"));
+        ASSERT_GT(view->model()->rowCount(), 0);
+        QScrollBar* rows = view->verticalScrollBar();
+        for (int at = 0;; at = std::min(at + rows->pageStep(), rows->maximum())) {
+            rows->setValue(at);
+            view->setTextElideMode(Qt::ElideRight);
+            const QImage cut = view->viewport()->grab().toImage();
+            view->setTextElideMode(Qt::ElideNone);
+            const QImage whole = view->viewport()->grab().toImage();
+            view->setTextElideMode(Qt::ElideRight);
+            for (int c = 0; c < view->model()->columnCount(); ++c) {
+                if (c == 2)
+                    continue; // the event's name, cut where it must with its tooltip whole
+                const QRect strip(view->columnViewportPosition(c), 0, view->columnWidth(c), cut.height());
+                EXPECT_TRUE(cut.copy(strip) == whole.copy(strip))
+                    << "column " << c << " (" << view->columnWidth(c) << " px) cuts a cell among "
+                    << view->model()->index(view->rowAt(0), c).data().toString().toStdString() << " ...";
+            }
+            if (at == rows->maximum())
+                break;
+        }
+        if (const QString dir = qEnvironmentVariable("KULOMIR_LANGUAGE_SHOTS"); !dir.isEmpty())
+            pomiary->grab().save(QDir(dir).filePath(QStringLiteral("form4-v%1-v%2-m%3-m%4-%5.png")
+                                                        .arg(p.v1)
+                                                        .arg(p.v2)
+                                                        .arg(p.m1)
+                                                        .arg(p.m2)
+                                                        .arg(QString::fromLatin1(LanguageCode(GetParam().language)))));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage, ::testing::ValuesIn(kCases),
@@ -261,6 +326,34 @@ TEST(LanguageMenu, TheRememberedChoiceWinsOverTheSystemsAtTheNextStart) {
     }
     QSettings().setValue(QStringLiteral("language"), QStringLiteral("xx"));
     EXPECT_EQ(StartUpLanguage(), SystemLanguage());
+    QSettings().remove(QStringLiteral("language"));
+}
+
+// What Qt took for a serialised object of an unknown type: a language the
+// program does not speak, read without a word on the terminal; the next
+// choice is remembered over it and read back by Qt's own INI reader too.
+TEST(LanguageMenu, AJunkSettingIsOnlyALanguageTheProgramDoesNotSpeak) {
+    QSettings().remove(QStringLiteral("language"));
+    const QString path = QSettings().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    for (const char* junk : {"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4junk)", "@Variant(junk)"}) {
+        SCOPED_TRACE(junk);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[General]\nlanguage=") + junk + "\n");
+        file.close();
+        EXPECT_EQ(RememberedLanguage(), std::nullopt);
+        EXPECT_EQ(StartUpLanguage(), SystemLanguage());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    }
+    RememberLanguage(Language::Ukrainian);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(RememberedLanguage(), Language::Ukrainian);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("language")).toString(), QStringLiteral("uk"));
     QSettings().remove(QStringLiteral("language"));
 }
 

@@ -8,6 +8,7 @@
 #include "paint/canvas.h"
 #include "run_frames.h"
 #include "support/pixels.h"
+#include "support/wait_limit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -371,16 +372,21 @@ TEST_F(MainWindowTest, StartRunsTheTimerLocksTheParametersAndDrawsNothingItself)
 
 TEST_F(MainWindowTest, TheTimerTicksEveryThirtyMillisecondsOnceStarted) {
     ui.Start1->trigger();
-    QTest::qWait(200);
-    // A handful of ticks moved ball 1 by 1.33 px each.
-    EXPECT_GT(form->state().x1, 203.0);
-    EXPECT_GT(form->state().px1, 202);
+    EXPECT_TRUE(form->Timer1.isActive());
+    EXPECT_EQ(form->Timer1.interval(), 30);
+    // The timer's own ticks, three of them, move ball 1 by 1.33 px each,
+    // however long a busy machine makes them take.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->state().x1 > 203.0 && form->state().px1 > 202; },
+                                kulomir::test::kWaitLimitMs))
+        << "x1 " << form->state().x1;
 }
 
 TEST_F(MainWindowTest, StartTwiceIsStartOnce) {
     ui.Start1->trigger();
     RunFrames(*form, 4);
-    QTest::qWait(12);
+    // Some of the timer's 30 ms gone by, so that a restart would show.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Timer1.remainingTime() < 25; }, kulomir::test::kWaitLimitMs));
+    const int remaining = form->Timer1.remainingTime();
     const kulomir::TSimState once = form->state();
     ui.Start1->trigger();
     const kulomir::TSimState& twice = form->state();
@@ -388,8 +394,9 @@ TEST_F(MainWindowTest, StartTwiceIsStartOnce) {
     EXPECT_EQ(twice.v1, once.v1);
     EXPECT_EQ(twice.dt, once.dt);
     EXPECT_TRUE(form->Timer1.isActive());
-    // The second Start did not restart the timer's 30 ms.
-    EXPECT_LT(form->Timer1.remainingTime(), 25);
+    // The second Start did not restart the timer's 30 ms: no event was
+    // handled in between, so the time left can only have gone down.
+    EXPECT_LE(form->Timer1.remainingTime(), remaining);
     EXPECT_EQ(ui.StaticText1->text(), kStatusRunning);
 }
 
@@ -499,18 +506,19 @@ TEST_F(MainWindowTest, HelpWindowsAreModalAndTheAnimationGoesOnBehindThem) {
             QString seenTitle;
             QWidget* seenOwner = nullptr;
             double x1WhileOpen = x1Before;
-            QTimer::singleShot(400, [&] {
+            QTimer::singleShot(0, [&] {
                 QWidget* modal = QApplication::activeModalWidget();
                 ASSERT_NE(modal, nullptr);
                 seenTitle = modal->windowTitle();
                 seenOwner = modal->parentWidget();
+                // The timer's ticks go on inside the modal loop.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return form->state().x1 > x1Before; }, kulomir::test::kWaitLimitMs));
                 x1WhileOpen = form->state().x1;
                 QTest::keyClick(modal, Qt::Key_Return);
             });
             c.action->trigger();
             EXPECT_EQ(seenTitle, c.title);
             EXPECT_EQ(seenOwner, form.get());
-            // About 13 ticks of 30 ms ran inside the modal loop.
             EXPECT_GT(x1WhileOpen, x1Before);
             EXPECT_EQ(form->findChildren<QDialog*>().size(), 0) << "the window was not destroyed";
         }

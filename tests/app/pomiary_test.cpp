@@ -9,6 +9,7 @@
 #include "form1_controls.h"
 #include "paint/frame.h"
 #include "run_frames.h"
+#include "support/wait_limit.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -237,28 +238,31 @@ TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     EXPECT_EQ(tempo->itemText(0), QStringLiteral("1x"));
     EXPECT_EQ(tempo->itemText(1), QStringLiteral("½x"));
     EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼x"));
-    ui.Start1->trigger();
-    RunFrames(*form, 10);
-    const kulomir::TSimState before = form->state();
-    const int intervals[] = {30, 60, 120};
-    for (int entry : {2, 1, 0, 2}) {
-        tempo->setCurrentIndex(entry);
-        EXPECT_EQ(form->Timer1.interval(), intervals[entry]);
-        EXPECT_TRUE(form->Timer1.isActive());
-    }
-    EXPECT_EQ(form->state().x1, before.x1);
     // Real ticks at 1/4x give the same states as the 1x ticks of another
     // window.
     TForm1 reference;
     Form1Controls(&reference).Start1->trigger();
     reference.Timer1.stop();
     RunFrames(reference, 10);
+    ui.Start1->trigger();
+    RunFrames(*form, 10);
+    const kulomir::TSimState before = form->state();
+    const int intervals[] = {30, 60, 120};
     QElapsedTimer clock;
-    clock.start();
-    QTest::qWait(600); // about five ticks at 120 ms
+    for (int entry : {2, 1, 0, 2}) {
+        tempo->setCurrentIndex(entry);
+        clock.start(); // a new interval starts the timer's time anew
+        EXPECT_EQ(form->Timer1.interval(), intervals[entry]);
+        EXPECT_TRUE(form->Timer1.isActive());
+    }
+    EXPECT_EQ(form->state().x1, before.x1);
+    // Three ticks, however long a busy machine makes them take. A load
+    // makes a tick late and the next one then early, but none comes before
+    // its time: k ticks take at least k x 120 ms from the last change.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->record().Frame() - 10 >= 3; }, kulomir::test::kWaitLimitMs));
     form->Timer1.stop();
     const long long ticks = form->record().Frame() - 10;
-    EXPECT_GE(ticks, 1);
+    EXPECT_GE(ticks, 3);
     EXPECT_LE(ticks, clock.elapsed() / 120 + 1) << "ticks closer together than 120 ms";
     for (long long i = 0; i < ticks; ++i)
         reference.Timer1Timer();

@@ -49,15 +49,16 @@ screen() {
     stop_server
   done
   [ -n "$wid" ] || fail "$size: no main window: $(cat "$work/app.log")"
-  sleep 0.3 # the menu bar drawn before its items are looked for
   eval "$(xdotool getwindowgeometry --shell "$wid")"
-  local menu_h=$(((HEIGHT - 426 * scale) / scale))
-  mapfile -t centres < <(menu_bar_centres "$wid" "$WIDTH" $((menu_h * scale)))
-  [ "${#centres[@]}" -eq 6 ] || fail "$size at $scale: expected 6 menu bar items, found ${#centres[@]}"
+  local menu_h=$(((HEIGHT - 426 * scale) / scale)) found
+  # The menu bar's items, once it is drawn.
+  found=$(wait_for_menu_bar "$wid" "$WIDTH" $((menu_h * scale)) 6) ||
+    fail "$size at $scale: expected 6 menu bar items, found: $(echo $found)"
+  mapfile -t centres <<<"$found"
   xdotool mousemove --window "$wid" "${centres[4]}" $((menu_h * scale / 2)) click 1
   local pomiary
+  # Placed before it is shown: where it appears is where it stays.
   pomiary=$(wait_for_window Pomiary) || fail "$size: no Pomiary"
-  sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   # The picture in screen pixels: 570 x 250 at (4, menu + 148) of the client.
   local px=$((X + 4 * scale)) py=$((Y + (menu_h + 148) * scale)) pw=$((570 * scale)) ph=$((250 * scale))

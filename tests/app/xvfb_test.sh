@@ -47,14 +47,13 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu_h=$((HEIGHT - 426))
 { [ "$menu_h" -ge 12 ] && [ "$menu_h" -le 40 ]; } || fail "height $HEIGHT leaves no room for a menu bar above 426"
 echo "window $wid: ${WIDTH}x${HEIGHT}, menu bar $menu_h px"
-sleep 0.3 # let the first frame reach the screen
 
 window_image() { import -window "$wid" miff:-; }
 shot_picture() { window_image | convert - -crop "570x250+4+$((menu_h + 148))" +repage -depth 8 "rgb:$1"; }
 
-# The menu bar's items, found by their text.
-mapfile -t centres < <(menu_bar_centres "$wid" "$WIDTH" "$menu_h")
-[ "${#centres[@]}" -eq 6 ] || fail "expected 6 menu bar items, found ${#centres[@]}: ${centres[*]}"
+# The menu bar's items, found by their text once it is drawn.
+found=$(wait_for_menu_bar "$wid" "$WIDTH" "$menu_h" 6) || fail "expected 6 menu bar items, found: $(echo $found)"
+mapfile -t centres <<<"$found"
 echo "menu items at x = ${centres[*]}"
 click() { xdotool mousemove --window "$wid" "$1" $((menu_h / 2)) click 1; }
 
@@ -65,45 +64,53 @@ main_x=$X
 eval "$(xdotool getwindowgeometry --shell "$pomiary")"
 [ "$X" -ge $((main_x + 578)) ] || fail "Pomiary at x = $X overlaps the main window (x = $main_x, 578 wide)"
 echo "Pomiary $pomiary at $X,$Y: ${WIDTH}x${HEIGHT}"
-sleep 0.3
 # The bars are at the top of the window.
 shot_bars() { import -window "$pomiary" miff:- | convert - -crop "${WIDTH}x150+0+0" +repage -depth 8 "rgb:$1"; }
-shot_bars "$work/bars0.rgb"
+# The bars as drawn before Start, once the window is drawn at all (more than
+# one colour in it).
+colours() { convert -size "${WIDTH}x150" -depth 8 "rgb:$1" -format %k info:; }
+end=$((SECONDS + ${XVFB_WAIT:-30}))
+while shot_bars "$work/bars0.rgb" && [ "$(colours "$work/bars0.rgb")" -le 1 ]; do
+  [ "$SECONDS" -lt "$end" ] || fail "Pomiary is not drawn"
+  sleep 0.1
+done
+
+# wait_for_change SHOT OLD NEW: takes the shot into NEW until it differs
+# from OLD; status 1 if it has not by the limit.
+wait_for_change() {
+  local end=$((SECONDS + ${XVFB_WAIT:-30}))
+  while [ "$SECONDS" -lt "$end" ]; do
+    "$1" "$3"
+    cmp -s "$2" "$3" || return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 shot_picture "$work/before.rgb"
 click "${centres[0]}" # Start
-sleep 0.5
-shot_picture "$work/running1.rgb"
-sleep 0.3
-shot_picture "$work/running2.rgb"
-cmp -s "$work/before.rgb" "$work/running1.rgb" && fail "the picture did not change after Start"
-cmp -s "$work/running1.rgb" "$work/running2.rgb" && fail "the picture stands still while running"
+wait_for_change shot_picture "$work/before.rgb" "$work/running1.rgb" || fail "the picture did not change after Start"
+wait_for_change shot_picture "$work/running1.rgb" "$work/running2.rgb" || fail "the picture stands still while running"
 
 # The first collision comes 65 ticks (about 2 s) after Start and changes
 # both balls' momentum bars.
-changed=""
-for _ in $(seq 40); do
-  shot_bars "$work/bars1.rgb"
-  cmp -s "$work/bars0.rgb" "$work/bars1.rgb" || { changed=yes; break; }
-  sleep 0.25
-done
-[ -n "$changed" ] || fail "no bar of Pomiary changed while the animation ran"
+wait_for_change shot_bars "$work/bars0.rgb" "$work/bars1.rgb" || fail "no bar of Pomiary changed while the animation ran"
 echo "a bar of Pomiary changed while running"
-xdotool windowfocus "$pomiary" 2>/dev/null || true
-sleep 0.2
+wait_for_focus "$pomiary" || fail "Pomiary does not take the keyboard's focus"
 xdotool key Escape
 wait_until_closed Pomiary || fail "Pomiary is still open after Escape"
 
 # Pomoc: each help window opens from the drop-down and closes with Enter.
 open_help() { # $1: how many items down, $2: the window's title
+  local windows
+  windows=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
   click "${centres[5]}"
-  sleep 0.3
+  wait_for_windows_of "$app_pid" "$windows" || fail "Pomoc's drop-down did not open"
   for _ in $(seq "$1"); do xdotool key Down; done
   xdotool key Return
   local dialog
   dialog=$(wait_for_window "$2") || fail "no window titled '$2' after choosing it from Pomoc"
-  sleep 0.3
-  xdotool windowfocus "$dialog" 2>/dev/null || true
+  wait_for_focus "$dialog" || fail "'$2' does not take the keyboard's focus"
   xdotool key Return
   wait_until_closed "$2" || fail "'$2' is still open after Enter"
 }
@@ -112,7 +119,8 @@ open_help 2 "O programie"
 echo "both help windows opened and closed with Enter"
 
 click "${centres[3]}" # Koniec
-for _ in $(seq 100); do
+end=$((SECONDS + ${XVFB_WAIT:-30}))
+while [ "$SECONDS" -lt "$end" ]; do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1
 done

@@ -4,9 +4,16 @@
 #include "paint/frame.h"
 #include "support/pixels.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace kulomir {
 namespace {
@@ -150,6 +157,80 @@ TEST(FrameTest, DoubleDevicePixelRatioPaintsTheSamePictureAtTwiceTheSize) {
     const QPoint points[] = {{5, 5}, {79, 60}, {80, 60}, {490, 60}, {200, 115}, {225, 125}, {355, 125}, {195, 120}};
     for (const QPoint& p : points) {
         EXPECT_EQ(At(two, 2 * p.x() + 1, 2 * p.y() + 1), At(one, p.x(), p.y())) << p.x() << "," << p.y();
+    }
+}
+
+// The ratios of the picture at fractional scales: the main window under
+// QT_SCALE_FACTOR, and the presentation window's picture on a screen of
+// 1366 x 768, 1280 x 720, 1280 x 800 or 1024 x 768 (1331, 1249, 1280 and 1024
+// pixels wide, and a pixel narrower where the quotient falls short).
+const qreal kFractionalRatios[] = {
+    1.1, 1.2, 1.33, 1.4, 1.6, 1331.0 / 570., 1249.0 / 570., 1279.0 / 570., 1280.0 / 570., 1023.0 / 570., 1024.0 / 570.};
+
+// Frames with texts of several widths: the first frame of the defaults, of
+// the largest velocities and of a run a while after its first collision.
+std::vector<QImage> FramesAtFractionalRatios() {
+    std::vector<TSimState> states = {SetUpState(4, -3, 1, 1), SetUpState(-6, -6, 5, 5), SetUpState(6, -1, 2, 3)};
+    for (TSimState& s : states)
+        AdvanceFrame(s);
+    for (int i = 0; i < 120; ++i)
+        AdvanceFrame(states[2]);
+    std::vector<QImage> frames;
+    for (const qreal ratio : kFractionalRatios)
+        for (const TSimState& s : states)
+            frames.push_back(PaintFrame(s, QStringLiteral(","), ratio));
+    return frames;
+}
+
+// Every pixel of a frame is painted: the same frame painted in two processes
+// whose fresh memory holds different bytes (the allocator fills what malloc
+// hands out with a pattern, and glibc's takes even large images from its
+// heap) is the same picture, pixel for pixel. A pixel never written (a text's box a fraction
+// of a pixel short of its image) shows the pattern.
+TEST(FrameTest, FractionalRatiosPaintTheSamePixelsInEveryProcess) {
+    if (const QString out = qEnvironmentVariable("KULOMIR_FRAMES_TO"); !out.isEmpty()) {
+        int i = 0;
+        for (const QImage& frame : FramesAtFractionalRatios())
+            ASSERT_TRUE(frame.save(QStringLiteral("%1/%2.png").arg(out).arg(i++)));
+        return;
+    }
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* pattern : {"85", "170"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(pattern)));
+        QProcess painter;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KULOMIR_FRAMES_TO"), dir.filePath(QString::fromLatin1(pattern)));
+        env.insert(QStringLiteral("MALLOC_PERTURB_"), QString::fromLatin1(pattern));
+        env.insert(QStringLiteral("MALLOC_MMAP_THRESHOLD_"), QStringLiteral("33554432"));
+        env.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0"));
+        // The address sanitizer's allocator in place of glibc's (its build).
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                       QStringLiteral("max_malloc_fill_size=33554432:malloc_fill_byte=") +
+                       QString::fromLatin1(pattern));
+        painter.setProcessEnvironment(env);
+        painter.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=FrameTest.FractionalRatiosPaintTheSamePixelsInEveryProcess")});
+        ASSERT_TRUE(painter.waitForFinished(120000));
+        ASSERT_EQ(painter.exitCode(), 0) << painter.readAllStandardOutput().toStdString();
+    }
+    const std::vector<QImage> here = FramesAtFractionalRatios();
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        const QImage a(dir.filePath(QStringLiteral("85/%1.png").arg(i)));
+        const QImage b(dir.filePath(QStringLiteral("170/%1.png").arg(i)));
+        SCOPED_TRACE(testing::Message() << "ratio " << here[i].devicePixelRatio() << ", frame " << i);
+        ASSERT_EQ(a.size(), here[i].size());
+        ASSERT_EQ(b.size(), a.size());
+        int differ = 0;
+        QPoint first;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && differ++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differ, 0) << "the first at " << first.x() << "," << first.y() << " of " << a.width() << "x"
+                             << a.height();
     }
 }
 
