@@ -1600,4 +1600,59 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
       await page.close();
     }
   });
+
+  test('the events table with thousands of rows follows the newest one through each change of language, and stays where the user scrolled it', async () => {
+    // The run that flips a ball every tick: an event a tick.
+    const page = await OpenPage(browser, { fragment: '#v1=4&v2=-6&m1=1&m2=5&e=1' });
+    try {
+      await Forget(page);
+      await page.click('#Pomiary1');
+      await page.waitForSelector('#Form4:not([hidden])');
+      /** Whether the newest row is in view and is the record's last, after the browser's next frames. */
+      const Following = () =>
+        page.evaluate(async () => {
+          for (let i = 0; i < 3; ++i) await new Promise((r) => requestAnimationFrame(r));
+          const box = /** @type {HTMLElement} */ (document.getElementById('przewijanie1'));
+          const rows = [...document.querySelectorAll('#wiersze1 tr')];
+          const boxBottom = box.getBoundingClientRect().bottom;
+          const newest = rows.at(-1);
+          return {
+            atBottom: box.scrollTop + box.clientHeight >= box.scrollHeight - 2,
+            newestShown: newest !== undefined && newest.getAttribute('aria-rowindex') === String(kulomirTest.EventCount() + 1) &&
+              newest.getBoundingClientRect().bottom <= boxBottom + 1,
+          };
+        });
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.ModelTicks(20000);
+        kulomirTest.Tick(1);
+      });
+      const count = await page.evaluate(() => kulomirTest.EventCount());
+      assert.ok(count > 5000, `${count} rows`);
+      assert.deepEqual(await Following(), { atBottom: true, newestShown: true }, 'before any change');
+      for (const code of ['uk', 'en', 'pl', 'en']) {
+        await Choose(page, code);
+        await DialogGone(page);
+        assert.deepEqual(await Following(), { atBottom: true, newestShown: true }, `right after the change to ${code}`);
+        await page.evaluate(() => kulomirTest.Tick(5));
+        assert.deepEqual(await Following(), { atBottom: true, newestShown: true }, `new rows in ${code}`);
+      }
+      // Scrolled up by the user, it stays there through a change and new rows.
+      const top = await page.$eval('#przewijanie1', (box) => {
+        box.scrollTop = 40 * 18;
+        return box.scrollTop;
+      });
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      await Choose(page, 'uk');
+      await DialogGone(page);
+      await page.evaluate(() => kulomirTest.Tick(5));
+      const kept = await page.$eval('#przewijanie1', (box) => box.scrollTop);
+      assert.ok(Math.abs(kept - top) < 40, `the view stayed near ${top}: ${kept}`);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await Forget(page).catch(() => undefined);
+      await page.close();
+    }
+  });
 });

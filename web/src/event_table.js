@@ -31,17 +31,50 @@ export class TEventTable {
     this.run = -1;
     this.follow = true; // the newest row is in view: keep it there
     // Where the rows go is worked out from these numbers alone: a tick reads
-    // nothing of the page's layout, so the browser lays it out once.
-    new ResizeObserver(() => {
-      this.viewHeight = scroller.clientHeight;
-      this.headerHeight = this.OwnHeight(this.table.tHead);
-      this.Show(scroller.scrollTop);
-    }).observe(scroller);
+    // nothing of the page's layout, so the browser lays it out once. A new
+    // size of the box or of the headings (another language wraps them
+    // otherwise) is measured again, and the newest row kept in view when it
+    // was.
+    const resized = new ResizeObserver(() => this.Relayout());
+    resized.observe(scroller);
+    if (table.tHead) resized.observe(table.tHead);
     scroller.addEventListener('scroll', () => {
       const top = scroller.scrollTop;
-      this.follow = top + this.viewHeight >= this.FullHeight() - 2;
+      // The user's scroll decides whether the table follows, from the box's
+      // real height: the browser scrolls too when the headings shrank under
+      // the view, before the heights here are measured again. The table's
+      // own scroll keeps what was.
+      if (top !== this.scrolledTo) this.follow = top + scroller.clientHeight >= scroller.scrollHeight - 2;
       this.Show(top);
     });
+    /** The scroll position the table itself set last (NaN: none). */
+    this.scrolledTo = NaN;
+  }
+
+  /**
+   * The heights measured again after the box or its headings changed size,
+   * and the view where it stood, or on the newest row when it followed.
+   */
+  Relayout() {
+    this.viewHeight = this.scroller.clientHeight;
+    this.headerHeight = this.OwnHeight(this.table.tHead);
+    this.ShowWhereItStood();
+  }
+
+  /** The rows made for the view; the newest row in view when the table follows. */
+  ShowWhereItStood() {
+    if (this.follow) this.ScrollToNewest();
+    else this.Show(this.scroller.scrollTop);
+  }
+
+  /** The view on the newest row. */
+  ScrollToNewest() {
+    const top = Math.max(0, Math.round(this.FullHeight() - this.viewHeight));
+    this.Show(top);
+    this.scrolledTo = top;
+    this.scroller.scrollTop = top;
+    // The browser may put it a fraction of a pixel elsewhere.
+    this.scrolledTo = this.scroller.scrollTop;
   }
 
   /** @returns {number} the height of the headings and every row */
@@ -69,20 +102,19 @@ export class TEventTable {
     this.count = count;
     this.table.setAttribute('aria-rowcount', String(count + 1));
     if (this.rowHeight === 0 && count > 0) this.Measure();
-    if (this.follow) {
-      const top = Math.max(0, this.FullHeight() - this.viewHeight);
-      this.Show(top);
-      this.scroller.scrollTop = top;
-    } else {
-      this.Show(this.scroller.scrollTop);
-    }
+    this.ShowWhereItStood();
   }
 
-  /** The rows in view made again, in the words and numbers the model speaks now. */
+  /**
+   * The rows in view made again, in the words and numbers the model speaks
+   * now, and the headings measured again (their words wrap otherwise); the
+   * newest row stays in view when it was.
+   */
   Remake() {
     this.body.replaceChildren();
     this.first = this.end = 0;
-    this.Show(this.scroller.scrollTop);
+    if (this.rowHeight === 0) return;
+    this.Relayout();
   }
 
   /**
