@@ -1356,6 +1356,70 @@ describe('the start screen: the window drawn before the core loads is the window
     });
   }
 
+  test('what the pupil does before the core has loaded is done once it has, in order: a bar dragged, a key, Start, Pomiary, F10', async () => {
+    // The core held back until the test lets it go: its wasm is not
+    // instantiated before; Chromium's processor slowed 20 times besides, as
+    // on a cheap phone.
+    const page = await OpenPage(browser, {
+      ready: false,
+      before: async (p) => {
+        await p.evaluateOnNewDocument(() => {
+          const instantiate = WebAssembly.instantiate.bind(WebAssembly);
+          /** @type {() => void} */
+          let release = () => undefined;
+          const released = new Promise((r) => {
+            release = () => r(undefined);
+          });
+          /** @type {any} */ (window).KulomirReleaseCore = release;
+          /** @type {any} */ (WebAssembly).instantiate = async (/** @type {any[]} */ ...args) => {
+            await released;
+            return instantiate(.../** @type {[any, any]} */ (args));
+          };
+        });
+        if (kBrowser === 'chromium') await (await p.createCDPSession()).send('Emulation.setCPUThrottlingRate', { rate: 20 });
+      },
+    });
+    try {
+      await page.waitForFunction(() => performance.getEntriesByName('kulomir-start-screen').length > 0, { timeout: 60000 });
+      const bar = await page.$('#suwakv1');
+      const box = /** @type {import('puppeteer-core').BoundingBox} */ (await bar?.boundingBox());
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 2, box.y + box.height / 2, { steps: 4 });
+      await page.mouse.up();
+      await page.focus('#suwakv2');
+      await page.keyboard.press('ArrowLeft');
+      await page.click('#Start1');
+      await page.click('#Pomiary1');
+      await page.keyboard.press('F10');
+      const before = await page.evaluate(() => ({
+        loaded: performance.getEntriesByName('kulomir-core-loaded').length > 0 || 'ready' in document.documentElement.dataset,
+        v1: Number(/** @type {HTMLInputElement} */ (document.getElementById('suwakv1')).value),
+        v2: Number(/** @type {HTMLInputElement} */ (document.getElementById('suwakv2')).value),
+      }));
+      assert.equal(before.loaded, false, 'all was done before the core loaded');
+      assert.deepEqual([before.v1, before.v2], [-6, -4], 'the browser moved the bars');
+      await page.evaluate(() => /** @type {any} */ (window).KulomirReleaseCore());
+      await page.waitForSelector('html[data-ready]', { timeout: 60000 });
+      if (kBrowser === 'chromium') await (await page.createCDPSession()).send('Emulation.setCPUThrottlingRate', { rate: 1 });
+      const after = await page.evaluate(() => ({
+        bars: [/** @type {HTMLInputElement} */ (document.getElementById('suwakv1')).value, /** @type {HTMLInputElement} */ (document.getElementById('suwakv2')).value],
+        labels: [/** @type {HTMLOutputElement} */ (document.getElementById('Label2')).value, /** @type {HTMLOutputElement} */ (document.getElementById('Label4')).value],
+        timer: kulomirTest.TimerEnabled(),
+        pomiary: !(/** @type {HTMLElement} */ (document.getElementById('Form4')).hidden),
+        focus: document.activeElement?.getAttribute('role'),
+      }));
+      const state = await State(page);
+      assert.deepEqual([state.v1, state.v2], [-60, -40], 'the velocities the bars were moved to');
+      assert.deepEqual(after, { bars: ['-6', '-4'], labels: ['-6', '-4'], timer: true, pomiary: true, focus: 'menuitem' });
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusRunning);
+      await page.waitForFunction(() => kulomirTest.Frame() >= 2, { timeout: 30000 });
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('a browser that will not compile the language\'s wasm at once has none, and opens as without it', async () => {
     const page = await OpenPage(browser, {
       before: (p) =>
