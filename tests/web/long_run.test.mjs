@@ -99,6 +99,8 @@ describe('a school day', () => {
         assert.notEqual((await State(page)).x1, x, 'the picture still moves');
         assert.deepEqual(page.pageErrors, []);
       }
+      // Stopped, so that the file made below has the rows read here.
+      await page.evaluate(() => kulomirTest.Handle('Stop11Click'));
       const { frame, rows, shown, newest, inView, full } = await page.evaluate(() => {
         const box = document.getElementById('przewijanie1');
         const made = document.querySelectorAll('#wiersze1 tr');
@@ -117,7 +119,12 @@ describe('a school day', () => {
       assert.ok(shown < 60, `${shown} rows made as elements`);
       assert.equal(inView, true, 'the newest row stays in view');
       assert.equal(full, true, 'far from full');
-      // The file has every row of the record, the newest one last.
+      // The file has every row of the record, the newest one last. It is
+      // made a slice at a time, between the page's timers: the page's clock
+      // runs again for it.
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+      await cdp.detach();
       const log = await page.evaluate(async () => {
         /** @type {Blob[]} */
         const blobs = [];
@@ -126,8 +133,14 @@ describe('a school day', () => {
           blobs.push(/** @type {Blob} */ (blob));
           return create(blob);
         };
-        HTMLAnchorElement.prototype.click = function () {};
+        // The link is clicked once the file is made, a slice at a time.
+        const clicked = new Promise((done) => {
+          HTMLAnchorElement.prototype.click = function () {
+            done(undefined);
+          };
+        });
         document.getElementById('ZapiszCSV1').click();
+        await clicked;
         return blobs.length === 1 ? blobs[0].text() : '';
       });
       const lines = log.trimEnd().split('\n');

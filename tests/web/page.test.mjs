@@ -627,10 +627,17 @@ describe('the Pomiary window', () => {
         blobs.push(/** @type {Blob} */ (blob));
         return original(blob);
       };
-      HTMLAnchorElement.prototype.click = function () {
-        links.push({ href: this.href, download: this.download });
-      };
+      // The download's link is clicked once the file is made, a slice at a
+      // time: waited for, a minute at most.
+      const clicked = new Promise((done, fail) => {
+        HTMLAnchorElement.prototype.click = function () {
+          links.push({ href: this.href, download: this.download });
+          done(undefined);
+        };
+        setTimeout(() => fail(new Error('no download within a minute')), 60000);
+      });
       document.getElementById('ZapiszCSV1').click();
+      await clicked;
       URL.createObjectURL = original;
       return {
         links,
@@ -776,15 +783,85 @@ describe('the Pomiary window', () => {
         const copied = await page.evaluate(async () => {
           /** @type {string[]} */
           const texts = [];
-          Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (t) => void texts.push(t) }, configurable: true });
+          // Waited for until the text reaches the clipboard, a minute at most.
+          const written = new Promise((done, fail) => {
+            Object.defineProperty(navigator, 'clipboard', {
+              value: { writeText: async (/** @type {string} */ t) => done(void texts.push(t)) },
+              configurable: true,
+            });
+            setTimeout(() => fail(new Error('nothing copied within a minute')), 60000);
+          });
           document.getElementById('Kopiuj1').click();
-          await new Promise((r) => setTimeout(r, 50));
+          await written;
           return texts;
         });
         assert.deepEqual(copied, [[headings, ...rows].map((r) => `${r.join('\t')}\n`).join('')]);
       } finally {
         await page.close();
       }
+    }
+  });
+
+  test('Kopiuj and Zapisz CSV make a long table a slice at a time: the animation goes on, a progress line in the core\'s words, every row once', async () => {
+    // The run that flips a ball every tick: an event a tick, a long table fast.
+    const page = await OpenPage(browser, { fragment: '#v1=4&v2=-6&m1=1&m2=5&e=1' });
+    try {
+      await OpenPomiary(page);
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.ModelTicks(500000);
+        kulomirTest.Tick(1);
+      });
+      for (const command of ['Kopiuj1', 'ZapiszCSV1']) {
+        const made = await page.evaluate(async (id) => {
+          const line = /** @type {HTMLElement} */ (document.getElementById('komunikat1'));
+          /** @type {string[]} */
+          const said = [];
+          const watch = new MutationObserver(() => said.push(line.textContent ?? ''));
+          watch.observe(line, { childList: true, characterData: true, subtree: true });
+          /** @type {(text: string) => void} */
+          let got = () => undefined;
+          const gotten = new Promise((done, fail) => {
+            got = done;
+            setTimeout(() => fail(new Error('nothing made within two minutes')), 120000);
+          });
+          Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (/** @type {string} */ t) => got(t) }, configurable: true });
+          const create = URL.createObjectURL;
+          URL.createObjectURL = (blob) => {
+            /** @type {Blob} */ (blob).text().then(got);
+            return create(blob);
+          };
+          HTMLAnchorElement.prototype.click = function () {};
+          const rows = kulomirTest.EventCount();
+          const frame = kulomirTest.Frame();
+          document.getElementById(id)?.click();
+          const text = await gotten;
+          const ticked = kulomirTest.Frame() - frame;
+          await new Promise((r) => setTimeout(r, 0));
+          watch.disconnect();
+          URL.createObjectURL = create;
+          const lines = text.replace(/^\uFEFF/, '').trimEnd().split(/\r?\n/);
+          const frames = lines.slice(1).map((l) => Number(l.split(/[\t;]/)[0]));
+          return {
+            rows,
+            ticked,
+            said,
+            lines: lines.length,
+            inOrder: frames.every((f, i) => Number.isInteger(f) && (i === 0 || f >= frames[i - 1])),
+          };
+        }, command);
+        assert.ok(made.rows > 50000, `${made.rows} rows`);
+        assert.equal(made.lines, made.rows + 1, `${command}: the headings and every row of the record when it was clicked`);
+        assert.ok(made.inOrder, `${command}: each row once, in order, across the parts`);
+        assert.ok(made.ticked > 0, `${command}: the animation went on meanwhile (${made.ticked} ticks)`);
+        const progress = command === 'Kopiuj1' ? /^Kopiowanie tabeli do schowka: \d{1,2}%$/ : /^Przygotowanie pliku CSV: \d{1,2}%$/;
+        const lines = made.said.filter((text) => progress.test(text));
+        assert.ok(lines.length > 0, `${command}: a progress line, said ${JSON.stringify(made.said.slice(0, 5))}`);
+        assert.equal(made.said.at(-1), command === 'Kopiuj1' ? 'Tabela zdarzeń jest w schowku.' : '', `${command}: the line at the end`);
+      }
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
     }
   });
 

@@ -192,19 +192,59 @@ export class TEventTable {
   }
 }
 
+/** Rows of a part: a few milliseconds of the core's work, so that a slice of parts keeps to its time. */
+const kRowsAPart = 2000;
+/** The most a slice of parts takes of the main thread before the page's timer and the browser's frame get their turn. */
+const kSliceMs = 8;
+/** The least time between two texts of the progress line, so that a screen reader is not flooded. */
+const kProgressEveryMs = 250;
+
 /**
  * One of the table's texts made in parts, so that neither the core's heap
- * nor one string of the core holds it whole.
+ * nor one string of the core holds it whole: a slice of parts at a time,
+ * with a turn for the page's timer and the browser between slices, so that
+ * the animation goes on while a long table is made. The rows are the
+ * record's when the making began; a new run (Wyczyść) meanwhile ends it.
+ * @template {string | Uint8Array<ArrayBuffer>} Part
+ * @param {import('./core.js').MainWindowModel} model
+ * @param {(first: number, count: number) => Part} part the core's part of the rows from `first`, `count` of them
+ * @param {(percent: number) => void} progress told the whole percent of the rows made, now and then while it takes long
+ * @returns {Promise<Part[] | null>} the parts, or null where a new run began meanwhile
+ */
+async function EventPartsInSlices(model, part, progress) {
+  const run = model.Resets();
+  const count = model.EventCount();
+  /** @type {Part[]} */
+  const parts = [];
+  let sliceStart = performance.now();
+  let said = -Infinity;
+  let first = 0;
+  do {
+    parts.push(part(first, Math.min(count - first, kRowsAPart)));
+    first += kRowsAPart;
+    const now = performance.now();
+    if (first < count && now - sliceStart >= kSliceMs) {
+      if (now - said >= kProgressEveryMs) {
+        progress(Math.floor((first * 100) / count));
+        said = now;
+      }
+      await new Promise((resume) => setTimeout(resume, 0));
+      if (model.Resets() !== run) return null;
+      sliceStart = performance.now();
+    }
+  } while (first < count);
+  return parts;
+}
+
+/**
+ * The table's text in a form, in parts (EventPartsInSlices).
  * @param {import('./core.js').MainWindowModel} model
  * @param {0 | 1 | 2} form 0 the clipboard's, 1 the spreadsheet's, 2 the renderer's
- * @returns {string[]}
+ * @param {(percent: number) => void} progress
+ * @returns {Promise<string[] | null>}
  */
-export function EventTextParts(model, form) {
-  const kRowsAPart = 20000;
-  const count = model.EventCount();
-  const parts = [model.EventTextPart(form, 0, Math.min(count, kRowsAPart))];
-  for (let first = kRowsAPart; first < count; first += kRowsAPart) parts.push(model.EventTextPart(form, first, kRowsAPart));
-  return parts;
+export function EventTextParts(model, form, progress) {
+  return EventPartsInSlices(model, (first, count) => model.EventTextPart(form, first, count), progress);
 }
 
 /**
@@ -212,13 +252,9 @@ export function EventTextParts(model, form) {
  * the byte order mark of the spreadsheet's file.
  * @param {import('./core.js').MainWindowModel} model
  * @param {0 | 1 | 2} form
- * @returns {Uint8Array<ArrayBuffer>[]}
+ * @param {(percent: number) => void} progress
+ * @returns {Promise<Uint8Array<ArrayBuffer>[] | null>}
  */
-export function EventFileParts(model, form) {
-  const kRowsAPart = 20000;
-  const count = model.EventCount();
-  const parts = [model.EventTextPartBytes(form, 0, Math.min(count, kRowsAPart))];
-  for (let first = kRowsAPart; first < count; first += kRowsAPart)
-    parts.push(model.EventTextPartBytes(form, first, kRowsAPart));
-  return parts;
+export function EventFileParts(model, form, progress) {
+  return EventPartsInSlices(model, (first, count) => model.EventTextPartBytes(form, first, count), progress);
 }
