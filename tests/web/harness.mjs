@@ -9,6 +9,13 @@ import puppeteer from 'puppeteer-core';
 export const kPagePath = process.env.KULOMIR_HTML ?? '';
 export const kRenderPath = process.env.KULOMIR_RENDER ?? '';
 export const kBrowser = process.env.KULOMIR_BROWSER ?? 'chromium';
+/**
+ * How long a test waits for what the page is to do (a tick, a window, the
+ * core loaded) before it fails: generous, so that a machine busy with other
+ * work fails no good change; a page that works is waited for only as long as
+ * it takes.
+ */
+export const kPatienceMs = 30000;
 /** The one language of a Firefox run; Chromium sets it page by page. */
 export const kFirefoxLanguage = 'pl-PL';
 
@@ -74,7 +81,7 @@ export async function OpenPage(browser, { fragment = '', language = 'pl-PL', sca
   await SetLanguage(page, language);
   await before?.(page);
   await page.goto(url + fragment);
-  if (ready) await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+  if (ready) await page.waitForSelector('html[data-ready]', { timeout: kPatienceMs });
   return Object.assign(page, { outsideRequests: outside, pageErrors: errors });
 }
 

@@ -6,7 +6,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { kBrowser, kPagePath, LaunchBrowser, OpenPage } from './harness.mjs';
+import { kBrowser, kPagePath, kPatienceMs, LaunchBrowser, OpenPage } from './harness.mjs';
 
 if (!existsSync(kPagePath) || kBrowser !== 'chromium') {
   // Virtual time is Chromium's; the page is built by scripts/web.sh.
@@ -54,11 +54,11 @@ describe('a fault of the page', () => {
     const page = await OpenPage(browser);
     try {
       await page.evaluate(() => kulomirTest.Handle('Start1Click'));
-      await page.waitForFunction(() => kulomirTest.Frame() >= 3, { timeout: 5000, polling: 10 });
+      await page.waitForFunction(() => kulomirTest.Frame() >= 3, { timeout: kPatienceMs, polling: 10 });
       await page.evaluate(() => kulomirTest.FailNextTick());
       const failedAt = await page.evaluate(() => kulomirTest.Frame());
       // The timer keeps its rhythm: ticks after the faulty one still move the balls.
-      await page.waitForFunction((from) => kulomirTest.Frame() >= from + 5, { timeout: 5000, polling: 10 }, failedAt);
+      await page.waitForFunction((from) => kulomirTest.Frame() >= from + 5, { timeout: kPatienceMs, polling: 10 }, failedAt);
       assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), true);
       const line = await page.$eval('#blad1', (p) => ({ hidden: p.hidden, text: p.textContent, role: p.getAttribute('role') }));
       assert.deepEqual(line, { hidden: false, text: 'Błąd programu: Error: a fault made by the test', role: 'alert' });
@@ -66,14 +66,14 @@ describe('a fault of the page', () => {
       assert.match(page.pageErrors[0], /a fault made by the test/);
       // The picture shows the state it has: the frame after the fault was painted.
       const before = (await State(page)).x1;
-      await page.waitForFunction((x) => kulomirTest.State().x1 !== x, { timeout: 5000, polling: 10 }, before);
+      await page.waitForFunction((x) => kulomirTest.State().x1 !== x, { timeout: kPatienceMs, polling: 10 }, before);
       // Stop, Wyczyść and Start work as ever.
       await page.evaluate(() => {
         kulomirTest.Handle('Stop11Click');
         kulomirTest.Handle('Wyczysc1Click');
         kulomirTest.Handle('Start1Click');
       });
-      await page.waitForFunction(() => kulomirTest.Frame() >= 3, { timeout: 5000, polling: 10 });
+      await page.waitForFunction(() => kulomirTest.Frame() >= 3, { timeout: kPatienceMs, polling: 10 });
       assert.equal(page.pageErrors.length, 1);
     } finally {
       await page.close();

@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
+  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, kPatienceMs, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
   RenderTrace, RenderVersion, WatchStartScreen,
 } from './harness.mjs';
 
@@ -52,9 +52,9 @@ const Sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
  * @param {import('puppeteer-core').Page} page @param {number} x
  */
 const MovesPast = (page, x) =>
-  page.waitForFunction((from) => kulomirTest.State().x1 !== from, { timeout: 5000, polling: 10 }, x);
+  page.waitForFunction((from) => kulomirTest.State().x1 !== from, { timeout: kPatienceMs, polling: 10 }, x);
 /** @param {import('puppeteer-core').Page} page */
-const DialogGone = (page) => page.waitForFunction(() => !document.querySelector('dialog'), { timeout: 2000 });
+const DialogGone = (page) => page.waitForFunction(() => !document.querySelector('dialog'), { timeout: kPatienceMs });
 /** @param {import('puppeteer-core').Page} page */
 const FocusedId = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
@@ -893,7 +893,8 @@ describe('the Pomiary window', () => {
       await page.evaluate(() => kulomirTest.RecordTicks());
       await page.click('#Start1');
       assert.equal(await page.$eval('#Krok1', (b) => b.disabled), true, 'no Krok while the timer runs');
-      await Sleep(1500);
+      // Until the timer has ticked 20 times, however busy the machine.
+      await page.waitForFunction(() => kulomirTest.TickTimes().length >= 20, { timeout: kPatienceMs, polling: 10 });
       await page.click('#Stop11');
       assert.equal(await page.$eval('#Krok1', (b) => b.disabled), false);
       const { frame, s, ticks } = await page.evaluate(() => ({
@@ -917,14 +918,14 @@ describe('the Pomiary window', () => {
       await OpenPomiary(page);
       await page.click('#zatrzymaj1');
       await page.click('#Start1');
-      await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: 10000, polling: 10 });
+      await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: kPatienceMs, polling: 10 });
       assert.equal(await page.evaluate(() => kulomirTest.Frame()), 65);
       assert.deepEqual(await Texts(page), [' v1 = -3,00', ' v2 = 4,00']);
       const rows = await TableRows(page);
       assert.deepEqual(rows.at(-1).slice(0, 3), ['65', rows.at(-1)[1], 'zderzenie']);
       assert.deepEqual((await Bars(page)).slice(0, 2).map((b) => b.text), ['-3,00', '4,00']);
       await page.click('#Start1');
-      await page.waitForFunction(() => kulomirTest.Frame() > 66, { timeout: 5000, polling: 10 });
+      await page.waitForFunction(() => kulomirTest.Frame() > 66, { timeout: kPatienceMs, polling: 10 });
       assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), true, 'no collision stops it at once again');
       await page.click('#Stop11');
 
@@ -1114,7 +1115,7 @@ describe('the address and Pomiary, small things', () => {
     try {
       const controls = () => page.evaluate(() => [suwakv1.value, suwakv2.value, suwakm1.value, suwakm2.value, cbox1.value].join());
       await page.evaluate(() => { location.hash = '#v1=2&m2=%2B3&e=0.50'; });
-      await page.waitForFunction(() => suwakm2.value === '3', { timeout: 5000 });
+      await page.waitForFunction(() => suwakm2.value === '3', { timeout: kPatienceMs });
       assert.equal(await controls(), '2,-3,1,3,0.5');
       const s = await State(page);
       // The handlers' work: velocity in px, the radius from the mass, e.
@@ -1123,8 +1124,11 @@ describe('the address and Pomiary, small things', () => {
       assert.equal(await TextOf(page, 'Label8'), '3');
       // Running: the parameters stay as they are.
       await page.evaluate(() => kulomirTest.Handle('Start1Click'));
-      await page.evaluate(() => { location.hash = '#v1=5'; });
-      await Sleep(100);
+      // Until the page has had the new address (its listener runs first).
+      await page.evaluate(() => new Promise((done) => {
+        addEventListener('hashchange', done, { once: true });
+        location.hash = '#v1=5';
+      }));
       assert.equal(await controls(), '2,-3,1,3,0.5');
       assert.equal((await State(page)).m2, 3);
       assert.deepEqual(page.pageErrors, []);
@@ -1722,7 +1726,7 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
       }
       await Choose(page, 'en');
       await page.reload();
-      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      await page.waitForSelector('html[data-ready]', { timeout: kPatienceMs });
       assert.equal(await page.evaluate(() => kulomirTest.language), 'en');
       // The start screen, drawn before the core loads, remembers it too.
       assert.equal(await page.evaluate(() => kulomirTest.StartScreen()?.language), 'en');
@@ -1733,7 +1737,7 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
       // A teacher's link names its language: it wins over the remembered one.
       await page.goto(`${page.url().split('#')[0]}#lang=uk`);
       await page.reload();
-      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      await page.waitForSelector('html[data-ready]', { timeout: kPatienceMs });
       assert.equal(await page.evaluate(() => kulomirTest.language), 'uk');
       assert.deepEqual(page.pageErrors, []);
     } finally {
