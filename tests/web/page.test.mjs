@@ -1537,6 +1537,52 @@ describe('the start screen: the window drawn before the core loads is the window
   });
 });
 
+describe('windows opened and closed again and again', () => {
+  test('the language window and the information windows leave no element and no listener behind', async () => {
+    if (kBrowser !== 'chromium') return; // the counts are Chromium's (its DevTools' metrics)
+    const page = await OpenPage(browser);
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Performance.enable');
+      /** Elements and listeners alive, after a full collection of the garbage. */
+      const Alive = async () => {
+        await cdp.send('HeapProfiler.collectGarbage');
+        const { metrics } = await cdp.send('Performance.getMetrics');
+        const Metric = (/** @type {string} */ name) => metrics.find((m) => m.name === name)?.value;
+        return { nodes: Metric('Nodes'), listeners: Metric('JSEventListeners') };
+      };
+      // A handle the driver keeps holds its element alive: every wait lets
+      // go of its handle.
+      const Until = async (/** @type {() => boolean} */ condition) => (await page.waitForFunction(condition, { timeout: kPatienceMs })).dispose();
+      const OpenAndClose = async () => {
+        for (const code of ['uk', 'en', 'pl']) {
+          await page.click('#Pomoc1');
+          await page.click('#Jezyk1');
+          await Until(() => document.querySelector('#Jezyk1Okno[open]') !== null);
+          await page.click(`#Jezyk_${code}`);
+          await Until(() => !document.querySelector('dialog'));
+        }
+        for (const id of ['Oprogramie1', 'Opisprogramu1']) {
+          await page.click('#Pomoc1');
+          await page.click(`#${id}`);
+          await Until(() => document.querySelector('dialog[open]') !== null);
+          await page.keyboard.press('Escape');
+          await Until(() => !document.querySelector('dialog'));
+        }
+      };
+      await OpenAndClose();
+      const first = await Alive();
+      for (let i = 0; i < 4; ++i) await OpenAndClose();
+      assert.deepEqual(await Alive(), first);
+      await cdp.detach();
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.evaluate(() => localStorage.clear()).catch(() => undefined);
+      await page.close();
+    }
+  });
+});
+
 describe('offline', () => {
   test('opened from file:// with every request outside it refused, it loads, draws and asks for nothing', async () => {
     const page = await OpenPage(browser);
