@@ -1477,9 +1477,11 @@ describe('the start screen: the window drawn before the core loads is the window
         loaded: performance.getEntriesByName('kulomir-core-loaded').length > 0 || 'ready' in document.documentElement.dataset,
         v1: Number(/** @type {HTMLInputElement} */ (document.getElementById('suwakv1')).value),
         v2: Number(/** @type {HTMLInputElement} */ (document.getElementById('suwakv2')).value),
+        labels: [/** @type {HTMLOutputElement} */ (document.getElementById('Label2')).value, /** @type {HTMLOutputElement} */ (document.getElementById('Label4')).value],
       }));
       assert.equal(before.loaded, false, 'all was done before the core loaded');
       assert.deepEqual([before.v1, before.v2], [-6, -4], 'the browser moved the bars');
+      assert.deepEqual(before.labels, ['-6', '-4'], 'the labels follow the bars at once');
       await page.evaluate(() => /** @type {any} */ (window).KulomirReleaseCore());
       await page.waitForSelector('html[data-ready]', { timeout: 60000 });
       if (kBrowser === 'chromium') await (await page.createCDPSession()).send('Emulation.setCPUThrottlingRate', { rate: 1 });

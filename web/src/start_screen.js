@@ -15,7 +15,7 @@ import { ApplyControlTextList } from './texts.js';
 import { ColourShapes, PaintWindowPicture, SetUpTrackBars } from './unit1.js';
 
 /**
- * @typedef {{ code: string, texts: [string, string, string][],
+ * @typedef {{ code: string, barLabels: string[][], texts: [string, string, string][],
  *             positions: import('./core.js').ControlPositions, labels: string[], status: string,
  *             description: string, rows: number[], frameTexts: string[] }} StartLanguage
  * @typedef {{ languages: StartLanguage[], velocity: [number, number], mass: [number, number],
@@ -155,8 +155,19 @@ function KeepOne(event) {
     if (button instanceof HTMLElement) kept.push({ type: 'click', target: button });
   } else if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement) {
     kept.push({ type: /** @type {'input' | 'change'} */ (event.type), target, value: target.value });
+    // A track bar's label follows it at once, with the core's text for the position.
+    const bar = kBars.indexOf(target.id);
+    if (bar >= 0 && shown) {
+      const text = shown.start.barLabels[bar]?.[Number(target.value) - Number(/** @type {HTMLInputElement} */ (target).min)];
+      const label = /** @type {HTMLOutputElement | null} */ (document.getElementById(kBarLabels[bar]));
+      if (text !== undefined && label && label.value !== text) label.value = text;
+    }
   }
 }
+
+/** The track bars, and the label beside each. */
+const kBars = ['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2'];
+const kBarLabels = ['Label2', 'Label4', 'Label6', 'Label8'];
 
 /**
  * From the start screen on, what the pupil does is kept until the core has
