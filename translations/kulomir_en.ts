@@ -779,5 +779,13 @@
         <source>Zakończ pełny ekran</source>
         <translation>Leave full screen</translation>
     </message>
+    <message>
+        <source>Kopiowanie tabeli do schowka: %1%</source>
+        <translation>Copying the table to the clipboard: %1%</translation>
+    </message>
+    <message>
+        <source>Przygotowanie pliku CSV: %1%</source>
+        <translation>Preparing the CSV file: %1%</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,13 @@
         <source>Zakończ pełny ekran</source>
         <translation>Вийти з повного екрана</translation>
     </message>
+    <message>
+        <source>Kopiowanie tabeli do schowka: %1%</source>
+        <translation>Копіювання таблиці в буфер обміну: %1%</translation>
+    </message>
+    <message>
+        <source>Przygotowanie pliku CSV: %1%</source>
+        <translation>Підготовка файлу CSV: %1%</translation>
+    </message>
 </context>
 </TS>

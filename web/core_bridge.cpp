@@ -200,6 +200,8 @@ val TextIds() {
     val out = val::object();
     out.set("CopyDone", static_cast<int>(TextId::CopyDone));
     out.set("CopyFailed", static_cast<int>(TextId::CopyFailed));
+    out.set("CopyProgress", static_cast<int>(TextId::CopyProgress));
+    out.set("SaveProgress", static_cast<int>(TextId::SaveProgress));
     out.set("SaveFileName", static_cast<int>(TextId::SaveFileName));
     out.set("EventsName", static_cast<int>(TextId::EventsName));
     out.set("ProgramError", static_cast<int>(TextId::ProgramError));

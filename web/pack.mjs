@@ -142,8 +142,24 @@ async function StartScreens(path) {
       const index = rows[i * stride + layout.columns.text];
       if (index >= 0) frameTexts[index] = share.FrameText(index);
     }
+    // The label of each track bar at each of its positions, as the model
+    // writes it when the bar is moved there, for a bar the pupil moves
+    // before the core has loaded.
+    const ranges = [[core.kVelocityMin, core.kVelocityMax], [core.kVelocityMin, core.kVelocityMax], [core.kMassMin, core.kMassMax], [core.kMassMin, core.kMassMax]];
+    const barLabels = ['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2'].map((bar, i) => {
+      const [min, max] = ranges[i];
+      const label = /** @type {const} */ (['label2', 'label4', 'label6', 'label8'])[i];
+      const said = [];
+      for (let position = min; position <= max; ++position) {
+        model[`${bar}Change`](position);
+        said.push(model.View()[label]);
+      }
+      model[`${bar}Change`](view.positions[bar]);
+      return said;
+    });
     const screen = {
       code,
+      barLabels,
       texts: core.ControlTexts(1).map((/** @type {{ control: string, role: string, text: string }} */ t) => [t.control, t.role, t.text]),
       positions: view.positions,
       labels: [view.label2, view.label4, view.label6, view.label8],

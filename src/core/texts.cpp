@@ -150,6 +150,8 @@ constexpr Entry kTexts[] = {
     {TextId::SaveFileName, QT_TRANSLATE_NOOP("Kulomir", "zdarzenia.csv")},
     {TextId::SaveFilter, QT_TRANSLATE_NOOP("Kulomir", "Pliki CSV (*.csv)")},
     {TextId::SaveFailed, QT_TRANSLATE_NOOP("Kulomir", "Nie udało się zapisać pliku %1: %2")},
+    {TextId::CopyProgress, QT_TRANSLATE_NOOP("Kulomir", "Kopiowanie tabeli do schowka: %1%")},
+    {TextId::SaveProgress, QT_TRANSLATE_NOOP("Kulomir", "Przygotowanie pliku CSV: %1%")},
     {TextId::PlotTitle, QT_TRANSLATE_NOOP("Kulomir", "Kulomir 1D: zderzenie centralne dwóch kul")},
     {TextId::PlotParameters,
      QT_TRANSLATE_NOOP("Kulomir", "v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6")},

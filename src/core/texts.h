@@ -145,6 +145,10 @@ enum class TextId : int {
     SaveFilter,
     // %1 the file, %2 the system's reason.
     SaveFailed,
+    // The page's line while a long table is made for Kopiuj or "Zapisz
+    // CSV..." a part at a time: %1 the whole percent of its rows made.
+    CopyProgress,
+    SaveProgress,
     // The renderer's plot: its title, the run's parameters (%1 to %5: v1,
     // v2, m1, m2, e; %6: PlotNoWalls or nothing), the three charts' titles,
     // axes and legends.

@@ -9,6 +9,13 @@ import puppeteer from 'puppeteer-core';
 export const kPagePath = process.env.KULOMIR_HTML ?? '';
 export const kRenderPath = process.env.KULOMIR_RENDER ?? '';
 export const kBrowser = process.env.KULOMIR_BROWSER ?? 'chromium';
+/**
+ * How long a test waits for what the page is to do (a tick, a window, the
+ * core loaded) before it fails: generous, so that a machine busy with other
+ * work fails no good change; a page that works is waited for only as long as
+ * it takes.
+ */
+export const kPatienceMs = 30000;
 /** The one language of a Firefox run; Chromium sets it page by page. */
 export const kFirefoxLanguage = 'pl-PL';
 
@@ -47,10 +54,11 @@ export async function LaunchBrowser(userDataDir) {
  * @param {import('puppeteer-core').Browser} browser
  * @param {{ fragment?: string, language?: string, scale?: number,
  *           viewport?: import('puppeteer-core').Viewport,
- *           before?: (page: import('puppeteer-core').Page) => Promise<unknown> }} options
- *   the screen (800 x 620 at `scale` unless given), and what to do before the page loads
+ *           before?: (page: import('puppeteer-core').Page) => Promise<unknown>, ready?: boolean }} options
+ *   the screen (800 x 620 at `scale` unless given), what to do before the page loads, and
+ *   whether to wait until the core runs the page (else only until the page's load event)
  */
-export async function OpenPage(browser, { fragment = '', language = 'pl-PL', scale = 1, viewport, before } = {}) {
+export async function OpenPage(browser, { fragment = '', language = 'pl-PL', scale = 1, viewport, before, ready = true } = {}) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
@@ -73,7 +81,7 @@ export async function OpenPage(browser, { fragment = '', language = 'pl-PL', sca
   await SetLanguage(page, language);
   await before?.(page);
   await page.goto(url + fragment);
-  await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+  if (ready) await page.waitForSelector('html[data-ready]', { timeout: kPatienceMs });
   return Object.assign(page, { outsideRequests: outside, pageErrors: errors });
 }
 

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { kPagePath, LaunchBrowser } from './harness.mjs';
+import { kPagePath, kPatienceMs, LaunchBrowser } from './harness.mjs';
 
 if (!existsSync(kPagePath)) {
   console.error(`kulomir.html not built (KULOMIR_HTML=${kPagePath}); skipped`);
@@ -48,7 +48,7 @@ async function RunWithout(without) {
       }
     }, without);
     await page.goto(`${pathToFileURL(kPagePath).href}#v1=3&v2=-2&m1=2&m2=1&e=0.5`);
-    await page.waitForSelector('html[data-ready]', { timeout: 20000 });
+    await page.waitForSelector('html[data-ready]', { timeout: kPatienceMs });
     // Synchronous, so that the timer cannot tick in between.
     const run = await page.evaluate(() => {
       kulomirTest.Handle('Start1Click');

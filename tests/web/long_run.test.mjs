@@ -6,7 +6,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { kBrowser, kPagePath, LaunchBrowser, OpenPage } from './harness.mjs';
+import { kBrowser, kPagePath, kPatienceMs, LaunchBrowser, OpenPage } from './harness.mjs';
 
 if (!existsSync(kPagePath) || kBrowser !== 'chromium') {
   // Virtual time is Chromium's; the page is built by scripts/web.sh.
@@ -54,11 +54,11 @@ describe('a fault of the page', () => {
     const page = await OpenPage(browser);
     try {
       await page.evaluate(() => kulomirTest.Handle('Start1Click'));
-      await page.waitForFunction(() => kulomirTest.Frame() >= 3, { timeout: 5000, polling: 10 });
+      await page.waitForFunction(() => kulomirTest.Frame() >= 3, { timeout: kPatienceMs, polling: 10 });
       await page.evaluate(() => kulomirTest.FailNextTick());
       const failedAt = await page.evaluate(() => kulomirTest.Frame());
       // The timer keeps its rhythm: ticks after the faulty one still move the balls.
-      await page.waitForFunction((from) => kulomirTest.Frame() >= from + 5, { timeout: 5000, polling: 10 }, failedAt);
+      await page.waitForFunction((from) => kulomirTest.Frame() >= from + 5, { timeout: kPatienceMs, polling: 10 }, failedAt);
       assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), true);
       const line = await page.$eval('#blad1', (p) => ({ hidden: p.hidden, text: p.textContent, role: p.getAttribute('role') }));
       assert.deepEqual(line, { hidden: false, text: 'Błąd programu: Error: a fault made by the test', role: 'alert' });
@@ -66,14 +66,14 @@ describe('a fault of the page', () => {
       assert.match(page.pageErrors[0], /a fault made by the test/);
       // The picture shows the state it has: the frame after the fault was painted.
       const before = (await State(page)).x1;
-      await page.waitForFunction((x) => kulomirTest.State().x1 !== x, { timeout: 5000, polling: 10 }, before);
+      await page.waitForFunction((x) => kulomirTest.State().x1 !== x, { timeout: kPatienceMs, polling: 10 }, before);
       // Stop, Wyczyść and Start work as ever.
       await page.evaluate(() => {
         kulomirTest.Handle('Stop11Click');
         kulomirTest.Handle('Wyczysc1Click');
         kulomirTest.Handle('Start1Click');
       });
-      await page.waitForFunction(() => kulomirTest.Frame() >= 3, { timeout: 5000, polling: 10 });
+      await page.waitForFunction(() => kulomirTest.Frame() >= 3, { timeout: kPatienceMs, polling: 10 });
       assert.equal(page.pageErrors.length, 1);
     } finally {
       await page.close();
@@ -99,6 +99,8 @@ describe('a school day', () => {
         assert.notEqual((await State(page)).x1, x, 'the picture still moves');
         assert.deepEqual(page.pageErrors, []);
       }
+      // Stopped, so that the file made below has the rows read here.
+      await page.evaluate(() => kulomirTest.Handle('Stop11Click'));
       const { frame, rows, shown, newest, inView, full } = await page.evaluate(() => {
         const box = document.getElementById('przewijanie1');
         const made = document.querySelectorAll('#wiersze1 tr');
@@ -117,7 +119,12 @@ describe('a school day', () => {
       assert.ok(shown < 60, `${shown} rows made as elements`);
       assert.equal(inView, true, 'the newest row stays in view');
       assert.equal(full, true, 'far from full');
-      // The file has every row of the record, the newest one last.
+      // The file has every row of the record, the newest one last. It is
+      // made a slice at a time, between the page's timers: the page's clock
+      // runs again for it.
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'advance' });
+      await cdp.detach();
       const log = await page.evaluate(async () => {
         /** @type {Blob[]} */
         const blobs = [];
@@ -126,8 +133,14 @@ describe('a school day', () => {
           blobs.push(/** @type {Blob} */ (blob));
           return create(blob);
         };
-        HTMLAnchorElement.prototype.click = function () {};
+        // The link is clicked once the file is made, a slice at a time.
+        const clicked = new Promise((done) => {
+          HTMLAnchorElement.prototype.click = function () {
+            done(undefined);
+          };
+        });
         document.getElementById('ZapiszCSV1').click();
+        await clicked;
         return blobs.length === 1 ? blobs[0].text() : '';
       });
       const lines = log.trimEnd().split('\n');

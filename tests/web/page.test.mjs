@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
+  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, kPatienceMs, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
   RenderTrace, RenderVersion, WatchStartScreen,
 } from './harness.mjs';
 
@@ -52,9 +52,9 @@ const Sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
  * @param {import('puppeteer-core').Page} page @param {number} x
  */
 const MovesPast = (page, x) =>
-  page.waitForFunction((from) => kulomirTest.State().x1 !== from, { timeout: 5000, polling: 10 }, x);
+  page.waitForFunction((from) => kulomirTest.State().x1 !== from, { timeout: kPatienceMs, polling: 10 }, x);
 /** @param {import('puppeteer-core').Page} page */
-const DialogGone = (page) => page.waitForFunction(() => !document.querySelector('dialog'), { timeout: 2000 });
+const DialogGone = (page) => page.waitForFunction(() => !document.querySelector('dialog'), { timeout: kPatienceMs });
 /** @param {import('puppeteer-core').Page} page */
 const FocusedId = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
@@ -627,10 +627,17 @@ describe('the Pomiary window', () => {
         blobs.push(/** @type {Blob} */ (blob));
         return original(blob);
       };
-      HTMLAnchorElement.prototype.click = function () {
-        links.push({ href: this.href, download: this.download });
-      };
+      // The download's link is clicked once the file is made, a slice at a
+      // time: waited for, a minute at most.
+      const clicked = new Promise((done, fail) => {
+        HTMLAnchorElement.prototype.click = function () {
+          links.push({ href: this.href, download: this.download });
+          done(undefined);
+        };
+        setTimeout(() => fail(new Error('no download within a minute')), 60000);
+      });
       document.getElementById('ZapiszCSV1').click();
+      await clicked;
       URL.createObjectURL = original;
       return {
         links,
@@ -776,15 +783,85 @@ describe('the Pomiary window', () => {
         const copied = await page.evaluate(async () => {
           /** @type {string[]} */
           const texts = [];
-          Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (t) => void texts.push(t) }, configurable: true });
+          // Waited for until the text reaches the clipboard, a minute at most.
+          const written = new Promise((done, fail) => {
+            Object.defineProperty(navigator, 'clipboard', {
+              value: { writeText: async (/** @type {string} */ t) => done(void texts.push(t)) },
+              configurable: true,
+            });
+            setTimeout(() => fail(new Error('nothing copied within a minute')), 60000);
+          });
           document.getElementById('Kopiuj1').click();
-          await new Promise((r) => setTimeout(r, 50));
+          await written;
           return texts;
         });
         assert.deepEqual(copied, [[headings, ...rows].map((r) => `${r.join('\t')}\n`).join('')]);
       } finally {
         await page.close();
       }
+    }
+  });
+
+  test('Kopiuj and Zapisz CSV make a long table a slice at a time: the animation goes on, a progress line in the core\'s words, every row once', async () => {
+    // The run that flips a ball every tick: an event a tick, a long table fast.
+    const page = await OpenPage(browser, { fragment: '#v1=4&v2=-6&m1=1&m2=5&e=1' });
+    try {
+      await OpenPomiary(page);
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.ModelTicks(500000);
+        kulomirTest.Tick(1);
+      });
+      for (const command of ['Kopiuj1', 'ZapiszCSV1']) {
+        const made = await page.evaluate(async (id) => {
+          const line = /** @type {HTMLElement} */ (document.getElementById('komunikat1'));
+          /** @type {string[]} */
+          const said = [];
+          const watch = new MutationObserver(() => said.push(line.textContent ?? ''));
+          watch.observe(line, { childList: true, characterData: true, subtree: true });
+          /** @type {(text: string) => void} */
+          let got = () => undefined;
+          const gotten = new Promise((done, fail) => {
+            got = done;
+            setTimeout(() => fail(new Error('nothing made within two minutes')), 120000);
+          });
+          Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (/** @type {string} */ t) => got(t) }, configurable: true });
+          const create = URL.createObjectURL;
+          URL.createObjectURL = (blob) => {
+            /** @type {Blob} */ (blob).text().then(got);
+            return create(blob);
+          };
+          HTMLAnchorElement.prototype.click = function () {};
+          const rows = kulomirTest.EventCount();
+          const frame = kulomirTest.Frame();
+          document.getElementById(id)?.click();
+          const text = await gotten;
+          const ticked = kulomirTest.Frame() - frame;
+          await new Promise((r) => setTimeout(r, 0));
+          watch.disconnect();
+          URL.createObjectURL = create;
+          const lines = text.replace(/^\uFEFF/, '').trimEnd().split(/\r?\n/);
+          const frames = lines.slice(1).map((l) => Number(l.split(/[\t;]/)[0]));
+          return {
+            rows,
+            ticked,
+            said,
+            lines: lines.length,
+            inOrder: frames.every((f, i) => Number.isInteger(f) && (i === 0 || f >= frames[i - 1])),
+          };
+        }, command);
+        assert.ok(made.rows > 50000, `${made.rows} rows`);
+        assert.equal(made.lines, made.rows + 1, `${command}: the headings and every row of the record when it was clicked`);
+        assert.ok(made.inOrder, `${command}: each row once, in order, across the parts`);
+        assert.ok(made.ticked > 0, `${command}: the animation went on meanwhile (${made.ticked} ticks)`);
+        const progress = command === 'Kopiuj1' ? /^Kopiowanie tabeli do schowka: \d{1,2}%$/ : /^Przygotowanie pliku CSV: \d{1,2}%$/;
+        const lines = made.said.filter((text) => progress.test(text));
+        assert.ok(lines.length > 0, `${command}: a progress line, said ${JSON.stringify(made.said.slice(0, 5))}`);
+        assert.equal(made.said.at(-1), command === 'Kopiuj1' ? 'Tabela zdarzeń jest w schowku.' : '', `${command}: the line at the end`);
+      }
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
     }
   });
 
@@ -816,7 +893,8 @@ describe('the Pomiary window', () => {
       await page.evaluate(() => kulomirTest.RecordTicks());
       await page.click('#Start1');
       assert.equal(await page.$eval('#Krok1', (b) => b.disabled), true, 'no Krok while the timer runs');
-      await Sleep(1500);
+      // Until the timer has ticked 20 times, however busy the machine.
+      await page.waitForFunction(() => kulomirTest.TickTimes().length >= 20, { timeout: kPatienceMs, polling: 10 });
       await page.click('#Stop11');
       assert.equal(await page.$eval('#Krok1', (b) => b.disabled), false);
       const { frame, s, ticks } = await page.evaluate(() => ({
@@ -840,14 +918,14 @@ describe('the Pomiary window', () => {
       await OpenPomiary(page);
       await page.click('#zatrzymaj1');
       await page.click('#Start1');
-      await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: 10000, polling: 10 });
+      await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: kPatienceMs, polling: 10 });
       assert.equal(await page.evaluate(() => kulomirTest.Frame()), 65);
       assert.deepEqual(await Texts(page), [' v1 = -3,00', ' v2 = 4,00']);
       const rows = await TableRows(page);
       assert.deepEqual(rows.at(-1).slice(0, 3), ['65', rows.at(-1)[1], 'zderzenie']);
       assert.deepEqual((await Bars(page)).slice(0, 2).map((b) => b.text), ['-3,00', '4,00']);
       await page.click('#Start1');
-      await page.waitForFunction(() => kulomirTest.Frame() > 66, { timeout: 5000, polling: 10 });
+      await page.waitForFunction(() => kulomirTest.Frame() > 66, { timeout: kPatienceMs, polling: 10 });
       assert.equal(await page.evaluate(() => kulomirTest.TimerEnabled()), true, 'no collision stops it at once again');
       await page.click('#Stop11');
 
@@ -1037,7 +1115,7 @@ describe('the address and Pomiary, small things', () => {
     try {
       const controls = () => page.evaluate(() => [suwakv1.value, suwakv2.value, suwakm1.value, suwakm2.value, cbox1.value].join());
       await page.evaluate(() => { location.hash = '#v1=2&m2=%2B3&e=0.50'; });
-      await page.waitForFunction(() => suwakm2.value === '3', { timeout: 5000 });
+      await page.waitForFunction(() => suwakm2.value === '3', { timeout: kPatienceMs });
       assert.equal(await controls(), '2,-3,1,3,0.5');
       const s = await State(page);
       // The handlers' work: velocity in px, the radius from the mass, e.
@@ -1046,8 +1124,11 @@ describe('the address and Pomiary, small things', () => {
       assert.equal(await TextOf(page, 'Label8'), '3');
       // Running: the parameters stay as they are.
       await page.evaluate(() => kulomirTest.Handle('Start1Click'));
-      await page.evaluate(() => { location.hash = '#v1=5'; });
-      await Sleep(100);
+      // Until the page has had the new address (its listener runs first).
+      await page.evaluate(() => new Promise((done) => {
+        addEventListener('hashchange', done, { once: true });
+        location.hash = '#v1=5';
+      }));
       assert.equal(await controls(), '2,-3,1,3,0.5');
       assert.equal((await State(page)).m2, 3);
       assert.deepEqual(page.pageErrors, []);
@@ -1356,6 +1437,72 @@ describe('the start screen: the window drawn before the core loads is the window
     });
   }
 
+  test('what the pupil does before the core has loaded is done once it has, in order: a bar dragged, a key, Start, Pomiary, F10', async () => {
+    // The core held back until the test lets it go: its wasm is not
+    // instantiated before; Chromium's processor slowed 20 times besides, as
+    // on a cheap phone.
+    const page = await OpenPage(browser, {
+      ready: false,
+      before: async (p) => {
+        await p.evaluateOnNewDocument(() => {
+          const instantiate = WebAssembly.instantiate.bind(WebAssembly);
+          /** @type {() => void} */
+          let release = () => undefined;
+          const released = new Promise((r) => {
+            release = () => r(undefined);
+          });
+          /** @type {any} */ (window).KulomirReleaseCore = release;
+          /** @type {any} */ (WebAssembly).instantiate = async (/** @type {any[]} */ ...args) => {
+            await released;
+            return instantiate(.../** @type {[any, any]} */ (args));
+          };
+        });
+        if (kBrowser === 'chromium') await (await p.createCDPSession()).send('Emulation.setCPUThrottlingRate', { rate: 20 });
+      },
+    });
+    try {
+      await page.waitForFunction(() => performance.getEntriesByName('kulomir-start-screen').length > 0, { timeout: 60000 });
+      const bar = await page.$('#suwakv1');
+      const box = /** @type {import('puppeteer-core').BoundingBox} */ (await bar?.boundingBox());
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 2, box.y + box.height / 2, { steps: 4 });
+      await page.mouse.up();
+      await page.focus('#suwakv2');
+      await page.keyboard.press('ArrowLeft');
+      await page.click('#Start1');
+      await page.click('#Pomiary1');
+      await page.keyboard.press('F10');
+      const before = await page.evaluate(() => ({
+        loaded: performance.getEntriesByName('kulomir-core-loaded').length > 0 || 'ready' in document.documentElement.dataset,
+        v1: Number(/** @type {HTMLInputElement} */ (document.getElementById('suwakv1')).value),
+        v2: Number(/** @type {HTMLInputElement} */ (document.getElementById('suwakv2')).value),
+        labels: [/** @type {HTMLOutputElement} */ (document.getElementById('Label2')).value, /** @type {HTMLOutputElement} */ (document.getElementById('Label4')).value],
+      }));
+      assert.equal(before.loaded, false, 'all was done before the core loaded');
+      assert.deepEqual([before.v1, before.v2], [-6, -4], 'the browser moved the bars');
+      assert.deepEqual(before.labels, ['-6', '-4'], 'the labels follow the bars at once');
+      await page.evaluate(() => /** @type {any} */ (window).KulomirReleaseCore());
+      await page.waitForSelector('html[data-ready]', { timeout: 60000 });
+      if (kBrowser === 'chromium') await (await page.createCDPSession()).send('Emulation.setCPUThrottlingRate', { rate: 1 });
+      const after = await page.evaluate(() => ({
+        bars: [/** @type {HTMLInputElement} */ (document.getElementById('suwakv1')).value, /** @type {HTMLInputElement} */ (document.getElementById('suwakv2')).value],
+        labels: [/** @type {HTMLOutputElement} */ (document.getElementById('Label2')).value, /** @type {HTMLOutputElement} */ (document.getElementById('Label4')).value],
+        timer: kulomirTest.TimerEnabled(),
+        pomiary: !(/** @type {HTMLElement} */ (document.getElementById('Form4')).hidden),
+        focus: document.activeElement?.getAttribute('role'),
+      }));
+      const state = await State(page);
+      assert.deepEqual([state.v1, state.v2], [-60, -40], 'the velocities the bars were moved to');
+      assert.deepEqual(after, { bars: ['-6', '-4'], labels: ['-6', '-4'], timer: true, pomiary: true, focus: 'menuitem' });
+      assert.equal(await TextOf(page, 'StaticText1'), kStatusRunning);
+      await page.waitForFunction(() => kulomirTest.Frame() >= 2, { timeout: 30000 });
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('a browser that will not compile the language\'s wasm at once has none, and opens as without it', async () => {
     const page = await OpenPage(browser, {
       before: (p) =>
@@ -1387,6 +1534,52 @@ describe('the start screen: the window drawn before the core loads is the window
       assert.equal(await page.$eval('#Label2', (l) => /** @type {HTMLOutputElement} */ (l).value), '2');
       assert.deepEqual(page.pageErrors, []);
     } finally {
+      await page.close();
+    }
+  });
+});
+
+describe('windows opened and closed again and again', () => {
+  test('the language window and the information windows leave no element and no listener behind', async () => {
+    if (kBrowser !== 'chromium') return; // the counts are Chromium's (its DevTools' metrics)
+    const page = await OpenPage(browser);
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Performance.enable');
+      /** Elements and listeners alive, after a full collection of the garbage. */
+      const Alive = async () => {
+        await cdp.send('HeapProfiler.collectGarbage');
+        const { metrics } = await cdp.send('Performance.getMetrics');
+        const Metric = (/** @type {string} */ name) => metrics.find((m) => m.name === name)?.value;
+        return { nodes: Metric('Nodes'), listeners: Metric('JSEventListeners') };
+      };
+      // A handle the driver keeps holds its element alive: every wait lets
+      // go of its handle.
+      const Until = async (/** @type {() => boolean} */ condition) => (await page.waitForFunction(condition, { timeout: kPatienceMs })).dispose();
+      const OpenAndClose = async () => {
+        for (const code of ['uk', 'en', 'pl']) {
+          await page.click('#Pomoc1');
+          await page.click('#Jezyk1');
+          await Until(() => document.querySelector('#Jezyk1Okno[open]') !== null);
+          await page.click(`#Jezyk_${code}`);
+          await Until(() => !document.querySelector('dialog'));
+        }
+        for (const id of ['Oprogramie1', 'Opisprogramu1']) {
+          await page.click('#Pomoc1');
+          await page.click(`#${id}`);
+          await Until(() => document.querySelector('dialog[open]') !== null);
+          await page.keyboard.press('Escape');
+          await Until(() => !document.querySelector('dialog'));
+        }
+      };
+      await OpenAndClose();
+      const first = await Alive();
+      for (let i = 0; i < 4; ++i) await OpenAndClose();
+      assert.deepEqual(await Alive(), first);
+      await cdp.detach();
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.evaluate(() => localStorage.clear()).catch(() => undefined);
       await page.close();
     }
   });
@@ -1581,7 +1774,7 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
       }
       await Choose(page, 'en');
       await page.reload();
-      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      await page.waitForSelector('html[data-ready]', { timeout: kPatienceMs });
       assert.equal(await page.evaluate(() => kulomirTest.language), 'en');
       // The start screen, drawn before the core loads, remembers it too.
       assert.equal(await page.evaluate(() => kulomirTest.StartScreen()?.language), 'en');
@@ -1592,8 +1785,63 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
       // A teacher's link names its language: it wins over the remembered one.
       await page.goto(`${page.url().split('#')[0]}#lang=uk`);
       await page.reload();
-      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      await page.waitForSelector('html[data-ready]', { timeout: kPatienceMs });
       assert.equal(await page.evaluate(() => kulomirTest.language), 'uk');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await Forget(page).catch(() => undefined);
+      await page.close();
+    }
+  });
+
+  test('the events table with thousands of rows follows the newest one through each change of language, and stays where the user scrolled it', async () => {
+    // The run that flips a ball every tick: an event a tick.
+    const page = await OpenPage(browser, { fragment: '#v1=4&v2=-6&m1=1&m2=5&e=1' });
+    try {
+      await Forget(page);
+      await page.click('#Pomiary1');
+      await page.waitForSelector('#Form4:not([hidden])');
+      /** Whether the newest row is in view and is the record's last, after the browser's next frames. */
+      const Following = () =>
+        page.evaluate(async () => {
+          for (let i = 0; i < 3; ++i) await new Promise((r) => requestAnimationFrame(r));
+          const box = /** @type {HTMLElement} */ (document.getElementById('przewijanie1'));
+          const rows = [...document.querySelectorAll('#wiersze1 tr')];
+          const boxBottom = box.getBoundingClientRect().bottom;
+          const newest = rows.at(-1);
+          return {
+            atBottom: box.scrollTop + box.clientHeight >= box.scrollHeight - 2,
+            newestShown: newest !== undefined && newest.getAttribute('aria-rowindex') === String(kulomirTest.EventCount() + 1) &&
+              newest.getBoundingClientRect().bottom <= boxBottom + 1,
+          };
+        });
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.ModelTicks(20000);
+        kulomirTest.Tick(1);
+      });
+      const count = await page.evaluate(() => kulomirTest.EventCount());
+      assert.ok(count > 5000, `${count} rows`);
+      assert.deepEqual(await Following(), { atBottom: true, newestShown: true }, 'before any change');
+      for (const code of ['uk', 'en', 'pl', 'en']) {
+        await Choose(page, code);
+        await DialogGone(page);
+        assert.deepEqual(await Following(), { atBottom: true, newestShown: true }, `right after the change to ${code}`);
+        await page.evaluate(() => kulomirTest.Tick(5));
+        assert.deepEqual(await Following(), { atBottom: true, newestShown: true }, `new rows in ${code}`);
+      }
+      // Scrolled up by the user, it stays there through a change and new rows.
+      const top = await page.$eval('#przewijanie1', (box) => {
+        box.scrollTop = 40 * 18;
+        return box.scrollTop;
+      });
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      await Choose(page, 'uk');
+      await DialogGone(page);
+      await page.evaluate(() => kulomirTest.Tick(5));
+      const kept = await page.$eval('#przewijanie1', (box) => box.scrollTop);
+      assert.ok(Math.abs(kept - top) < 40, `the view stayed near ${top}: ${kept}`);
       assert.deepEqual(page.pageErrors, []);
     } finally {
       await Forget(page).catch(() => undefined);

@@ -8,7 +8,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { clBlue, clGray, clRed, clWhite, kBrowser, kPagePath, LaunchBrowser, Near, OpenPage, PixelsAt, WatchStartScreen } from './harness.mjs';
+import { clBlue, clGray, clRed, clWhite, kBrowser, kPagePath, kPatienceMs, LaunchBrowser, Near, OpenPage, PixelsAt, WatchStartScreen } from './harness.mjs';
 
 if (!existsSync(kPagePath)) {
   console.error(`kulomir.html not built (KULOMIR_HTML=${kPagePath}); skipped`);
@@ -260,10 +260,10 @@ describe('fingers on a phone', () => {
         await page.touchscreen.tap(c.left + c.width / 2, c.top + c.height / 2);
       };
       await Tap('Start1');
-      await page.waitForFunction(() => kulomirTest.TimerEnabled() && kulomirTest.State().dt > 0, { timeout: 5000 });
+      await page.waitForFunction(() => kulomirTest.TimerEnabled() && kulomirTest.State().dt > 0, { timeout: kPatienceMs });
       await Sleep(400); // a finger's time between two taps
       await Tap('Wyczysc1');
-      await page.waitForFunction(() => kulomirTest.State().x1 === 200 && !document.getElementById('suwakv1').disabled, { timeout: 5000 });
+      await page.waitForFunction(() => kulomirTest.State().x1 === 200 && !document.getElementById('suwakv1').disabled, { timeout: kPatienceMs });
 
       // A finger from the thumb's place to the track's left end: v1 to its least.
       const bar = m.controls.find((x) => x.id === 'suwakv1');
@@ -422,9 +422,9 @@ describe('full screen', () => {
     try {
       await page.focus('#Start1');
       await page.keyboard.press('f');
-      await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 3000 });
+      await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: kPatienceMs });
       await page.keyboard.press('f');
-      await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 3000 });
+      await page.waitForFunction(() => document.fullscreenElement === null, { timeout: kPatienceMs });
     } finally {
       await page.close();
     }
@@ -450,14 +450,14 @@ describe('full screen', () => {
         await Settled(page);
         assert.equal(await EntryText(page), enter, language);
         await ChooseFullScreen(page);
-        await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 3000 });
-        await page.waitForFunction((text) => document.getElementById('PelnyEkran1')?.textContent === text, { timeout: 3000 }, leave);
+        await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: kPatienceMs });
+        await page.waitForFunction((text) => document.getElementById('PelnyEkran1')?.textContent === text, { timeout: kPatienceMs }, leave);
         // The menu closed behind the choice; the bar keeps its designed items.
         assert.equal(await page.$eval('#Pomoc1Menu', (m) => m.hidden), true);
         assert.equal(await page.$$eval('#MainMenu1 > li', (items) => items.length), 6);
         await ChooseFullScreen(page);
-        await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 3000 });
-        await page.waitForFunction((text) => document.getElementById('PelnyEkran1')?.textContent === text, { timeout: 3000 }, enter);
+        await page.waitForFunction(() => document.fullscreenElement === null, { timeout: kPatienceMs });
+        await page.waitForFunction((text) => document.getElementById('PelnyEkran1')?.textContent === text, { timeout: kPatienceMs }, enter);
         assert.deepEqual(page.pageErrors, []);
       } finally {
         await page.close();
@@ -470,7 +470,7 @@ describe('full screen', () => {
     try {
       await page.evaluateOnNewDocument(() => Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => false }));
       await page.reload();
-      await page.waitForSelector('html[data-ready]', { timeout: 10000 });
+      await page.waitForSelector('html[data-ready]', { timeout: kPatienceMs });
       await page.click('#Pomoc1');
       assert.equal(await page.$eval('#PelnyEkran1', (e) => e.getClientRects().length), 0, 'hidden');
       await page.focus('#Oprogramie1');

@@ -28,7 +28,7 @@
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
  *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
- *             TextIds(): { CopyDone: number, CopyFailed: number, SaveFileName: number, EventsName: number,
+ *             TextIds(): { CopyDone: number, CopyFailed: number, CopyProgress: number, SaveProgress: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number },
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
  *             PageDecimalSeparator(): string,

@@ -31,17 +31,50 @@ export class TEventTable {
     this.run = -1;
     this.follow = true; // the newest row is in view: keep it there
     // Where the rows go is worked out from these numbers alone: a tick reads
-    // nothing of the page's layout, so the browser lays it out once.
-    new ResizeObserver(() => {
-      this.viewHeight = scroller.clientHeight;
-      this.headerHeight = this.OwnHeight(this.table.tHead);
-      this.Show(scroller.scrollTop);
-    }).observe(scroller);
+    // nothing of the page's layout, so the browser lays it out once. A new
+    // size of the box or of the headings (another language wraps them
+    // otherwise) is measured again, and the newest row kept in view when it
+    // was.
+    const resized = new ResizeObserver(() => this.Relayout());
+    resized.observe(scroller);
+    if (table.tHead) resized.observe(table.tHead);
     scroller.addEventListener('scroll', () => {
       const top = scroller.scrollTop;
-      this.follow = top + this.viewHeight >= this.FullHeight() - 2;
+      // The user's scroll decides whether the table follows, from the box's
+      // real height: the browser scrolls too when the headings shrank under
+      // the view, before the heights here are measured again. The table's
+      // own scroll keeps what was.
+      if (top !== this.scrolledTo) this.follow = top + scroller.clientHeight >= scroller.scrollHeight - 2;
       this.Show(top);
     });
+    /** The scroll position the table itself set last (NaN: none). */
+    this.scrolledTo = NaN;
+  }
+
+  /**
+   * The heights measured again after the box or its headings changed size,
+   * and the view where it stood, or on the newest row when it followed.
+   */
+  Relayout() {
+    this.viewHeight = this.scroller.clientHeight;
+    this.headerHeight = this.OwnHeight(this.table.tHead);
+    this.ShowWhereItStood();
+  }
+
+  /** The rows made for the view; the newest row in view when the table follows. */
+  ShowWhereItStood() {
+    if (this.follow) this.ScrollToNewest();
+    else this.Show(this.scroller.scrollTop);
+  }
+
+  /** The view on the newest row. */
+  ScrollToNewest() {
+    const top = Math.max(0, Math.round(this.FullHeight() - this.viewHeight));
+    this.Show(top);
+    this.scrolledTo = top;
+    this.scroller.scrollTop = top;
+    // The browser may put it a fraction of a pixel elsewhere.
+    this.scrolledTo = this.scroller.scrollTop;
   }
 
   /** @returns {number} the height of the headings and every row */
@@ -69,20 +102,19 @@ export class TEventTable {
     this.count = count;
     this.table.setAttribute('aria-rowcount', String(count + 1));
     if (this.rowHeight === 0 && count > 0) this.Measure();
-    if (this.follow) {
-      const top = Math.max(0, this.FullHeight() - this.viewHeight);
-      this.Show(top);
-      this.scroller.scrollTop = top;
-    } else {
-      this.Show(this.scroller.scrollTop);
-    }
+    this.ShowWhereItStood();
   }
 
-  /** The rows in view made again, in the words and numbers the model speaks now. */
+  /**
+   * The rows in view made again, in the words and numbers the model speaks
+   * now, and the headings measured again (their words wrap otherwise); the
+   * newest row stays in view when it was.
+   */
   Remake() {
     this.body.replaceChildren();
     this.first = this.end = 0;
-    this.Show(this.scroller.scrollTop);
+    if (this.rowHeight === 0) return;
+    this.Relayout();
   }
 
   /**
@@ -160,19 +192,59 @@ export class TEventTable {
   }
 }
 
+/** Rows of a part: a few milliseconds of the core's work, so that a slice of parts keeps to its time. */
+const kRowsAPart = 2000;
+/** The most a slice of parts takes of the main thread before the page's timer and the browser's frame get their turn. */
+const kSliceMs = 8;
+/** The least time between two texts of the progress line, so that a screen reader is not flooded. */
+const kProgressEveryMs = 250;
+
 /**
  * One of the table's texts made in parts, so that neither the core's heap
- * nor one string of the core holds it whole.
+ * nor one string of the core holds it whole: a slice of parts at a time,
+ * with a turn for the page's timer and the browser between slices, so that
+ * the animation goes on while a long table is made. The rows are the
+ * record's when the making began; a new run (Wyczyść) meanwhile ends it.
+ * @template {string | Uint8Array<ArrayBuffer>} Part
+ * @param {import('./core.js').MainWindowModel} model
+ * @param {(first: number, count: number) => Part} part the core's part of the rows from `first`, `count` of them
+ * @param {(percent: number) => void} progress told the whole percent of the rows made, now and then while it takes long
+ * @returns {Promise<Part[] | null>} the parts, or null where a new run began meanwhile
+ */
+async function EventPartsInSlices(model, part, progress) {
+  const run = model.Resets();
+  const count = model.EventCount();
+  /** @type {Part[]} */
+  const parts = [];
+  let sliceStart = performance.now();
+  let said = -Infinity;
+  let first = 0;
+  do {
+    parts.push(part(first, Math.min(count - first, kRowsAPart)));
+    first += kRowsAPart;
+    const now = performance.now();
+    if (first < count && now - sliceStart >= kSliceMs) {
+      if (now - said >= kProgressEveryMs) {
+        progress(Math.floor((first * 100) / count));
+        said = now;
+      }
+      await new Promise((resume) => setTimeout(resume, 0));
+      if (model.Resets() !== run) return null;
+      sliceStart = performance.now();
+    }
+  } while (first < count);
+  return parts;
+}
+
+/**
+ * The table's text in a form, in parts (EventPartsInSlices).
  * @param {import('./core.js').MainWindowModel} model
  * @param {0 | 1 | 2} form 0 the clipboard's, 1 the spreadsheet's, 2 the renderer's
- * @returns {string[]}
+ * @param {(percent: number) => void} progress
+ * @returns {Promise<string[] | null>}
  */
-export function EventTextParts(model, form) {
-  const kRowsAPart = 20000;
-  const count = model.EventCount();
-  const parts = [model.EventTextPart(form, 0, Math.min(count, kRowsAPart))];
-  for (let first = kRowsAPart; first < count; first += kRowsAPart) parts.push(model.EventTextPart(form, first, kRowsAPart));
-  return parts;
+export function EventTextParts(model, form, progress) {
+  return EventPartsInSlices(model, (first, count) => model.EventTextPart(form, first, count), progress);
 }
 
 /**
@@ -180,13 +252,9 @@ export function EventTextParts(model, form) {
  * the byte order mark of the spreadsheet's file.
  * @param {import('./core.js').MainWindowModel} model
  * @param {0 | 1 | 2} form
- * @returns {Uint8Array<ArrayBuffer>[]}
+ * @param {(percent: number) => void} progress
+ * @returns {Promise<Uint8Array<ArrayBuffer>[] | null>}
  */
-export function EventFileParts(model, form) {
-  const kRowsAPart = 20000;
-  const count = model.EventCount();
-  const parts = [model.EventTextPartBytes(form, 0, Math.min(count, kRowsAPart))];
-  for (let first = kRowsAPart; first < count; first += kRowsAPart)
-    parts.push(model.EventTextPartBytes(form, first, kRowsAPart));
-  return parts;
+export function EventFileParts(model, form, progress) {
+  return EventPartsInSlices(model, (first, count) => model.EventTextPartBytes(form, first, count), progress);
 }

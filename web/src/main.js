@@ -9,7 +9,7 @@ import { LanguageAsked, ParsePrepared } from './fragment.js';
 import { PageLanguage, SetUpLanguage } from './i18n.js';
 import { SetUpLanguageMenu } from './language_menu.js';
 import { kCanvasFace } from './replay.js';
-import { ShowStartScreen, StartScreenShown } from './start_screen.js';
+import { GiveStartInput, ShowStartScreen, StartScreenShown, TakeStartInput } from './start_screen.js';
 import { ApplyControlTexts } from './texts.js';
 import { TForm1 } from './unit1.js';
 
@@ -69,6 +69,19 @@ async function Main() {
   });
   form.FormCreate({ ...core.DefaultPositions(), ...prepared });
   created = true;
+  // What the pupil did on the start screen, given to the window in order
+  // before the browser paints it again: a track bar stays where it was
+  // moved, and nothing is lost. Its commands may need the whole window.
+  const startInput = TakeStartInput();
+  const SetUpRest = () => {
+    ApplyControlTexts(core, 4);
+    SetUpLanguageMenu(core, form);
+    SetUpFullScreenCommand(core);
+  };
+  if (startInput.length > 0) {
+    SetUpRest();
+    GiveStartInput(startInput);
+  }
   performance.mark('kulomir-first-frame');
   // A new prepared case in the address while the parameters may change:
   // each control it names moves there, through its own handler, as if the
@@ -88,15 +101,17 @@ async function Main() {
     }
   });
   const firstFrame = Number.isNaN(startScreen) ? performance.now() : startScreen;
-  // The restitution box has the focus when the window opens: given in the
+  // The restitution box has the focus when the window opens, unless the
+  // pupil gave it to another control already: given in the
   // window's first frame, where the browser lays the page out anyway, so
   // that the focus forces no layout of its own. Then, once that frame is
   // painted, what the first picture does not show: "Pomiary"'s texts and
   // the language menu's entry and the full-screen command.
-  await MainAtNextFrame(() => form.cbox1.focus());
-  ApplyControlTexts(core, 4);
-  SetUpLanguageMenu(core, form);
-  SetUpFullScreenCommand(core);
+  await MainAtNextFrame(() => {
+    const focused = document.activeElement;
+    if ((focused === null || focused === document.body) && !form.cbox1.disabled) form.cbox1.focus();
+  });
+  if (startInput.length === 0) SetUpRest();
 
   /** The tests' view of the program; nothing of the page uses it. */
   /** @type {any} */ (window).kulomirTest = {

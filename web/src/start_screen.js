@@ -15,7 +15,7 @@ import { ApplyControlTextList } from './texts.js';
 import { ColourShapes, PaintWindowPicture, SetUpTrackBars } from './unit1.js';
 
 /**
- * @typedef {{ code: string, texts: [string, string, string][],
+ * @typedef {{ code: string, barLabels: string[][], texts: [string, string, string][],
  *             positions: import('./core.js').ControlPositions, labels: string[], status: string,
  *             description: string, rows: number[], frameTexts: string[] }} StartLanguage
  * @typedef {{ languages: StartLanguage[], velocity: [number, number], mass: [number, number],
@@ -105,6 +105,7 @@ export function ShowStartScreen() {
     const share = new TStartShare({ columns: screens.columns, ops: screens.ops }, start.rows, start.frameTexts);
     PaintWindowPicture(form1, canvas, context, share);
     shown = { start, share, unmeasured };
+    KeepInput();
     performance.mark('kulomir-start-screen');
     return performance.now();
   } catch {
@@ -121,4 +122,90 @@ export function ShowStartScreen() {
 /** @returns {StartScreenShown | null} the start screen shown, for the page's tests */
 export function StartScreenShown() {
   return shown;
+}
+
+/**
+ * What the pupil did on the start screen, in order: a control's new value
+ * (a track bar, the restitution box), a click on a button or a menu item, a
+ * key pressed or let go, with the element it went to.
+ * @typedef {{ type: 'input' | 'change', target: HTMLInputElement | HTMLSelectElement, value: string }
+ *         | { type: 'click', target: HTMLElement }
+ *         | { type: 'keydown' | 'keyup', target: EventTarget, init: KeyboardEventInit }} StartInput
+ */
+
+/** @type {StartInput[]} */
+const kept = [];
+const kKeptTypes = /** @type {const} */ (['input', 'change', 'click', 'keydown', 'keyup']);
+
+/** @param {Event} event */
+function KeepOne(event) {
+  if (!event.isTrusted) return;
+  const target = event.target;
+  if (event instanceof KeyboardEvent) {
+    const { key, code, location, repeat, altKey, ctrlKey, shiftKey, metaKey } = event;
+    kept.push({
+      type: /** @type {'keydown' | 'keyup'} */ (event.type),
+      target: target ?? document,
+      init: { key, code, location, repeat, altKey, ctrlKey, shiftKey, metaKey, bubbles: true, cancelable: true },
+    });
+  } else if (event.type === 'click') {
+    // The browser has done what a click does to a control itself; the
+    // page's part is the command of a button or a menu item.
+    const button = target instanceof Element ? target.closest('button, [role="menuitem"]') : null;
+    if (button instanceof HTMLElement) kept.push({ type: 'click', target: button });
+  } else if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement) {
+    kept.push({ type: /** @type {'input' | 'change'} */ (event.type), target, value: target.value });
+    // A track bar's label follows it at once, with the core's text for the position.
+    const bar = kBars.indexOf(target.id);
+    if (bar >= 0 && shown) {
+      const text = shown.start.barLabels[bar]?.[Number(target.value) - Number(/** @type {HTMLInputElement} */ (target).min)];
+      const label = /** @type {HTMLOutputElement | null} */ (document.getElementById(kBarLabels[bar]));
+      if (text !== undefined && label && label.value !== text) label.value = text;
+    }
+  }
+}
+
+/** The track bars, and the label beside each. */
+const kBars = ['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2'];
+const kBarLabels = ['Label2', 'Label4', 'Label6', 'Label8'];
+
+/**
+ * From the start screen on, what the pupil does is kept until the core has
+ * loaded: the controls move as the browser moves them, and their commands
+ * are given once there is a core to take them (TakeStartInput).
+ */
+function KeepInput() {
+  for (const type of kKeptTypes) document.addEventListener(type, KeepOne, true);
+}
+
+/**
+ * What the pupil did on the start screen, in order; nothing is kept from
+ * here on.
+ * @returns {StartInput[]}
+ */
+export function TakeStartInput() {
+  for (const type of kKeptTypes) document.removeEventListener(type, KeepOne, true);
+  return kept.splice(0);
+}
+
+/**
+ * Gives what the pupil did on the start screen to the window the core now
+ * runs, in the order it was done, as the same events: a control takes the
+ * value the pupil left it at and its handler runs, a button or a menu item
+ * is pressed, a key goes to the element it went to. The browser's own part
+ * of each (a bar moved, the focus, a key's default) was done already.
+ * @param {StartInput[]} inputs
+ */
+export function GiveStartInput(inputs) {
+  for (const input of inputs) {
+    if (input.type === 'click') {
+      if (input.target.isConnected) input.target.click();
+    } else if ('init' in input) {
+      const target = input.target instanceof Node && !input.target.isConnected ? document : input.target;
+      target.dispatchEvent(new KeyboardEvent(input.type, input.init));
+    } else if (!input.target.disabled) {
+      input.target.value = input.value;
+      input.target.dispatchEvent(new Event(input.type, { bubbles: true }));
+    }
+  }
 }

@@ -78,6 +78,8 @@ export class TForm4 {
     this.pelna1 = PomiaryControl('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
     this.returnFocusTo = null;
+    /** Kopiuj or "Zapisz CSV..." is making its text. */
+    this.making = false;
     /** What the window shows: the texts' serials, the push's line shown, the table's run and rows (NaN: not yet). */
     this.shown = { wallPush: NaN, wallPushShown: NaN, recordFull: NaN, resets: NaN, eventCount: NaN };
 
@@ -287,16 +289,43 @@ export class TForm4 {
     }
   }
 
+  /**
+   * Copies the events table for the clipboard. A long table is made a slice
+   * at a time with a progress line, the animation going on; the clipboard is
+   * asked at once, while the click still lets the page use it, for the text
+   * still being made, where the browser can take a text to come.
+   */
   async Kopiuj1Click() {
-    const text = this.model ? EventTextParts(this.model, 0).join('') : '';
+    if (this.making) return;
     const ids = this.textIds;
+    const model = this.model;
+    const making = this.Making(ids.CopyProgress, async (progress) =>
+      model ? EventTextParts(model, 0, progress) : [''],
+    );
+    const text = making.then((parts) => (parts === null ? null : parts.join('')));
     try {
-      await navigator.clipboard.writeText(text);
+      const clipboard = navigator.clipboard;
+      if (typeof ClipboardItem === 'function' && typeof clipboard.write === 'function') {
+        const blob = making.then((parts) => {
+          if (parts === null) throw new Error('a new run began');
+          return new Blob(parts, { type: 'text/plain' });
+        });
+        await clipboard.write([new ClipboardItem({ 'text/plain': blob })]);
+      } else {
+        const whole = await text;
+        if (whole === null) throw new Error('a new run began');
+        await clipboard.writeText(whole);
+      }
     } catch {
       // Without the clipboard's permission (a page opened from a file in
       // some browsers): the older way, through a selected text box.
+      const whole = await text;
+      if (whole === null) {
+        this.SetMessage('');
+        return;
+      }
       const box = document.createElement('textarea');
-      box.value = text;
+      box.value = whole;
       box.setAttribute('readonly', '');
       box.className = 'offscreen';
       const focused = document.activeElement;
@@ -315,11 +344,18 @@ export class TForm4 {
 
   /**
    * Saves the events table for a spreadsheet, the core's bytes as they are
-   * (byte order mark, CR LF). The browser writes a download whole, and asks
-   * before it replaces a file where it asks at all.
+   * (byte order mark, CR LF), made a slice at a time with a progress line
+   * where it is long. The browser writes a download whole, and asks before
+   * it replaces a file where it asks at all.
    */
-  ZapiszCSV1Click() {
-    const parts = this.model ? EventFileParts(this.model, 1) : [];
+  async ZapiszCSV1Click() {
+    if (this.making) return;
+    const model = this.model;
+    const parts = await this.Making(this.textIds.SaveProgress, async (progress) =>
+      model ? EventFileParts(model, 1, progress) : [],
+    );
+    this.SetMessage('');
+    if (parts === null) return;
     const link = document.createElement('a');
     // A blob of the page's own memory: the page makes no request, not even
     // to itself, and no text of the file's length is ever made.
@@ -330,6 +366,24 @@ export class TForm4 {
     // The browser starts the download after the click; the address is let
     // go a minute later, long after it has been read.
     setTimeout(() => URL.revokeObjectURL(address), 60000);
+  }
+
+  /**
+   * Makes a long text, one at a time: a second Kopiuj or "Zapisz CSV..."
+   * meanwhile is let pass. The progress line says the core's text with the
+   * percent made.
+   * @template T
+   * @param {number} progressText the core's text of the progress line, %1 the percent
+   * @param {(progress: (percent: number) => void) => Promise<T>} make
+   * @returns {Promise<T>}
+   */
+  async Making(progressText, make) {
+    this.making = true;
+    try {
+      return await make((percent) => this.SetMessage(this.core.TextOf(progressText).replace('%1', () => String(percent))));
+    } finally {
+      this.making = false;
+    }
   }
 
   /** @param {string} text what Kopiuj did, for the eye and for screen readers */
