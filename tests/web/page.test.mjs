@@ -865,6 +865,38 @@ describe('the Pomiary window', () => {
     }
   });
 
+  test('Kopiuj begun in one language and switched to another while it makes the table gives the whole table in the new language', async () => {
+    const page = await OpenPage(browser, { fragment: '#v1=4&v2=-6&m1=1&m2=5&e=1' });
+    try {
+      await OpenPomiary(page);
+      const text = await page.evaluate(async () => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.ModelTicks(500000);
+        kulomirTest.Tick(1);
+        /** @type {(text: string) => void} */
+        let got = () => undefined;
+        const gotten = new Promise((done, fail) => {
+          got = done;
+          setTimeout(() => fail(new Error('nothing made within two minutes')), 120000);
+        });
+        Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (/** @type {string} */ t) => got(t) }, configurable: true });
+        document.getElementById('Kopiuj1')?.click();
+        // One slice made in Polish, then English chosen from the menu.
+        await new Promise((r) => setTimeout(r, 0));
+        document.getElementById('Jezyk1')?.click();
+        document.getElementById('Jezyk_en')?.click();
+        return gotten;
+      });
+      const lines = text.trimEnd().split(/\r?\n/);
+      assert.equal(lines[0].split('\t')[0], 'Tick', 'the headings in English');
+      assert.ok(!/odbicie|zderzenie/.test(text), 'no Polish event name left');
+      assert.match(lines[1].split('\t')[3], /^-?\d+\.\d\d$/, 'numbers with a decimal point');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('Tempo changes the timer\'s interval and not the states; Krok is one tick, from Set-up as Start does', async () => {
     const trace = RenderTrace({ v1: 4, v2: -3, m1: 1, m2: 1, e: '1' }, 300, 'pl_PL.UTF-8');
     const page = await OpenPage(browser);

@@ -3,6 +3,8 @@
 // the table's top margin and a spacer below it, so a tick costs the same
 // with ten rows or a million. Rows are of one height, measured once.
 
+import { PageLanguage } from './i18n.js';
+
 /** Rows made beyond each edge of the view, so that a scroll shows rows at once. */
 const kRowMargin = 8;
 
@@ -204,7 +206,9 @@ const kProgressEveryMs = 250;
  * nor one string of the core holds it whole: a slice of parts at a time,
  * with a turn for the page's timer and the browser between slices, so that
  * the animation goes on while a long table is made. The rows are the
- * record's when the making began; a new run (Wyczyść) meanwhile ends it.
+ * record's when the making began; a new run (Wyczyść) meanwhile ends it,
+ * and a change of language begins it again, so that the whole text is in
+ * one language, the new one.
  * @template {string | Uint8Array<ArrayBuffer>} Part
  * @param {import('./core.js').MainWindowModel} model
  * @param {(first: number, count: number) => Part} part the core's part of the rows from `first`, `count` of them
@@ -214,6 +218,7 @@ const kProgressEveryMs = 250;
 async function EventPartsInSlices(model, part, progress) {
   const run = model.Resets();
   const count = model.EventCount();
+  let language = PageLanguage();
   /** @type {Part[]} */
   const parts = [];
   let sliceStart = performance.now();
@@ -230,6 +235,11 @@ async function EventPartsInSlices(model, part, progress) {
       }
       await new Promise((resume) => setTimeout(resume, 0));
       if (model.Resets() !== run) return null;
+      if (PageLanguage() !== language) {
+        language = PageLanguage();
+        parts.length = 0;
+        first = 0;
+      }
       sliceStart = performance.now();
     }
   } while (first < count);
