@@ -127,8 +127,8 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
 std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator, const Catalogue& catalogue) {
     const std::string small = MeasurementText(-99.99, decimalSeparator);
     const std::string energy = MeasurementText(999.99, decimalSeparator);
-    return {"999999",
-            FixedText(99999.999, kTimeDecimals, decimalSeparator),
+    return {"9999999",
+            FixedText(999999.999, kTimeDecimals, decimalSeparator),
             std::string(EventName(StepEventKind::Collision, catalogue)),
             small,
             small,

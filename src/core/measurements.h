@@ -65,8 +65,9 @@ std::vector<std::string> EventTableHeadings(const Catalogue& catalogue = PolishC
 std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator,
                                          const Catalogue& catalogue = PolishCatalogue());
 // For the widths of the table's columns, in the order of its cells: the
-// widest cell each column holds in a run the window's controls allow (a day
-// of up to 999,999 ticks; |v| <= 6 and m <= 5 leave E <= 180 and every
+// widest cell each column holds in a run the window's controls allow (up to
+// 9,999,999 ticks, three and a half days at 1x: a projector left on all
+// school day passes a million; |v| <= 6 and m <= 5 leave E <= 180 and every
 // velocity, momentum and wall push under 100 in size), and for the event's
 // column the shortest name (that column takes the rest of the width, a
 // longer name cut).
