@@ -128,7 +128,7 @@ std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator
     const std::string small = MeasurementText(-99.99, decimalSeparator);
     const std::string energy = MeasurementText(999.99, decimalSeparator);
     return {"9999999",
-            FixedText(999999.999, kTimeDecimals, decimalSeparator),
+            FixedText(99999.999, kTimeDecimals, decimalSeparator),
             std::string(EventName(StepEventKind::Collision, catalogue)),
             small,
             small,

@@ -66,8 +66,8 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
                                          const Catalogue& catalogue = PolishCatalogue());
 // For the widths of the table's columns, in the order of its cells: the
 // widest cell each column holds in a run the window's controls allow (up to
-// 9,999,999 ticks, three and a half days at 1x: a projector left on all
-// school day passes a million; |v| <= 6 and m <= 5 leave E <= 180 and every
+// 2,999,999 ticks, 25 hours at 1x, whose time is below 100,000: a projector
+// left on all school day passes a million; |v| <= 6 and m <= 5 leave E <= 180 and every
 // velocity, momentum and wall push under 100 in size), and for the event's
 // column the shortest name (that column takes the rest of the width, a
 // longer name cut).

@@ -398,12 +398,12 @@ TEST(MeasurementsTest, NoCellOfARunIsWiderThanItsColumnsWidestCell) {
                         }
                     }
     EXPECT_GT(rows, 100u);
-    // A projector left on: the tick and time of a row a full day and a half
-    // into a run (4,000,000 ticks at 30 ms, 33.3 hours; a full record of an
-    // event every tick ends at about 1,500,000) fit their columns too.
+    // A projector left on: the tick and time of a row a day into a run
+    // (2,999,000 ticks at 30 ms, 25 hours, t = 99,968.666; a full record of
+    // an event every tick ends at about 1,500,000) fit their columns too.
     EventRow late;
-    late.frame = 4'000'000;
-    late.t = 4'000'000 * 0.033334;
+    late.frame = 2'999'000;
+    late.t = 2'999'000 * 0.033334;
     const std::vector<std::string> cells = EventTableCells(late, ",");
     EXPECT_LE(cells[0].size(), widest[0].size()) << cells[0];
     EXPECT_LE(cells[1].size(), widest[1].size()) << cells[1];

@@ -893,6 +893,8 @@ describe('the Pomiary window', () => {
       assert.match(lines[1].split('\t')[3], /^-?\d+\.\d\d$/, 'numbers with a decimal point');
       assert.deepEqual(page.pageErrors, []);
     } finally {
+      // The choice is remembered by the browser: the tests after this one open in Polish.
+      await page.evaluate(() => localStorage.clear()).catch(() => undefined);
       await page.close();
     }
   });
