@@ -39,6 +39,16 @@ const char* PhaseName(RunPhase phase) {
 
 // Brings a fresh model (default controls) into `phase` the way a user does,
 // with three ticks of motion where the phase has run.
+// Set up with `positions`, "Zatrzymaj przy zderzeniu" on, started and
+// ticked until the stop at the first collision.
+void RunToFirstCollision(MainWindowModel& m, const kulomir::ControlPositions& positions) {
+    m.FormCreate(positions);
+    m.zatrzymaj1Click(true);
+    m.Start1Click();
+    for (int tick = 0; tick < 100 && m.View().timerEnabled; ++tick)
+        m.Timer1Timer();
+}
+
 MainWindowModel ModelIn(RunPhase phase) {
     MainWindowModel m;
     m.FormCreate();
@@ -353,11 +363,7 @@ TEST(WindowModelTest, PomiarysBarsAreMomentumAndEnergyInThePicturesUnits) {
 // E = 2 x 5 x 4.5^2 / 2 = 101.25 after and 2 x 5 x 36 / 2 = 180 before.
 TEST(WindowModelTest, PomiarysNumbersAreTheValuesRoundedToTheDigitsShown) {
     MainWindowModel m;
-    m.FormCreate({6, -6, 5, 5, 3});
-    m.zatrzymaj1Click(true);
-    m.Start1Click();
-    for (int tick = 0; tick < 100 && m.View().timerEnabled; ++tick)
-        m.Timer1Timer();
+    RunToFirstCollision(m, {6, -6, 5, 5, 3});
     ASSERT_EQ(m.Record().Frame(), 34);
     const kulomir::PomiaryView v = m.Pomiary();
     EXPECT_EQ(v.bars[0].text, "-22,50");
@@ -380,17 +386,13 @@ TEST(WindowModelTest, PomiarysNumbersAreTheValuesRoundedToTheDigitsShown) {
 // the decimal it stands for.
 TEST(WindowModelTest, PomiarysNumbersRoundTheDecimalAPupilComputes) {
     MainWindowModel m;
-    m.FormCreate({1, -6, 2, 3, 3});
-    m.zatrzymaj1Click(true);
-    m.Start1Click();
-    for (int tick = 0; tick < 100 && m.View().timerEnabled; ++tick)
-        m.Timer1Timer();
+    RunToFirstCollision(m, {1, -6, 2, 3, 3});
     ASSERT_EQ(m.Record().Frame(), 62);
     const kulomir::PomiaryView v = m.Pomiary();
     EXPECT_EQ(v.bars[1].text, "-3,30");
     EXPECT_EQ(v.bars[3].text, "40,32");
     EXPECT_EQ(v.bars[4].text, "1,82");
-    EXPECT_EQ(v.bars[2].text, "-16,00") << "the system's momentum before, 2 - 18";
+    EXPECT_EQ(v.bars[2].text, "-16,00") << "the system's momentum, 2 - 18 before as after";
 }
 
 // Every column that has a unit names it, and the units line defines it.
