@@ -108,9 +108,13 @@ void DrawText(QPainter& painter, int x, int y, const TextLook& look) {
     painter.drawText(QPoint(x, y + metrics.ascent()), look.text);
 }
 
-QImage NewSprite(int width, int height, qreal devicePixelRatio, QImage::Format format) {
+QImage NewSprite(int width, int height, qreal devicePixelRatio, QImage::Format format, const QColor& ground) {
     QImage sprite(qCeil(width * devicePixelRatio), qCeil(height * devicePixelRatio), format);
     sprite.setDevicePixelRatio(devicePixelRatio);
+    // Every pixel written before anything is drawn: at a fractional ratio the
+    // image ends a fraction of a pixel past what is drawn into it, and its
+    // last column and row would otherwise show whatever the memory held.
+    sprite.fill(ground);
     return sprite;
 }
 
@@ -151,8 +155,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     thread_local SpriteCache<EllipseLook> cache;
     const QImage& sprite = cache.Get(look, [&] {
         QImage image = NewSprite(look.width + 2 * kSpriteMargin, look.height + 2 * kSpriteMargin, look.devicePixelRatio,
-                                 QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+                                 QImage::Format_ARGB32_Premultiplied, Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         DrawEllipse(painter, kSpriteMargin, kSpriteMargin, look);
@@ -183,12 +186,9 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     const QImage& sprite = cache.Get(look, [&] {
         const QFont& font = CanvasFont(look.pixelSize);
         const QFontMetrics metrics(font, painter_.device());
+        // On the box's colour, as the text's box is drawn.
         QImage image = NewSprite(metrics.horizontalAdvance(look.text), metrics.height(), look.devicePixelRatio,
-                                 QImage::Format_RGB32);
-        // At a fractional ratio the image ends a fraction of a pixel past the
-        // box, and its last column and row would show whatever the memory
-        // held: they take the box's colour too.
-        image.fill(ToQColor(look.brush));
+                                 QImage::Format_RGB32, ToQColor(look.brush));
         QPainter painter(&image);
         DrawText(painter, 0, 0, look);
         return image;
