@@ -40,39 +40,35 @@ wait_for_window() {
   return 1
 }
 
-# wait_until_closed TITLE: waits for the last visible window of exactly that
-# title to go; status 1 if one is still there by the limit.
-wait_until_closed() {
+# wait_until COMMAND [ARG...]: runs the command every 0.05 s until it
+# succeeds; status 1 if it has not by the limit, XVFB_WAIT seconds (30
+# unless set): a busy machine makes the tests slower, not failing.
+wait_until() {
   local end=$((SECONDS + ${XVFB_WAIT:-30}))
-  while [ "$SECONDS" -lt "$end" ]; do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.05
   done
-  return 1
 }
+
+# wait_until_closed TITLE: waits for the last visible window of exactly that
+# title to go; status 1 if one is still there by the limit.
+no_window_titled() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+wait_until_closed() { wait_until no_window_titled "$1"; }
 
 # wait_for_focus WINDOW: gives the window the keyboard's focus and waits
 # until the server says it has it; status 1 if it has not by the limit.
-wait_for_focus() {
-  local end=$((SECONDS + ${XVFB_WAIT:-30}))
-  while [ "$SECONDS" -lt "$end" ]; do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    xdotool windowfocus "$1" 2>/dev/null || true
-    sleep 0.05
-  done
+has_focus() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+  xdotool windowfocus "$1" 2>/dev/null || true
   return 1
 }
+wait_for_focus() { wait_until has_focus "$1"; }
 
 # wait_for_windows_of PID COUNT: waits until the program PID shows more than
 # COUNT windows (a menu it opened); status 1 if not by the limit.
-wait_for_windows_of() {
-  local end=$((SECONDS + ${XVFB_WAIT:-30}))
-  while [ "$SECONDS" -lt "$end" ]; do
-    [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt "$2" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
+shows_more_windows() { [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -gt "$2" ]; }
+wait_for_windows_of() { wait_until shows_more_windows "$1" "$2"; }
 
 # wait_for_menu_bar WINDOW WIDTH MENU_HEIGHT COUNT: waits until the window's
 # menu bar shows COUNT items (it is drawn after the window appears) and

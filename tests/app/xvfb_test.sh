@@ -69,23 +69,13 @@ shot_bars() { import -window "$pomiary" miff:- | convert - -crop "${WIDTH}x150+0
 # The bars as drawn before Start, once the window is drawn at all (more than
 # one colour in it).
 colours() { convert -size "${WIDTH}x150" -depth 8 "rgb:$1" -format %k info:; }
-end=$((SECONDS + ${XVFB_WAIT:-30}))
-while shot_bars "$work/bars0.rgb" && [ "$(colours "$work/bars0.rgb")" -le 1 ]; do
-  [ "$SECONDS" -lt "$end" ] || fail "Pomiary is not drawn"
-  sleep 0.1
-done
+bars_drawn() { shot_bars "$work/bars0.rgb" && [ "$(colours "$work/bars0.rgb")" -gt 1 ]; }
+wait_until bars_drawn || fail "Pomiary is not drawn"
 
 # wait_for_change SHOT OLD NEW: takes the shot into NEW until it differs
 # from OLD; status 1 if it has not by the limit.
-wait_for_change() {
-  local end=$((SECONDS + ${XVFB_WAIT:-30}))
-  while [ "$SECONDS" -lt "$end" ]; do
-    "$1" "$3"
-    cmp -s "$2" "$3" || return 0
-    sleep 0.1
-  done
-  return 1
-}
+shot_differs() { "$1" "$3" && ! cmp -s "$2" "$3"; }
+wait_for_change() { wait_until shot_differs "$1" "$2" "$3"; }
 
 shot_picture "$work/before.rgb"
 click "${centres[0]}" # Start
@@ -119,12 +109,8 @@ open_help 2 "O programie"
 echo "both help windows opened and closed with Enter"
 
 click "${centres[3]}" # Koniec
-end=$((SECONDS + ${XVFB_WAIT:-30}))
-while [ "$SECONDS" -lt "$end" ]; do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after Koniec"
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_until program_ended || fail "the program is still running after Koniec"
 status=0
 wait "$app_pid" || status=$?
 app_pid=""
