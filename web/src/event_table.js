@@ -73,7 +73,6 @@ export class TEventTable {
   ScrollToNewest() {
     const top = Math.max(0, Math.round(this.FullHeight() - this.viewHeight));
     this.Show(top);
-    this.scrolledTo = top;
     this.scroller.scrollTop = top;
     // The browser may put it a fraction of a pixel elsewhere.
     this.scrolledTo = this.scroller.scrollTop;
