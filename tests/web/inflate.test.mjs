@@ -1,4 +1,4 @@
-// The page's own inflater (KulomirInflate in web/index.html), which loads the
+// The page's own inflater (KulomirInflate in web/page/index.html), which loads the
 // core's wasm in browsers without DecompressionStream, against zlib's gzip:
 // every kind of deflate block (stored, fixed and dynamic codes), the longest
 // matches, data that does not compress, and nothing at all.
@@ -8,9 +8,9 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { constants, gzipSync } from 'node:zlib';
 
-const kTemplate = new URL('../../web/index.html', import.meta.url);
+const kTemplate = new URL('../../web/page/index.html', import.meta.url);
 const source = /^function KulomirInflate\(gzip\) \{$[\s\S]*?^\}$/m.exec(readFileSync(kTemplate, 'utf8'))?.[0];
-assert.ok(source, 'no function KulomirInflate in web/index.html');
+assert.ok(source, 'no function KulomirInflate in web/page/index.html');
 const KulomirInflate = /** @type {(gzip: Uint8Array) => Uint8Array} */ (new Function(`${source}\nreturn KulomirInflate;`)());
 
 // Bytes like a program's: repeats at every distance, runs, text.

@@ -25,7 +25,7 @@ import { basename, dirname, join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzip } from 'pako';
 import { minify } from 'terser';
-import { PackCatalogue } from './src/i18n.js';
+import { PackCatalogue } from '../page/i18n.js';
 
 const { values: o, positionals: modules } = parseArgs({
   options: {
