@@ -13,7 +13,7 @@ clang_format=$2
 cd "$source"
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 || { echo "SKIPPED: not a git checkout"; exit 77; }
 mapfile -d '' files < <(git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
-  ':(glob)web/*.cpp')
+  ':(glob)web/bridge/*.cpp')
 [ "${#files[@]}" -gt 0 ] || { echo "FAIL: git lists no C++ file" >&2; exit 1; }
 "$clang_format" --version
 if ! "$clang_format" --dry-run -Werror "${files[@]}"; then
