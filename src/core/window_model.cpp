@@ -235,6 +235,20 @@ RunPhase MainWindowModel::Phase() const {
     return state_.dt == 0.0 ? RunPhase::SetUp : RunPhase::Paused;
 }
 
+void MainWindowModel::Do(Command command, int argument) {
+#define KULOMIR_ARGUMENT_None
+#define KULOMIR_ARGUMENT_Position argument
+#define KULOMIR_ARGUMENT_Switch argument != 0
+#define KULOMIR_DISPATCH(name, kind)                                                                                   \
+    case Command::name:                                                                                                \
+        return name(KULOMIR_ARGUMENT_##kind);
+    switch (command) { KULOMIR_COMMANDS(KULOMIR_DISPATCH) }
+#undef KULOMIR_DISPATCH
+#undef KULOMIR_ARGUMENT_Switch
+#undef KULOMIR_ARGUMENT_Position
+#undef KULOMIR_ARGUMENT_None
+}
+
 PomiaryView MainWindowModel::Pomiary() const {
     const Measurements m = MeasurementsOf(state_);
     const BarScales scales = record_.Scales();
@@ -265,6 +279,8 @@ PomiaryView MainWindowModel::Pomiary() const {
         const std::string_view args[] = {rows};
         out.recordFull = FormatText(catalogue_.Text(TextId::RecordFull), args);
     }
+    out.resets = record_.Resets();
+    out.eventCount = static_cast<long long>(record_.RowCount());
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "core/measurements.h"
 #include "core/sim_state.h"
 #include "core/texts.h"
+#include "core/window_interface.h"
 
 #include <array>
 #include <cstddef>
@@ -21,13 +22,16 @@
 namespace kulomir {
 
 // The positions of the parameter controls: the four track bars and the
-// entry of the restitution box.
+// entry of the restitution box ("1").
+#define KULOMIR_CONTROL_POSITIONS(X)                                                                                   \
+    X(Word, int, suwakv1, 4)                                                                                           \
+    X(Word, int, suwakv2, -3)                                                                                          \
+    X(Word, int, suwakm1, 1)                                                                                           \
+    X(Word, int, suwakm2, 1)                                                                                           \
+    X(Word, int, cbox1, 4)
+
 struct ControlPositions {
-    int suwakv1 = 4;
-    int suwakv2 = -3;
-    int suwakm1 = 1;
-    int suwakm2 = 1;
-    int cbox1 = 4; // "1"
+    KULOMIR_VIEW_FIELDS(ControlPositions, KULOMIR_CONTROL_POSITIONS)
     bool operator==(const ControlPositions&) const = default;
 };
 
@@ -36,57 +40,90 @@ struct ControlPositions {
 // enabled again.
 enum class RunPhase { SetUp, Running, Paused, ClearedWhileRunning };
 
-// What the main window shows after a command.
+// What the main window shows after a command: where the controls stand;
+// the track bars' values ("4", "-3", "1", "1"); whether suwakv1, suwakv2,
+// suwakm1, suwakm2 and cbox1 are enabled; the status line StaticText1;
+// Timer1 and its interval (from the tempo); whether the program has ended
+// (Koniec); wykres1's description for screen readers; and the count of the
+// frames made (steps and repaints), on whose change a face repaints the
+// picture.
+#define KULOMIR_MAIN_WINDOW_VIEW(X)                                                                                    \
+    X(Part, ControlPositions, positions, {})                                                                           \
+    X(Text, std::string, label2, {})                                                                                   \
+    X(Text, std::string, label4, {})                                                                                   \
+    X(Text, std::string, label6, {})                                                                                   \
+    X(Text, std::string, label8, {})                                                                                   \
+    X(Word, bool, parameterControlsEnabled, true)                                                                      \
+    X(Word, TextId, status, TextId::StatusStartUp)                                                                     \
+    X(Word, bool, timerEnabled, false)                                                                                 \
+    X(Word, int, timerIntervalMs, 30)                                                                                  \
+    X(Word, bool, ended, false)                                                                                        \
+    X(Text, std::string, pictureDescription, {})                                                                       \
+    X(Word, long long, frameSerial, 0)
+
 struct MainWindowView {
-    ControlPositions positions;                 // where the controls stand
-    std::string label2, label4, label6, label8; // the track bars' values, "4", "-3", "1", "1"
-    bool parameterControlsEnabled = true;       // suwakv1, suwakv2, suwakm1, suwakm2, cbox1
-    TextId status = TextId::StatusStartUp;      // StaticText1
-    bool timerEnabled = false;                  // Timer1
-    int timerIntervalMs = 30;                   // Timer1's interval, from the tempo
-    bool ended = false;                         // Koniec: the program has ended
-    std::string pictureDescription;             // wykres1's description for screen readers
-    // Counts the frames made (steps and repaints); a front end repaints the
-    // picture when it changes.
-    long long frameSerial = 0;
+    KULOMIR_VIEW_FIELDS(MainWindowView, KULOMIR_MAIN_WINDOW_VIEW)
     bool operator==(const MainWindowView&) const = default;
 };
 
 // One bar of "Pomiary": its value, the full length of its scale and the
 // value as written on it.
+#define KULOMIR_BAR_VIEW(X)                                                                                            \
+    X(Double, double, value, 0.0)                                                                                      \
+    X(Double, double, scale, 1.0)                                                                                      \
+    X(Text, std::string, text, {})
+
 struct BarView {
-    double value = 0.0;
-    double scale = 1.0;
-    std::string text;
+    KULOMIR_VIEW_FIELDS(BarView, KULOMIR_BAR_VIEW)
     bool operator==(const BarView&) const = default;
 };
 
 // The wall's push at the run's last wall bounce, to be shown by the
 // system's momentum bar (control "pchniecie1"), so that the bar's jump reads
 // as the wall pushing and not as momentum lost. It stays until the next
-// wall bounce, and goes with Clear.
+// wall bounce, and goes with Clear: whether a wall bounce has happened
+// since Start (or Clear), what the wall did to the system's momentum
+// [j.p.], the tick of that bounce, and "ściana: Δp = -8,00" (empty while
+// not shown).
+#define KULOMIR_WALL_PUSH_VIEW(X)                                                                                      \
+    X(Word, bool, shown, false)                                                                                        \
+    X(Double, double, deltaP, 0.0)                                                                                     \
+    X(Word, long long, frame, 0)                                                                                       \
+    X(Text, std::string, text, {})
+
 struct WallPushView {
-    bool shown = false;  // a wall bounce has happened since Start (or Clear)
-    double deltaP = 0.0; // what the wall did to the system's momentum [j.p.]
-    long long frame = 0; // the tick of that bounce
-    std::string text;    // "ściana: Δp = -8,00"; empty while not shown
+    KULOMIR_VIEW_FIELDS(WallPushView, KULOMIR_WALL_PUSH_VIEW)
     bool operator==(const WallPushView&) const = default;
 };
 
-// What "Pomiary" shows besides its rows.
+// What "Pomiary" shows: the bars p1, p2, p, E1, E2, E; the wall's push;
+// whether Krok is enabled (only while the timer is off); the Tempo entry
+// (0, 1, 2: 1x, 1/2x, 1/4x); the run options; whether "Bez ścian" is
+// enabled (only while the parameters may change); the line of a full
+// record ("Tabela jest pełna ...", empty before); and the events table's
+// resets (a new run, even with as many rows as the old one) and rows.
+using PomiaryBars = std::array<BarView, 6>;
+
+#define KULOMIR_POMIARY_VIEW(X)                                                                                        \
+    X(Parts, PomiaryBars, bars, {})                                                                                    \
+    X(Part, WallPushView, wallPush, {})                                                                                \
+    X(Word, bool, krokEnabled, true)                                                                                   \
+    X(Word, int, tempoEntry, 0)                                                                                        \
+    X(Word, bool, stopAtCollision, false)                                                                              \
+    X(Word, bool, centreOfMass, false)                                                                                 \
+    X(Word, bool, noWalls, false)                                                                                      \
+    X(Word, bool, noWallsEnabled, true)                                                                                \
+    X(Text, std::string, recordFull, {})                                                                               \
+    X(Word, long long, resets, 0)                                                                                      \
+    X(Word, long long, eventCount, 0)
+
 struct PomiaryView {
-    std::array<BarView, 6> bars; // p1, p2, p, E1, E2, E
-    WallPushView wallPush;
-    bool krokEnabled = true; // Krok: only while the timer is off
-    int tempoEntry = 0;      // 0, 1, 2: 1x, 1/2x, 1/4x
-    bool stopAtCollision = false;
-    bool centreOfMass = false;
-    bool noWalls = false;       // "Bez ścian"
-    bool noWallsEnabled = true; // only while the parameters may change
-    // The record is full: its line ("Tabela jest pełna ..."), empty before.
-    std::string recordFull;
+    KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
     bool operator==(const PomiaryView&) const = default;
 };
+
+static_assert(AllFieldsListed<ControlPositions>() && AllFieldsListed<MainWindowView>() && AllFieldsListed<BarView>() &&
+              AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
 
 class MainWindowModel {
   public:
@@ -139,6 +176,11 @@ class MainWindowModel {
     // only while they may (Set-up, or after Clear); otherwise nothing
     // happens. The picture shows the change at once.
     void bezScian1Click(bool on);
+
+    // Any of the commands above by its entry in KULOMIR_COMMANDS, with its
+    // argument (a position, an entry, or a switch's state as 0 or 1;
+    // ignored by a command that takes none).
+    void Do(Command command, int argument = 0);
 
     const MainWindowView& View() const { return view_; }
     RunPhase Phase() const;

@@ -66,33 +66,27 @@ MainWindowModel ModelIn(RunPhase phase) {
 
 enum class Command { Start, Stop, Clear, Velocity1, Restitution, Tick, Krok, Koniec, StartStop };
 
+// Each of the table's commands as the model's list has it, with its
+// argument: given through the model's one dispatch, as the page gives them.
+struct Given {
+    kulomir::Command command;
+    int argument;
+};
+constexpr Given kGiven[] = {
+    {kulomir::Command::Start1Click, 0},   {kulomir::Command::Stop11Click, 0},  {kulomir::Command::Wyczysc1Click, 0},
+    {kulomir::Command::suwakv1Change, 2}, {kulomir::Command::cbox1Change, 2},  {kulomir::Command::Timer1Timer, 0},
+    {kulomir::Command::Krok1Click, 0},    {kulomir::Command::Koniec1Click, 0}, {kulomir::Command::StartStopClick, 0},
+};
+
 void Apply(MainWindowModel& m, Command c) {
-    switch (c) {
-    case Command::Start:
-        return m.Start1Click();
-    case Command::Stop:
-        return m.Stop11Click();
-    case Command::Clear:
-        return m.Wyczysc1Click();
-    case Command::Velocity1:
-        return m.suwakv1Change(2);
-    case Command::Restitution:
-        return m.cbox1Change(2);
-    case Command::Tick:
-        return m.Timer1Timer();
-    case Command::Krok:
-        return m.Krok1Click();
-    case Command::Koniec:
-        return m.Koniec1Click();
-    case Command::StartStop:
-        return m.StartStopClick();
-    }
+    const Given& given = kGiven[static_cast<int>(c)];
+    m.Do(given.command, given.argument);
 }
 
-const char* CommandName(Command c) {
-    constexpr const char* names[] = {"Start", "Stop", "Clear",  "Velocity1", "Restitution",
-                                     "Tick",  "Krok", "Koniec", "StartStop"};
-    return names[static_cast<int>(c)];
+std::string CommandName(Command c) {
+    const Given& given = kGiven[static_cast<int>(c)];
+    return std::string(kulomir::kCommands[static_cast<int>(given.command)].name) + "(" +
+           std::to_string(given.argument) + ")";
 }
 
 // Ball 1's position after the command, from the one before: it moves by
