@@ -9,6 +9,7 @@
 #include "core/full_screen.h"
 #include "core/measurements.h"
 #include "core/texts.h"
+#include "core/window_interface.h"
 #include "core/window_model.h"
 
 #include <emscripten/bind.h>
@@ -20,6 +21,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,7 @@ using emscripten::val;
 using kulomir::ControlPositions;
 using kulomir::DrawCall;
 using kulomir::DrawOp;
+using kulomir::FieldKind;
 using kulomir::MainWindowModel;
 using kulomir::TextId;
 
@@ -65,6 +69,105 @@ val ToJs(const std::vector<std::string>& texts) {
     for (const std::string& text : texts)
         out.call<void>("push", text);
     return out;
+}
+
+// A field's C++ type, from its member pointer.
+template <class Member> struct MemberOf;
+template <class Owner, class T> struct MemberOf<T Owner::*> { using Type = T; };
+template <class T> struct IsViewArray : std::false_type {};
+template <class T, std::size_t N> struct IsViewArray<std::array<T, N>> : std::true_type {};
+
+template <FieldKind kind> using Kind = std::integral_constant<FieldKind, kind>;
+
+// Each field as its kind says it crosses: a Word as a whole number of 32
+// bits, a Double as one, a Text as a string; a Part's and each of Parts'
+// fields in their turn. `leaf(value)` is called for each, in the list's
+// order, and `part(start)` before (start true) and after each of Parts'
+// elements. No name is made, so that a take allocates nothing.
+template <class View, class Leaf, class PartEdge> void WalkValues(const View& view, Leaf&& leaf, PartEdge&& part) {
+    View::Fields([&](auto kind, std::string_view, auto member) {
+        using T = typename MemberOf<decltype(member)>::Type;
+        const T& value = view.*member;
+        if constexpr (decltype(kind)::value == FieldKind::Part) {
+            WalkValues(value, leaf, part);
+        } else if constexpr (decltype(kind)::value == FieldKind::Parts) {
+            static_assert(IsViewArray<T>::value, "Parts are a std::array of views");
+            for (const auto& element : value) {
+                part(true);
+                WalkValues(element, leaf, part);
+                part(false);
+            }
+        } else {
+            if constexpr (decltype(kind)::value == FieldKind::Word)
+                static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "a Word is a whole number");
+            if constexpr (decltype(kind)::value == FieldKind::Double)
+                static_assert(std::is_floating_point_v<T>, "a Double is a real number");
+            if constexpr (decltype(kind)::value == FieldKind::Text)
+                static_assert(std::is_same_v<T, std::string>, "a Text is a string");
+            leaf(value);
+        }
+    });
+}
+
+// The same walk over a view's type, with each leaf's name as the page reads
+// it: a part's fields under the part's name ("wallPush.text"), an array's
+// under the element's ("bars.2.value"). `leaf(kind, path)`, `part(path)`
+// before each of Parts' elements.
+template <class View, class Leaf, class PartStart>
+void WalkNames(const std::string& prefix, Leaf&& leaf, PartStart&& part) {
+    View::Fields([&](auto kind, std::string_view name, auto member) {
+        using T = typename MemberOf<decltype(member)>::Type;
+        const std::string path = prefix + std::string(name);
+        if constexpr (decltype(kind)::value == FieldKind::Part) {
+            WalkNames<T>(path + ".", leaf, part);
+        } else if constexpr (decltype(kind)::value == FieldKind::Parts) {
+            for (std::size_t i = 0; i < std::tuple_size_v<T>; ++i) {
+                const std::string element = path + "." + std::to_string(i);
+                part(element);
+                WalkNames<typename T::value_type>(element + ".", leaf, part);
+            }
+        } else {
+            leaf(decltype(kind)::value, path);
+        }
+    });
+}
+
+// A view as a plain JavaScript object, its fields under their names.
+template <class View> val ToJs(const View& view) {
+    val out = val::object();
+    View::Fields([&](auto kind, std::string_view name, auto member) {
+        using T = typename MemberOf<decltype(member)>::Type;
+        const T& value = view.*member;
+        const std::string key(name);
+        if constexpr (decltype(kind)::value == FieldKind::Part) {
+            out.set(key, ToJs(value));
+        } else if constexpr (decltype(kind)::value == FieldKind::Parts) {
+            val parts = val::array();
+            for (const auto& element : value)
+                parts.call<void>("push", ToJs(element));
+            out.set(key, parts);
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+            out.set(key, value);
+        } else {
+            out.set(key, static_cast<double>(value));
+        }
+    });
+    return out;
+}
+
+// The Words of a view from a JavaScript object; a field it does not name
+// keeps the view's own value.
+template <class View> View FromJs(const val& object) {
+    View view;
+    View::Fields([&](auto kind, std::string_view name, auto member) {
+        using T = typename MemberOf<decltype(member)>::Type;
+        if constexpr (decltype(kind)::value == FieldKind::Word) {
+            const val field = object[std::string(name)];
+            if (field.isNumber())
+                view.*member = static_cast<T>(field.as<double>());
+        }
+    });
+    return view;
 }
 
 // The record of the run: its frames (the renderer's numbering), its resets
@@ -209,7 +312,7 @@ val TextIds() {
     return out;
 }
 
-ControlPositions DefaultPositions() { return {}; }
+val DefaultPositions() { return ToJs(ControlPositions{}); }
 
 // The full-screen command of the Pomoc menu: {shown, caption}.
 val FullScreenCommand(bool available, bool active) {
@@ -223,62 +326,55 @@ val FullScreenCommand(bool available, bool active) {
 // What a tick hands the page, without objects: after each command the page
 // asks the share to take the model's view (and "Pomiary"'s, while that is
 // open) and reads numbers from the wasm heap, where the share keeps them
-// at a fixed place: the view's numbers, a serial for each text (moved when
-// the text changes, so that the page fetches a text only then), and the
-// drawing list as rows of numbers whose texts are indices into a small
-// table that changes when a velocity text does. The page reads them with
-// typed arrays on the heap and writes its elements only where a number or
-// a serial moved. Which text is which, where each number stands and what a
-// row holds are said once, by PageShareLayout().
-enum PageWord : int {
-    // The main window (Take).
-    kWordFrameSerial,
-    kWordSuwakv1,
-    kWordSuwakv2,
-    kWordSuwakm1,
-    kWordSuwakm2,
-    kWordCbox1,
-    kWordParameterControlsEnabled,
-    kWordStatus,
-    kWordTimerEnabled,
-    kWordTimerIntervalMs,
-    kWordEnded,
-    kWordFrameAddress, // byte address of the drawing list's first row
-    kWordFrameCount,   // its rows
-    kWordFrameTextsSerial,
-    // "Pomiary" (TakePomiary).
-    kWordKrokEnabled,
-    kWordTempoEntry,
-    kWordStopAtCollision,
-    kWordCentreOfMass,
-    kWordNoWalls,
-    kWordNoWallsEnabled,
-    kWordWallPushShown,
-    kWordResets, // the record's resets and rows, for the events table
-    kWordEventCount,
-    kWordBarSerials,                       // one per bar, moved when its value, scale or text changed
-    kWordTextSerials = kWordBarSerials + 6 // one per PageText
+// at a fixed place: each Word of the views, each Double, a serial for each
+// Text (moved when the text changes, so that the page fetches a text only
+// then) and for each element of Parts (moved when any of its fields did),
+// and the drawing list as rows of numbers whose texts are indices into a
+// small table that changes when a velocity text does. The page reads them
+// with typed arrays on the heap and writes its elements only where a number
+// or a serial moved. Where each field stands is worked out once from the
+// views' lists (window_model.h) and told to the page by PageShareLayout().
+struct ShareLayout {
+    std::vector<std::string> words, doubles, texts, parts;
+    // The main window's fields, then the frame's words, then "Pomiary"'s.
+    std::size_t mainWords = 0, mainDoubles = 0, mainTexts = 0, mainParts = 0;
+    std::size_t frameAddress = 0, frameCount = 0, frameTextsSerial = 0;
+
+    std::size_t WordCount() const { return words.size(); }
+    // The serials: the texts' after the words, the parts' after those.
+    std::size_t TextSerial(std::size_t text) const { return words.size() + text; }
+    std::size_t PartSerial(std::size_t part) const { return words.size() + texts.size() + part; }
+    std::size_t SerialCount() const { return texts.size() + parts.size(); }
+
+    template <class View> void Add() {
+        WalkNames<View>(
+            "",
+            [&](FieldKind kind, const std::string& path) {
+                (kind == FieldKind::Word ? words : kind == FieldKind::Double ? doubles : texts).push_back(path);
+            },
+            [&](const std::string& path) { parts.push_back(path); });
+    }
+
+    static const ShareLayout& Get() {
+        static const ShareLayout layout = [] {
+            ShareLayout out;
+            out.Add<kulomir::MainWindowView>();
+            out.mainWords = out.words.size();
+            out.mainDoubles = out.doubles.size();
+            out.mainTexts = out.texts.size();
+            out.mainParts = out.parts.size();
+            out.frameAddress = out.words.size();
+            out.words.push_back("frameAddress"); // byte address of the drawing list's first row
+            out.frameCount = out.words.size();
+            out.words.push_back("frameCount"); // its rows
+            out.frameTextsSerial = out.words.size();
+            out.words.push_back("frameTextsSerial");
+            out.Add<kulomir::PomiaryView>();
+            return out;
+        }();
+        return layout;
+    }
 };
-
-// The texts of the two windows the share keeps, by their serials.
-enum PageText : int {
-    kTextLabel2,
-    kTextLabel4,
-    kTextLabel6,
-    kTextLabel8,
-    kTextPictureDescription,
-    kTextBar1, // the six bars' values as written, p1 .. E
-    kTextWallPush = kTextBar1 + 6,
-    kTextRecordFull,
-    kTextCount
-};
-
-constexpr int kWordCount = static_cast<int>(kWordTextSerials) + static_cast<int>(kTextCount);
-
-// Doubles: the bars' values, then their scales.
-constexpr int kDoubleBarValues = 0;
-constexpr int kDoubleBarScales = 6;
-constexpr int kDoubleCount = 12;
 
 // One row of the drawing list: its DrawOp, x1, y1, x2, y2, colour, point
 // count, three points, and the index of its text (-1 for none).
@@ -297,7 +393,9 @@ enum FrameColumn : int {
 
 class PageShare {
   public:
-    explicit PageShare(MainWindowModel& model) : model_(&model) {}
+    explicit PageShare(MainWindowModel& model)
+        : model_(&model), layout_(&ShareLayout::Get()), words_(layout_->WordCount() + layout_->SerialCount()),
+          doubles_(layout_->doubles.size()), texts_(layout_->texts.size()) {}
 
     MainWindowModel& Model() { return *model_; }
 
@@ -308,7 +406,8 @@ class PageShare {
     double Address() const { return static_cast<double>(reinterpret_cast<std::uintptr_t>(this)); }
 
     std::string Text(int which) const {
-        return which >= 0 && which < kTextCount ? texts_[static_cast<std::size_t>(which)] : std::string();
+        return which >= 0 && static_cast<std::size_t>(which) < texts_.size() ? texts_[static_cast<std::size_t>(which)]
+                                                                             : std::string();
     }
     std::string FrameText(int index) const {
         return index >= 0 && static_cast<std::size_t>(index) < frameTexts_.size()
@@ -319,22 +418,7 @@ class PageShare {
     // The main window's view and, when its frame moved, the drawing list.
     void Take() {
         const kulomir::MainWindowView& view = model_->View();
-        words_[kWordFrameSerial] = static_cast<std::int32_t>(view.frameSerial);
-        words_[kWordSuwakv1] = view.positions.suwakv1;
-        words_[kWordSuwakv2] = view.positions.suwakv2;
-        words_[kWordSuwakm1] = view.positions.suwakm1;
-        words_[kWordSuwakm2] = view.positions.suwakm2;
-        words_[kWordCbox1] = view.positions.cbox1;
-        words_[kWordParameterControlsEnabled] = view.parameterControlsEnabled ? 1 : 0;
-        words_[kWordStatus] = static_cast<std::int32_t>(view.status);
-        words_[kWordTimerEnabled] = view.timerEnabled ? 1 : 0;
-        words_[kWordTimerIntervalMs] = view.timerIntervalMs;
-        words_[kWordEnded] = view.ended ? 1 : 0;
-        Keep(kTextLabel2, view.label2);
-        Keep(kTextLabel4, view.label4);
-        Keep(kTextLabel6, view.label6);
-        Keep(kTextLabel8, view.label8);
-        Keep(kTextPictureDescription, view.pictureDescription);
+        Put(view, {});
         if (!framed_ || view.frameSerial != frameSerial_) {
             framed_ = true;
             frameSerial_ = view.frameSerial;
@@ -344,37 +428,57 @@ class PageShare {
 
     // What "Pomiary" shows besides its rows, and how many rows there are.
     void TakePomiary() {
-        const kulomir::PomiaryView view = model_->Pomiary();
-        for (std::size_t i = 0; i < view.bars.size(); ++i) {
-            const bool text = Keep(kTextBar1 + static_cast<int>(i), view.bars[i].text);
-            const bool value = KeepDouble(kDoubleBarValues + i, view.bars[i].value);
-            const bool scale = KeepDouble(kDoubleBarScales + i, view.bars[i].scale);
-            std::int32_t& serial = words_[kWordBarSerials + i];
-            if (text || value || scale || serial == 0)
-                ++serial;
-        }
-        words_[kWordKrokEnabled] = view.krokEnabled ? 1 : 0;
-        words_[kWordTempoEntry] = view.tempoEntry;
-        words_[kWordStopAtCollision] = view.stopAtCollision ? 1 : 0;
-        words_[kWordCentreOfMass] = view.centreOfMass ? 1 : 0;
-        words_[kWordNoWalls] = view.noWalls ? 1 : 0;
-        words_[kWordNoWallsEnabled] = view.noWallsEnabled ? 1 : 0;
-        words_[kWordWallPushShown] = view.wallPush.shown ? 1 : 0;
-        Keep(kTextWallPush, view.wallPush.text);
-        Keep(kTextRecordFull, view.recordFull);
-        words_[kWordResets] = static_cast<std::int32_t>(model_->Record().Resets());
-        words_[kWordEventCount] = static_cast<std::int32_t>(model_->EventCount());
+        const ShareLayout& l = *layout_;
+        Put(model_->Pomiary(), {l.frameTextsSerial + 1, l.mainDoubles, l.mainTexts, l.mainParts});
     }
 
   private:
+    // Where the next field of a walk goes.
+    struct Cursor {
+        std::size_t word = 0, dbl = 0, text = 0, part = 0;
+    };
+
+    // The view's fields into their places, from `at` on; a part's serial
+    // moves when any of its fields changed (and on its first take).
+    void Put(const auto& view, Cursor at) {
+        bool partChanged = false;
+        WalkValues(
+            view,
+            [&](const auto& value) {
+                using T = std::remove_cvref_t<decltype(value)>;
+                bool changed = false;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    changed = Keep(at.text++, value);
+                } else if constexpr (std::is_floating_point_v<T>) {
+                    changed = KeepDouble(at.dbl++, static_cast<double>(value));
+                } else {
+                    const auto word = static_cast<std::int32_t>(value);
+                    std::int32_t& kept = words_[at.word++];
+                    changed = kept != word;
+                    kept = word;
+                }
+                partChanged = partChanged || changed;
+            },
+            [&](bool start) {
+                if (start) {
+                    partChanged = false;
+                    return;
+                }
+                std::int32_t& serial = words_[layout_->PartSerial(at.part++)];
+                if (partChanged || serial == 0)
+                    ++serial;
+            });
+    }
+
     // The text as the share holds it; its serial moves when it changed.
     // Whether it did.
-    bool Keep(int which, const std::string& text) {
-        std::string& kept = texts_[static_cast<std::size_t>(which)];
-        if (kept == text && words_[kWordTextSerials + which] != 0)
+    bool Keep(std::size_t which, const std::string& text) {
+        std::string& kept = texts_[which];
+        std::int32_t& serial = words_[layout_->TextSerial(which)];
+        if (kept == text && serial != 0)
             return false;
         kept = text;
-        ++words_[kWordTextSerials + which];
+        ++serial;
         return true;
     }
 
@@ -423,70 +527,41 @@ class PageShare {
             textsChanged = true;
         }
         if (textsChanged)
-            ++words_[kWordFrameTextsSerial];
-        words_[kWordFrameAddress] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(frame_.data()));
-        words_[kWordFrameCount] = static_cast<std::int32_t>(calls.size());
+            ++words_[layout_->frameTextsSerial];
+        words_[layout_->frameAddress] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(frame_.data()));
+        words_[layout_->frameCount] = static_cast<std::int32_t>(calls.size());
     }
 
     MainWindowModel* model_;
-    std::array<std::int32_t, kWordCount> words_{};
-    std::array<double, kDoubleCount> doubles_{};
-    std::array<std::string, kTextCount> texts_;
+    const ShareLayout* layout_;
+    std::vector<std::int32_t> words_;
+    std::vector<double> doubles_;
+    std::vector<std::string> texts_;
     std::vector<std::int32_t> frame_;
     std::vector<std::string> frameTexts_;
     long long frameSerial_ = 0;
     bool framed_ = false;
 };
 
-// Where the share keeps what: the words' and the texts' places by name, the
-// doubles', a row's columns and length, and the DrawOps' names by number.
+// Where the share keeps what: the words', the doubles' and the texts' places
+// by the fields' names; the serials of the texts and of the parts; a row's
+// columns and length; the DrawOps' names by number; and the commands'
+// numbers by their handlers' names, for kulomir_share_do.
 val PageShareLayout() {
-    val words = val::object();
-    const std::pair<const char*, int> wordPlaces[] = {
-        {"frameSerial", kWordFrameSerial},
-        {"suwakv1", kWordSuwakv1},
-        {"suwakv2", kWordSuwakv2},
-        {"suwakm1", kWordSuwakm1},
-        {"suwakm2", kWordSuwakm2},
-        {"cbox1", kWordCbox1},
-        {"parameterControlsEnabled", kWordParameterControlsEnabled},
-        {"status", kWordStatus},
-        {"timerEnabled", kWordTimerEnabled},
-        {"timerIntervalMs", kWordTimerIntervalMs},
-        {"ended", kWordEnded},
-        {"frameAddress", kWordFrameAddress},
-        {"frameCount", kWordFrameCount},
-        {"frameTextsSerial", kWordFrameTextsSerial},
-        {"krokEnabled", kWordKrokEnabled},
-        {"tempoEntry", kWordTempoEntry},
-        {"stopAtCollision", kWordStopAtCollision},
-        {"centreOfMass", kWordCentreOfMass},
-        {"noWalls", kWordNoWalls},
-        {"noWallsEnabled", kWordNoWallsEnabled},
-        {"wallPushShown", kWordWallPushShown},
-        {"resets", kWordResets},
-        {"eventCount", kWordEventCount},
-        {"barSerials", kWordBarSerials},
-        {"textSerials", kWordTextSerials},
+    const ShareLayout& layout = ShareLayout::Get();
+    const auto places = [](const std::vector<std::string>& names, auto place) {
+        val out = val::object();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            out.set(names[i], static_cast<int>(place(i)));
+        return out;
     };
-    for (const auto& [name, place] : wordPlaces)
-        words.set(name, place);
-    val texts = val::object();
-    const std::pair<const char*, int> textPlaces[] = {
-        {"label2", kTextLabel2},
-        {"label4", kTextLabel4},
-        {"label6", kTextLabel6},
-        {"label8", kTextLabel8},
-        {"pictureDescription", kTextPictureDescription},
-        {"bar1", kTextBar1},
-        {"wallPush", kTextWallPush},
-        {"recordFull", kTextRecordFull},
-    };
-    for (const auto& [name, place] : textPlaces)
-        texts.set(name, place);
-    val doubles = val::object();
-    doubles.set("barValues", kDoubleBarValues);
-    doubles.set("barScales", kDoubleBarScales);
+    const auto same = [](std::size_t i) { return i; };
+    val out = val::object();
+    out.set("words", places(layout.words, same));
+    out.set("doubles", places(layout.doubles, same));
+    out.set("texts", places(layout.texts, same));
+    out.set("textSerials", static_cast<int>(layout.TextSerial(0)));
+    out.set("partSerials", places(layout.parts, [&](std::size_t i) { return layout.PartSerial(i); }));
     val columns = val::object();
     const std::pair<const char*, int> columnPlaces[] = {
         {"op", kColumnOp},
@@ -502,24 +577,28 @@ val PageShareLayout() {
     };
     for (const auto& [name, place] : columnPlaces)
         columns.set(name, place);
+    out.set("columns", columns);
     val ops = val::array();
     for (int op = 0; op <= static_cast<int>(DrawOp::TextOut); ++op) // TextOut is the last
-
         ops.call<void>("push", std::string(OpName(static_cast<DrawOp>(op))));
-    val out = val::object();
-    out.set("words", words);
-    out.set("texts", texts);
-    out.set("doubles", doubles);
-    out.set("columns", columns);
     out.set("ops", ops);
+    val commands = val::object();
+    for (const kulomir::CommandInfo& command : kulomir::kCommands)
+        commands.set(std::string(command.name), static_cast<int>(command.command));
+    out.set("commands", commands);
     return out;
 }
 
 } // namespace
 
-// The tick and the takes as plain exports: the page calls them with the
-// share's address and numbers alone, so a tick makes no JavaScript object.
+// The commands, the tick and the takes as plain exports: the page calls
+// them with the share's address and numbers alone, so a tick makes no
+// JavaScript object.
 extern "C" {
+EMSCRIPTEN_KEEPALIVE void kulomir_share_do(PageShare* share, int command, int argument) {
+    if (command >= 0 && static_cast<std::size_t>(command) < std::size(kulomir::kCommands))
+        share->Model().Do(static_cast<kulomir::Command>(command), argument);
+}
 EMSCRIPTEN_KEEPALIVE void kulomir_share_timer(PageShare* share) { share->Model().Timer1Timer(); }
 EMSCRIPTEN_KEEPALIVE void kulomir_share_take(PageShare* share) { share->Take(); }
 EMSCRIPTEN_KEEPALIVE void kulomir_share_take_pomiary(PageShare* share) { share->TakePomiary(); }
@@ -530,29 +609,6 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     using kulomir::MainWindowView;
     using kulomir::TSimState;
 
-    value_object<ControlPositions>("ControlPositions")
-        .field("suwakv1", &ControlPositions::suwakv1)
-        .field("suwakv2", &ControlPositions::suwakv2)
-        .field("suwakm1", &ControlPositions::suwakm1)
-        .field("suwakm2", &ControlPositions::suwakm2)
-        .field("cbox1", &ControlPositions::cbox1);
-    value_object<MainWindowView>("MainWindowView")
-        .field("positions", &MainWindowView::positions)
-        .field("label2", &MainWindowView::label2)
-        .field("label4", &MainWindowView::label4)
-        .field("label6", &MainWindowView::label6)
-        .field("label8", &MainWindowView::label8)
-        .field("parameterControlsEnabled", &MainWindowView::parameterControlsEnabled)
-        .field(
-            "status", +[](const MainWindowView& v) { return static_cast<int>(v.status); },
-            +[](MainWindowView& v, int id) { v.status = static_cast<TextId>(id); })
-        .field("timerEnabled", &MainWindowView::timerEnabled)
-        .field("timerIntervalMs", &MainWindowView::timerIntervalMs)
-        .field("ended", &MainWindowView::ended)
-        .field("pictureDescription", &MainWindowView::pictureDescription)
-        .field(
-            "frameSerial", +[](const MainWindowView& v) { return static_cast<double>(v.frameSerial); },
-            +[](MainWindowView& v, double serial) { v.frameSerial = static_cast<long long>(serial); });
     value_object<TSimState>("TSimState")
         .field("dt", &TSimState::dt)
         .field("e", &TSimState::e)
@@ -571,36 +627,31 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .field("collided", &TSimState::collided)
         .field("vscale", &TSimState::vscale);
 
-    emscripten::class_<MainWindowModel>("MainWindowModel")
-        .constructor<std::string>()
-        .function("FormCreate", &MainWindowModel::FormCreate)
-        .function("suwakv1Change", &MainWindowModel::suwakv1Change)
-        .function("suwakv2Change", &MainWindowModel::suwakv2Change)
-        .function("suwakm1Change", &MainWindowModel::suwakm1Change)
-        .function("suwakm2Change", &MainWindowModel::suwakm2Change)
-        .function("cbox1Change", &MainWindowModel::cbox1Change)
-        .function("Timer1Timer", &MainWindowModel::Timer1Timer)
-        .function("Start1Click", &MainWindowModel::Start1Click)
-        .function("Stop11Click", &MainWindowModel::Stop11Click)
-        .function("Wyczysc1Click", &MainWindowModel::Wyczysc1Click)
-        .function("Koniec1Click", &MainWindowModel::Koniec1Click)
-        .function("tempo1Change", &MainWindowModel::tempo1Change)
-        .function("Krok1Click", &MainWindowModel::Krok1Click)
-        .function("zatrzymaj1Click", &MainWindowModel::zatrzymaj1Click)
-        .function("srodek1Click", &MainWindowModel::srodek1Click)
-        .function("bezScian1Click", &MainWindowModel::bezScian1Click)
-        .function("View", &MainWindowModel::View)
-        .function("State", &MainWindowModel::State)
-        .function("Frame", &Frame)
-        .function("Resets", &Resets)
-        .function("EventCount", &EventCount)
-        .function("EventCells", &EventCells)
-        .function("EventTableText", &MainWindowModel::EventTableText)
-        .function("EventTextPartBytes", &EventTextPartBytes)
-        .function("EventLogText", &MainWindowModel::EventLogText)
-        .function("EventTextPart", &EventTextPart)
-        .function(
-            "UsePageLanguage", +[](MainWindowModel& model) { model.SetCatalogue(PageCatalogue()); });
+    const auto model =
+        emscripten::class_<MainWindowModel>("MainWindowModel")
+            .constructor<std::string>()
+            .function(
+                "FormCreate", +[](MainWindowModel& model,
+                                  const val& positions) { model.FormCreate(FromJs<ControlPositions>(positions)); })
+            .function(
+                "View", +[](const MainWindowModel& model) { return ToJs(model.View()); })
+            .function(
+                "Pomiary", +[](const MainWindowModel& model) { return ToJs(model.Pomiary()); })
+            .function("State", &MainWindowModel::State)
+            .function("Frame", &Frame)
+            .function("Resets", &Resets)
+            .function("EventCount", &EventCount)
+            .function("EventCells", &EventCells)
+            .function("EventTableText", &MainWindowModel::EventTableText)
+            .function("EventTextPartBytes", &EventTextPartBytes)
+            .function("EventLogText", &MainWindowModel::EventLogText)
+            .function("EventTextPart", &EventTextPart)
+            .function(
+                "UsePageLanguage", +[](MainWindowModel& m) { m.SetCatalogue(PageCatalogue()); });
+    // Each command under its handler's name, as the model has it.
+#define KULOMIR_BIND_COMMAND(name, argument) model.function(#name, &MainWindowModel::name);
+    KULOMIR_COMMANDS(KULOMIR_BIND_COMMAND)
+#undef KULOMIR_BIND_COMMAND
 
     emscripten::class_<PageShare>("PageShare")
         .constructor<MainWindowModel&>()

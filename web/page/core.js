@@ -10,14 +10,12 @@
  * @typedef {{ positions: ControlPositions, label2: string, label4: string, label6: string, label8: string,
  *             parameterControlsEnabled: boolean, status: number, timerEnabled: boolean, timerIntervalMs: number,
  *             ended: boolean, pictureDescription: string, frameSerial: number }} MainWindowView
+ * The model as the page holds it; its commands go through the share
+ * (TPageShare.Do, by the handlers' names of the core's list), and embind
+ * binds each under its name too, for the packer and the tests.
  * @typedef {{
  *   FormCreate(positions: ControlPositions): void,
- *   suwakv1Change(position: number): void, suwakv2Change(position: number): void,
- *   suwakm1Change(position: number): void, suwakm2Change(position: number): void,
- *   cbox1Change(entry: number): void,
- *   Timer1Timer(): void, Start1Click(): void, Stop11Click(): void, Wyczysc1Click(): void, Koniec1Click(): void,
- *   tempo1Change(entry: number): void, Krok1Click(): void,
- *   zatrzymaj1Click(on: boolean): void, srodek1Click(on: boolean): void, bezScian1Click(on: boolean): void,
+ *   Timer1Timer(): void,
  *   View(): MainWindowView, State(): SimState,
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
  *   EventTableText(): string, EventLogText(): string, UsePageLanguage(): void,

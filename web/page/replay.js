@@ -37,9 +37,11 @@ export function SizeCanvas(canvas, width, height, ratio) {
 }
 
 /**
- * Where the core's share keeps what (PageShareLayout in the bridge).
- * @typedef {{ words: Record<string, number>, texts: Record<string, number>,
- *             doubles: { barValues: number, barScales: number },
+ * Where the core's share keeps what (PageShareLayout in the bridge, made
+ * from the views' and the commands' lists in the core's window_model.h and
+ * window_interface.h): each field's place by its name.
+ * @typedef {{ words: Record<string, number>, texts: Record<string, number>, doubles: Record<string, number>,
+ *             textSerials: number, partSerials: Record<string, number>, commands: Record<string, number>,
  *             columns: { op: number, x1: number, y1: number, x2: number, y2: number, color: number,
  *                        pointCount: number, points: number, text: number, stride: number },
  *             ops: string[] }} ShareLayout
@@ -49,6 +51,7 @@ export function SizeCanvas(canvas, width, height, ratio) {
  *   PageShare: new (model: import('./core.js').MainWindowModel) => PageShare,
  *   PageShareLayout(): ShareLayout,
  *   HEAPU8: Uint8Array,
+ *   _kulomir_share_do(share: number, command: number, argument: number): void,
  *   _kulomir_share_timer(share: number): void,
  *   _kulomir_share_take(share: number): void,
  *   _kulomir_share_take_pomiary(share: number): void }} ShareCore
@@ -73,6 +76,22 @@ const ReplayOpNames = (names) => names.map((name) => kReplayOps.find((known) => 
  * texts in a small table. The heap's buffer is replaced when the heap grows:
  * the views follow it.
  */
+/**
+ * The share's places by name, where a name the core's lists do not have is
+ * a fault of the page, said at once, and not a place that reads as NaN.
+ * @param {Record<string, number>} places
+ * @param {string} what
+ * @returns {Record<string, number>}
+ */
+function Strict(places, what) {
+  return new Proxy(places, {
+    get(target, name) {
+      if (typeof name === 'string' && !Object.hasOwn(target, name)) throw new Error(`the share has no ${what} "${name}"`);
+      return Reflect.get(target, name);
+    },
+  });
+}
+
 export class TPageShare {
   /**
    * @param {import('./core.js').CoreModule} core
@@ -84,10 +103,16 @@ export class TPageShare {
     this.address = this.share.Address();
     this.layout = this.core.PageShareLayout();
     this.ops = ReplayOpNames(this.layout.ops);
-    /** @type {Record<string, number>} the words' places */
-    this.word = this.layout.words;
+    /** @type {Record<string, number>} the words' places, by the fields' names ("positions.suwakv1") */
+    this.word = Strict(this.layout.words, 'word');
     /** @type {Record<string, number>} the texts' numbers */
-    this.text = this.layout.texts;
+    this.text = Strict(this.layout.texts, 'text');
+    /** @type {Record<string, number>} the doubles' places ("bars.0.value") */
+    this.double = Strict(this.layout.doubles, 'double');
+    /** @type {Record<string, number>} the places of the parts' serials ("bars.0") */
+    this.part = Strict(this.layout.partSerials, 'part');
+    /** @type {Record<string, number>} the commands' numbers, by their handlers' names */
+    this.command = Strict(this.layout.commands, 'command');
     this.wordsAt = this.share.WordsAddress() / 4;
     this.doublesAt = this.share.DoublesAddress() / 8;
     /** @type {ArrayBufferLike | null} */
@@ -163,7 +188,17 @@ export class TPageShare {
    * @returns {number} its serial
    */
   Serial(which) {
-    return this.Word(this.word.textSerials + which);
+    return this.Word(this.layout.textSerials + which);
+  }
+
+  /**
+   * A command of the model by its handler's name, with its argument (a
+   * position, an entry, a switch's state as 0 or 1).
+   * @param {string} handler
+   * @param {number} [argument]
+   */
+  Do(handler, argument = 0) {
+    this.core._kulomir_share_do(this.address, this.command[handler], argument);
   }
 
   /**

@@ -163,7 +163,7 @@ export class TForm1 {
     const was = this.shown;
     for (let i = 0; i < kParameterControls.length; ++i) {
       const id = kParameterControls[i];
-      const position = share.Word(word[id]);
+      const position = share.Word(word[`positions.${id}`]);
       const control = this[id];
       if (was.positions[i] === position) continue;
       was.positions[i] = position;
@@ -239,29 +239,35 @@ export class TForm1 {
     watch();
   }
 
-  suwakv1Change() {
-    this.model.suwakv1Change(Number(this.suwakv1.value));
+  /**
+   * A command of the model by its handler's name (the core's list of
+   * commands), then what the model shows afterwards.
+   * @param {string} handler
+   * @param {number} [argument] a position, an entry, or a switch's state as 0 or 1
+   */
+  Do(handler, argument = 0) {
+    this.share.Do(handler, argument);
     this.Apply();
+  }
+
+  suwakv1Change() {
+    this.Do('suwakv1Change', Number(this.suwakv1.value));
   }
 
   suwakv2Change() {
-    this.model.suwakv2Change(Number(this.suwakv2.value));
-    this.Apply();
+    this.Do('suwakv2Change', Number(this.suwakv2.value));
   }
 
   suwakm1Change() {
-    this.model.suwakm1Change(Number(this.suwakm1.value));
-    this.Apply();
+    this.Do('suwakm1Change', Number(this.suwakm1.value));
   }
 
   suwakm2Change() {
-    this.model.suwakm2Change(Number(this.suwakm2.value));
-    this.Apply();
+    this.Do('suwakm2Change', Number(this.suwakm2.value));
   }
 
   cbox1Change() {
-    this.model.cbox1Change(this.cbox1.selectedIndex);
-    this.Apply();
+    this.Do('cbox1Change', this.cbox1.selectedIndex);
   }
 
   Timer1Timer() {
@@ -271,23 +277,19 @@ export class TForm1 {
   }
 
   Start1Click() {
-    this.model.Start1Click();
-    this.Apply();
+    this.Do('Start1Click');
   }
 
   Stop11Click() {
-    this.model.Stop11Click();
-    this.Apply();
+    this.Do('Stop11Click');
   }
 
   Wyczysc1Click() {
-    this.model.Wyczysc1Click();
-    this.Apply();
+    this.Do('Wyczysc1Click');
   }
 
   Koniec1Click() {
-    this.model.Koniec1Click();
-    this.Apply();
+    this.Do('Koniec1Click');
   }
 
   /**
@@ -327,30 +329,25 @@ export class TForm1 {
 
   /** @param {number} entry of the Tempo box */
   tempo1Change(entry) {
-    this.model.tempo1Change(entry);
-    this.Apply();
+    this.Do('tempo1Change', entry);
   }
 
   Krok1Click() {
-    this.model.Krok1Click();
-    this.Apply();
+    this.Do('Krok1Click');
   }
 
   /** @param {boolean} on */
   zatrzymaj1Click(on) {
-    this.model.zatrzymaj1Click(on);
-    this.Apply();
+    this.Do('zatrzymaj1Click', on ? 1 : 0);
   }
 
   /** @param {boolean} on */
   srodek1Click(on) {
-    this.model.srodek1Click(on);
-    this.Apply();
+    this.Do('srodek1Click', on ? 1 : 0);
   }
 
   /** @param {boolean} on */
   bezScian1Click(on) {
-    this.model.bezScian1Click(on);
-    this.Apply();
+    this.Do('bezScian1Click', on ? 1 : 0);
   }
 }

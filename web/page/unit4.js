@@ -244,12 +244,12 @@ export class TForm4 {
    * @param {number} i the bar's number, 0 to 5
    */
   ShowBar(bar, share, i) {
-    const serial = share.Word(share.word.barSerials + i);
+    const serial = share.Word(share.part[`bars.${i}`]);
     if (bar.key !== '' && bar.serial === serial) return;
     bar.serial = serial;
-    const value = share.Double(share.layout.doubles.barValues + i);
-    const scale = share.Double(share.layout.doubles.barScales + i);
-    const text = share.Text(share.text.bar1 + i);
+    const value = share.Double(share.double[`bars.${i}.value`]);
+    const scale = share.Double(share.double[`bars.${i}.scale`]);
+    const text = share.Text(share.text[`bars.${i}.text`]);
     const fraction = scale > 0 ? Math.max(-1, Math.min(1, value / scale)) : 0;
     // Percent of the track: a signed bar has half of it on each side of zero.
     const length = `${(Math.abs(fraction) * (bar.signed ? 50 : 100)).toFixed(2)}%`;
@@ -275,13 +275,13 @@ export class TForm4 {
    */
   ShowWallPush(share) {
     const shown = this.shown;
-    const serial = share.Serial(share.text.wallPush);
+    const serial = share.Serial(share.text['wallPush.text']);
     if (shown.wallPush !== serial) {
       shown.wallPush = serial;
-      const text = share.Text(share.text.wallPush);
+      const text = share.Text(share.text['wallPush.text']);
       if (this.pchniecie1.textContent !== text) this.pchniecie1.textContent = text;
     }
-    const pushShown = share.Word(share.word.wallPushShown);
+    const pushShown = share.Word(share.word['wallPush.shown']);
     if (shown.wallPushShown !== pushShown) {
       shown.wallPushShown = pushShown;
       const hidden = pushShown !== 0 ? '' : 'hidden';

@@ -1,0 +1,123 @@
+// The share the page reads and the core's views agree: the layout the core
+// makes from its lists of fields (PageShareLayout) and the views as plain
+// objects (View, Pomiary, made from the same lists by another walk) name
+// the same fields; each place is the share's once; a take writes what the
+// view holds; and every command of the core's list reaches the model by its
+// number as by its name. Asked of the core built for node (build-web/),
+// without a browser; skipped when the page has not been built.
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+
+const kCore = process.env.KULOMIR_NODE_CORE ?? new URL('../../build-web/kulomir-core-node.cjs', import.meta.url).pathname;
+if (!existsSync(kCore)) {
+  console.log(`SKIPPED: no ${kCore} (bash scripts/web.sh builds it)`);
+  process.exit(77);
+}
+const core = await createRequire(import.meta.url)(kCore)({ wasmBinary: readFileSync(kCore.replace(/\.cjs$/, '.wasm')) });
+const layout = core.PageShareLayout();
+
+/**
+ * A view's leaves by their paths, as the layout names them: a part's fields
+ * under "part.field", an array's under "part.i.field".
+ * @param {any} view
+ * @param {string} prefix
+ * @param {Map<string, any>} out
+ */
+function Leaves(view, prefix = '', out = new Map()) {
+  for (const [name, value] of Object.entries(view)) {
+    if (value !== null && typeof value === 'object') Leaves(value, `${prefix}${name}.`, out);
+    else out.set(`${prefix}${name}`, value);
+  }
+  return out;
+}
+
+/** The share's view of the heap: words, doubles and texts by name. */
+function Read(share) {
+  const words = new Int32Array(core.HEAPU8.buffer, share.WordsAddress());
+  const doubles = new Float64Array(core.HEAPU8.buffer, share.DoublesAddress());
+  const out = new Map();
+  for (const [name, place] of Object.entries(layout.words)) out.set(name, words[place]);
+  for (const [name, place] of Object.entries(layout.doubles)) out.set(name, doubles[place]);
+  for (const [name, place] of Object.entries(layout.texts)) out.set(name, share.Text(place));
+  return out;
+}
+
+test('the layout names each field of the views once, and the frame words beside them', () => {
+  const model = new core.MainWindowModel(',');
+  model.FormCreate(core.DefaultPositions());
+  const viewNames = [...Leaves(model.View()).keys(), ...Leaves(model.Pomiary()).keys()].sort();
+  const frameWords = ['frameAddress', 'frameCount', 'frameTextsSerial'];
+  const shareNames = [...Object.keys(layout.words), ...Object.keys(layout.doubles), ...Object.keys(layout.texts)]
+    .filter((name) => !frameWords.includes(name))
+    .sort();
+  assert.deepEqual(shareNames, viewNames);
+  // Each word and serial a place of its own, all of them in one run from 0.
+  const places = [
+    ...Object.values(layout.words),
+    ...Object.keys(layout.texts).map((_, i) => layout.textSerials + i),
+    ...Object.values(layout.partSerials),
+  ].sort((a, b) => a - b);
+  assert.deepEqual(places, places.map((_, i) => i));
+  assert.deepEqual(Object.keys(layout.partSerials), ['bars.0', 'bars.1', 'bars.2', 'bars.3', 'bars.4', 'bars.5']);
+  model.delete();
+});
+
+test('a take writes what the views hold, and a part\'s serial moves when one of its fields does', () => {
+  const model = new core.MainWindowModel(',');
+  model.FormCreate({ ...core.DefaultPositions(), suwakv1: 2 });
+  const share = new core.PageShare(model);
+  const words = () => new Int32Array(core.HEAPU8.buffer, share.WordsAddress());
+  const Check = () => {
+    core._kulomir_share_take(share.Address());
+    core._kulomir_share_take_pomiary(share.Address());
+    const taken = Read(share);
+    for (const [name, value] of [...Leaves(model.View()), ...Leaves(model.Pomiary())])
+      assert.equal(taken.get(name), typeof value === 'boolean' ? Number(value) : value, name);
+  };
+  Check();
+  const before = Read(share);
+  const serials = Object.fromEntries(Object.entries(layout.partSerials).map(([name, place]) => [name, words()[place]]));
+  // To the first collision: ball 1's momentum changes, the system's does not.
+  model.zatrzymaj1Click(true);
+  model.Start1Click();
+  for (let i = 0; i < 300 && model.View().timerEnabled; ++i) model.Timer1Timer();
+  Check();
+  const after = Read(share);
+  for (const [part, place] of Object.entries(layout.partSerials)) {
+    const moved = ['value', 'scale', 'text'].some((field) => !Object.is(after.get(`${part}.${field}`), before.get(`${part}.${field}`)));
+    assert.equal(words()[place] !== serials[part], moved, part);
+  }
+  assert.notEqual(after.get('bars.0.value'), before.get('bars.0.value'));
+  assert.equal(after.get('bars.2.text'), before.get('bars.2.text'));
+  share.delete();
+  model.delete();
+});
+
+test('every command of the core\'s list reaches the model by its number as by its name', () => {
+  const names = Object.keys(layout.commands);
+  assert.deepEqual(Object.values(layout.commands), names.map((_, i) => i));
+  // Each command from the same state, once by name and once through the
+  // share's number: the same view after.
+  const argument = { suwakv1Change: 2, suwakv2Change: -1, suwakm1Change: 3, suwakm2Change: 2, cbox1Change: 1,
+    tempo1Change: 2, zatrzymaj1Click: 1, srodek1Click: 1, bezScian1Click: 1 };
+  for (const name of names) {
+    const [byName, byNumber] = [0, 1].map(() => {
+      const model = new core.MainWindowModel(',');
+      model.FormCreate(core.DefaultPositions());
+      return model;
+    });
+    assert.equal(typeof byName[name], 'function', `no binding of ${name}`);
+    if (['zatrzymaj1Click', 'srodek1Click', 'bezScian1Click'].includes(name)) byName[name](true);
+    else if (name in argument) byName[name](argument[name]);
+    else byName[name]();
+    const share = new core.PageShare(byNumber);
+    core._kulomir_share_do(share.Address(), layout.commands[name], argument[name] ?? 0);
+    assert.deepEqual(byNumber.View(), byName.View(), name);
+    assert.deepEqual(byNumber.Pomiary(), byName.Pomiary(), name);
+    share.delete();
+    byName.delete();
+    byNumber.delete();
+  }
+});
