@@ -125,7 +125,10 @@ const std::vector<OptionEntry>& OptionTable() {
          "no walls (the window's \"Bez ścian\"): the balls leave the picture, the momentum stays level",
          "",
          {}},
-        {"--lang", "CODE", "the language of the plot's texts: pl, uk or en (default: the system's)", "pl, uk or en",
+        {"--lang", "CODE",
+         "the language of the plot's texts, and the decimal separator of the plot, the frames and the trace: pl, uk "
+         "or en (default: the system's)",
+         "pl, uk or en",
          [](RenderOptions& o, std::string_view v) -> std::optional<std::string> {
              o.language = ParseLanguageValue(v);
              if (!o.language)

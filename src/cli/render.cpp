@@ -16,6 +16,13 @@
 
 namespace kulomir::cli {
 
+QString FrameDecimalSeparator(const RenderOptions& options) {
+    if (!options.language)
+        return SystemDecimalSeparator();
+    const std::string_view separator = DecimalSeparator(*options.language);
+    return QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size()));
+}
+
 Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, const QString& decimalSeparator) {
     Outputs outputs;
     if (options.pngDir)
@@ -190,8 +197,7 @@ int RenderMain(int argc, char* argv[]) {
     }
     const RenderOptions& options = parsed.options;
 
-    // The window's texts follow the user's locale, and so do the trace's.
-    const QString decimalSeparator = SystemDecimalSeparator();
+    const QString decimalSeparator = FrameDecimalSeparator(options);
     const Outputs outputs = MakeOutputs(options, stdout, decimalSeparator);
     Error refused = CheckOutputs(outputs, options.force);
     if (!refused)

@@ -22,6 +22,12 @@ enum ExitStatus : int {
 
 using Outputs = std::vector<std::unique_ptr<FrameOutput>>;
 
+// The decimal separator of the frames' velocity texts and of the trace, which
+// writes those texts: the language's when --lang names one, so that every
+// output of the run writes its numbers as that language does (the plot's too),
+// as the windows do; without --lang the system locale's.
+QString FrameDecimalSeparator(const RenderOptions& options);
+
 // The outputs the options ask for. The trace's texts use `decimalSeparator`.
 Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, const QString& decimalSeparator);
 

@@ -9,7 +9,8 @@ namespace kulomir::cli {
 
 namespace {
 
-template <typename Number> void AppendNumber(std::string& out, Number value) {
+// A whole number; the doubles go through AppendShortest.
+template <typename Whole> void AppendWhole(std::string& out, Whole value) {
     char buffer[40];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
@@ -19,32 +20,16 @@ template <typename Number> void AppendNumber(std::string& out, Number value) {
 
 std::string_view TraceHeader() { return "frame,x1,v1,x2,v2,px1,px2,tip1,tip2,collided,text1,text2,p,ke\n"; }
 
-void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-void AppendShortest(std::string& out, double value) { AppendNumber(out, value); }
-
 void AppendTraceRow(std::string& out, long long frame, const TSimState& s, std::string_view text1,
                     std::string_view text2) {
-    AppendNumber(out, frame);
+    AppendWhole(out, frame);
     for (const double value : {s.x1, s.v1, s.x2, s.v2}) {
         out += ',';
         AppendShortest(out, value);
     }
     for (const std::int32_t value : {s.px1, s.px2, s.tip1, s.tip2, s.collided}) {
         out += ',';
-        AppendNumber(out, value);
+        AppendWhole(out, value);
     }
     out += ',';
     AppendCsvField(out, text1);

@@ -2,6 +2,7 @@
 // controls of the "Pomiary" window.
 #include "core/measurements.h"
 
+#include "core/csv.h"
 #include "core/number_text.h"
 #include "core/texts.h"
 #include "core/totals.h"
@@ -31,25 +32,11 @@ void AppendJoined(std::string& out, const std::vector<std::string>& cells) {
     out += '\n';
 }
 
-void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
-    if (cell.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (const char c : cell) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 void AppendCsvLine(std::string& out, const std::vector<std::string>& cells, char separator) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             out += separator;
-        AppendCsvCell(out, cells[i], separator);
+        AppendCsvField(out, cells[i], separator);
     }
     out += kCsvLineEnd;
 }

@@ -127,12 +127,47 @@ std::int64_t UnitsOfShortest(double magnitude, int decimals) {
     return units;
 }
 
+// The text of `value` with `decimals` decimals, cut from its shortest
+// decimal 0.d1...dn x 10^exponent and rounded once, a half away from zero,
+// in decimal digits: any count of decimals, for |value| < 10^12.
+std::string ShortestFixedText(double value, int decimals, std::string_view decimalSeparator) {
+    // The digits of |value| x 10^decimals up to the cut, the whole part first.
+    std::string kept;
+    if (value != 0.0) {
+        const ShortestDecimal d = ShortestDecimalOf(std::fabs(value));
+        const int cut = d.exponent + decimals;
+        for (int i = 0; i < cut; ++i)
+            kept += i < d.count ? d.digits[static_cast<std::size_t>(i)] : '0';
+        if (cut >= 0 && cut < d.count && d.digits[static_cast<std::size_t>(cut)] >= '5') {
+            // At least a half cut off: one more in the last kept place.
+            auto digit = kept.rbegin();
+            for (; digit != kept.rend() && *digit == '9'; ++digit)
+                *digit = '0';
+            if (digit == kept.rend())
+                kept.insert(kept.begin(), '1');
+            else
+                ++*digit;
+        }
+    }
+    const bool zero = std::all_of(kept.begin(), kept.end(), [](char c) { return c == '0'; });
+    if (kept.size() <= static_cast<std::size_t>(decimals))
+        kept.insert(0, static_cast<std::size_t>(decimals) + 1 - kept.size(), '0');
+    const std::size_t whole = kept.size() - static_cast<std::size_t>(decimals);
+    std::string text = value < 0.0 && !zero ? "-" : "";
+    text.append(kept, 0, whole);
+    text += decimalSeparator;
+    text.append(kept, whole);
+    return text;
+}
+
 } // namespace
 
 std::string FixedText(double value, int decimals, std::string_view decimalSeparator) {
-    decimals = std::clamp(decimals, 0, 3);
+    decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
     if (!(std::fabs(value) < 1e12))
         return FloatToStrF(Extended(value), 18, decimals, decimalSeparator);
+    if (decimals > 3)
+        return ShortestFixedText(value, decimals, decimalSeparator);
     // A double has 53 significant bits and 10^3 = 125 x 8 adds 7 to them:
     // the scaled value is exact in the 64 bits of an extended significand,
     // and so is its distance from the nearest integer and from the nearest
@@ -140,6 +175,8 @@ std::string FixedText(double value, int decimals, std::string_view decimalSepara
     std::int64_t power = 1;
     for (int i = 0; i < decimals; ++i)
         power *= 10;
+    if (decimals > 3)
+        return ShortestFixedText(value, decimals, decimalSeparator);
     const Extended scaled = Abs(Extended(value) * Extended(static_cast<double>(power)));
     std::int64_t units = RoundToInt64(scaled); // nearest, a tie to even
     const Extended fromHalf = Abs(Abs(Extended(static_cast<double>(units)) - scaled) - Extended(0.5));

@@ -27,15 +27,18 @@ std::string GroupedCountText(long long value, std::string_view groupSeparator);
 // and NaN are written "INF", "-INF" and "NAN".
 std::string FloatToStrF(Extended value, int precision, int digits, std::string_view decimalSeparator);
 
-// Fixed notation with exactly `decimals` decimals (0 to 3) of the decimal a
-// person reads the value as: the shortest that reads back to the double,
-// rounded once, a half away from zero as it is taught at school. 101.25
-// gives "101,25", 180 gives "180,00", 0.125 gives "0,13", and 2.675 and
-// 1.815, a hair below them in binary, give "2,68" and "1,82". A value that
-// rounds to zero has no minus sign. For every p, E, velocity, time and
-// coefficient that "Pomiary", the clipboard and the saved file show. Meant
-// for |value| < 10^12; beyond, and for infinities and NaN, the text is
-// FloatToStrF's with 18 significant digits.
+// Fixed notation with exactly `decimals` decimals (0 to kMaxFixedDecimals)
+// of the decimal a person reads the value as: the shortest that reads back
+// to the double, rounded once, a half away from zero as it is taught at
+// school. 101.25 gives "101,25", 180 gives "180,00", 0.125 gives "0,13", and
+// 2.675 and 1.815, a hair below them in binary, give "2,68" and "1,82". A
+// value that rounds to zero has no minus sign. The one writer of a number
+// with a fixed count of decimals: every p, E, velocity, time and coefficient
+// that "Pomiary", the clipboard and the saved file show, and the plot's
+// scales and parameters. Meant for |value| < 10^12; beyond, and for
+// infinities and NaN, the text is FloatToStrF's with 18 significant digits.
+// Past the shortest decimal's digits the decimals are zeros.
+inline constexpr int kMaxFixedDecimals = 1074; // the places of the least double
 std::string FixedText(double value, int decimals, std::string_view decimalSeparator);
 
 } // namespace kulomir

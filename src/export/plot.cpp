@@ -2,6 +2,7 @@
 #include "export/plot.h"
 
 #include "core/event_log.h"
+#include "core/number_text.h"
 #include "core/texts.h"
 #include "core/totals.h"
 
@@ -40,12 +41,10 @@ QFont PlotFont(int pixelSize, bool bold = false) {
     return font;
 }
 
+// A scale's or a parameter's number as the core writes every number with a
+// fixed count of decimals (no "-0").
 QString Number(double value, int decimals, const QString& separator) {
-    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
-        value = 0.0; // no "-0"
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(QLatin1Char('.'), separator);
-    return text;
+    return QString::fromStdString(FixedText(value, decimals, separator.toStdString()));
 }
 
 // A step of 1, 2 or 5 times a power of ten giving about `ticks` ticks.

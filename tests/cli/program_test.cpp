@@ -577,8 +577,8 @@ namespace kulomir::cli {
 namespace {
 
 // The plot's language: --lang, else the system's, else Polish; its numbers
-// with that language's separator. The frames, the trace and the log keep
-// theirs.
+// with that language's separator. Without --lang the frames and the trace
+// keep the locale's separator; the log has its point whatever the language.
 TEST_F(ProgramTest, ThePlotSpeaksTheLanguageAskedForOrTheSystems) {
     const struct {
         const char* locale;
@@ -613,6 +613,48 @@ TEST_F(ProgramTest, ThePlotSpeaksTheLanguageAskedForOrTheSystems) {
     const Result bad = Run({"--plot", "p.svg", "--lang", "de"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("--lang"), std::string::npos) << bad.err;
+}
+
+// --lang decides the separator of every output, whatever the locale: the
+// velocity texts of the PNG and GIF frames and of the trace, as of the plot.
+// Qt reads the locale from LC_ALL itself, so a Polish locale takes effect
+// whether or not the system has it installed; the runs without --lang show
+// that it does.
+TEST_F(ProgramTest, TheLanguageAskedForDecidesTheSeparatorOfEveryOutput) {
+    struct Outputs {
+        QByteArray png, gif;
+        std::string text1;
+    };
+    const auto render = [this](const QString& locale, const QStringList& lang) {
+        const Result r = Run(
+            QStringList{"--frames", "2", "--png", "f", "--gif", "a.gif", "--trace", "t.csv", "--force"} + lang, locale);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        QFile png(Path(QStringLiteral("f/frame-0002.png")));
+        QFile gif(Path(QStringLiteral("a.gif")));
+        QFile trace(Path(QStringLiteral("t.csv")));
+        EXPECT_TRUE(png.open(QIODevice::ReadOnly) && gif.open(QIODevice::ReadOnly) && trace.open(QIODevice::ReadOnly));
+        const std::vector<TraceRow> rows = ReadTrace(trace.readAll().toStdString());
+        return Outputs{png.readAll(), gif.readAll(), rows.empty() ? std::string() : rows.back().text1};
+    };
+    const QString polish = QStringLiteral("pl_PL.UTF-8");
+    const QString plain = QStringLiteral("C.UTF-8");
+    ASSERT_EQ(render(polish, {}).text1, " v1 = 4,00") << "the Polish locale reaches the program";
+    ASSERT_EQ(render(plain, {}).text1, " v1 = 4.00");
+    const struct {
+        const char* lang;
+        const char* text1;
+    } cases[] = {{"en", " v1 = 4.00"}, {"pl", " v1 = 4,00"}, {"uk", " v1 = 4,00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const QStringList lang = {"--lang", QString::fromLatin1(c.lang)};
+        const Outputs underPolish = render(polish, lang);
+        const Outputs underPlain = render(plain, lang);
+        EXPECT_EQ(underPolish.text1, c.text1);
+        EXPECT_EQ(underPlain.text1, c.text1);
+        EXPECT_FALSE(underPolish.png.isEmpty());
+        EXPECT_TRUE(underPolish.png == underPlain.png) << "the same PNG bytes under either locale";
+        EXPECT_TRUE(underPolish.gif == underPlain.gif) << "the same GIF bytes under either locale";
+    }
 }
 
 } // namespace

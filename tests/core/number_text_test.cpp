@@ -143,5 +143,34 @@ TEST(FixedTextTest, DecimalsAsAskedRoundedOnceFromTheDecimalThePersonReads) {
     EXPECT_EQ(FixedText(101.25, 2, "."), "101.25");
 }
 
+// Past three decimals (the plot's scales over a small span) the same rule:
+// the shortest decimal cut and rounded once, a half away from zero, and
+// zeros past its digits rather than the binary value's (0.1 is
+// 0.1000000000000000055511... in binary).
+TEST(FixedTextTest, ManyDecimalsRoundTheShortestDecimalAndPadWithZeros) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.1, 20, "0,10000000000000000000"},
+        {12.5, 5, "12,50000"},
+        {1234.5678, 4, "1234,5678"},
+        {0.00005, 4, "0,0001"},         // a half away from zero
+        {-1.23456785, 7, "-1,2345679"}, // the decimal's half, whatever the binary
+        {999.99995, 4, "1000,0000"},    // carries into a new digit
+        {2.5e-18, 19, "0,0000000000000000025"},
+        {-2.5e-18, 18, "-0,000000000000000003"},
+        {-1e-20, 4, "0,0000"}, // rounds to zero: no minus sign
+        {0.0, 6, "0,000000"},
+        {-0.0, 4, "0,0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FixedText(c.value, c.decimals, ","), c.text);
+    }
+    EXPECT_EQ(FixedText(0.25, 4, "."), "0.2500");
+}
+
 } // namespace
 } // namespace kulomir
