@@ -37,9 +37,10 @@ done
 build=${KULOMIR_BUILD_DIR:-$build}
 
 bash scripts/deps.sh
-# The browser tests' driver, the type checker, the minifier and the deflate of the page,
-# as pinned in package-lock.json.
-[ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] && [ -d node_modules/terser ] && [ -d node_modules/pako ] ||
+# The browser tests' driver, the type checker, the packer's module parser, the
+# minifier and the deflate of the page, as pinned in package-lock.json.
+[ -d node_modules/puppeteer-core ] && [ -d node_modules/typescript ] && [ -d node_modules/acorn ] && [ -d node_modules/terser ] &&
+  [ -d node_modules/pako ] ||
   npm ci --no-audit --no-fund
 
 # A folder configured before keeps its generator (CMake refuses to change

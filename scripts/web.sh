@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 # does not look by default.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 
-# The page's scripts are minified by terser, pinned in package-lock.json with
-# the browser tests' driver.
-[ -d node_modules/terser ] && [ -d node_modules/pako ] || npm ci --no-audit --no-fund >&2
+# The page's scripts are read by acorn and minified by terser, pinned in
+# package-lock.json with the browser tests' driver.
+[ -d node_modules/terser ] && [ -d node_modules/pako ] && [ -d node_modules/acorn ] || npm ci --no-audit --no-fund >&2
 
 flags=()
 [ -n "${KULOMIR_HOMEPAGE_URL:-}" ] && flags+=("-DKULOMIR_HOMEPAGE_URL=$KULOMIR_HOMEPAGE_URL")

@@ -1,6 +1,7 @@
 // Packs the page into one HTML file: the core's script and its wasm (gzip,
 // as base64; the page inflates it with the browser's DecompressionStream),
-// the page's modules joined into one script, both scripts minified,
+// the page's modules from its entry module on as one script, each module in
+// a scope of its own (modules.mjs), both scripts minified,
 // the styles, the icon and the banner as data addresses, the translation
 // catalogue read from the program's .ts files, and the program's version
 // where the template asks for it (the generator's metadata and the Koniec
@@ -17,29 +18,29 @@
 //
 // node pack.mjs --template index.html --style styles.css --core kulomir-core.js
 //   --wasm kulomir-core.wasm --start-core kulomir-core-node.cjs --language-wasm kulomir-language.wasm --icon icon.png --banner banner.jpg --homepage URL --version V
-//   --ts kulomir_uk.ts --ts kulomir_en.ts --out kulomir.html module.js...
+//   --ts kulomir_uk.ts --ts kulomir_en.ts --entry main.js --out kulomir.html
 import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { basename, dirname, join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzip } from 'pako';
 import { minify } from 'terser';
 import { PackCatalogue } from '../page/i18n.js';
+import { WrapModules } from './modules.mjs';
 
-const { values: o, positionals: modules } = parseArgs({
+const { values: o } = parseArgs({
   options: {
     ...Object.fromEntries(
-      ['template', 'style', 'core', 'wasm', 'start-core', 'language-wasm', 'icon', 'banner', 'homepage', 'version', 'out'].map((n) => [
+      ['template', 'style', 'core', 'wasm', 'start-core', 'language-wasm', 'icon', 'banner', 'homepage', 'version', 'entry', 'out'].map((n) => [
         n,
         { type: 'string' },
       ]),
     ),
     ts: { type: 'string', multiple: true },
   },
-  allowPositionals: true,
 });
-for (const name of ['template', 'style', 'core', 'wasm', 'start-core', 'language-wasm', 'icon', 'banner', 'homepage', 'version', 'out', 'ts']) {
+for (const name of ['template', 'style', 'core', 'wasm', 'start-core', 'language-wasm', 'icon', 'banner', 'homepage', 'version', 'entry', 'out', 'ts']) {
   if (!o[name]) throw new Error(`pack.mjs: --${name} is missing`);
 }
 if (!/^https?:\/\/[^\s"'\\<>]+$/.test(o.homepage)) throw new Error(`pack.mjs: not a web address: ${o.homepage}`);
@@ -86,26 +87,16 @@ const dataUrl = (path, type) => `data:${type};base64,${readFileSync(path).toStri
 // Text inside <script> must not end the element early.
 const scriptSafe = (text) => text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
 
-// The modules are written as ES modules that import each other by relative
-// path; given in dependency order, they become one script by dropping the
-// imports and the export keywords. Their top-level names do not clash.
-const joined = modules
-  .map((path) => {
-    const source = read(path)
-      .replace(/^import\s[^;]*?from\s+'\.\/[\w.]+\.js';\s*$/gms, '')
-      .replace(/^export\s+(?=(async\s+)?(function|class|const|let)\s)/gm, '');
-    if (/^\s*(import|export)\s/m.test(source)) throw new Error(`pack.mjs: ${path} has an import or export left`);
-    return `// ---- ${basename(path)}\n${source}`;
-  })
-  .join('\n')
-  .replaceAll('@KULOMIR_HOMEPAGE_URL@', o.homepage);
-// Joined, the modules are one scope, where a name declared twice would
-// quietly be the last one: node reads them as one module (written beside
-// the page), which has it for an error.
-const joinedPath = join(dirname(o.out), 'kulomir-modules.mjs');
-writeFileSync(joinedPath, joined);
+// The modules, from the entry module on along their imports, one script
+// in which each module keeps its own scope (modules.mjs). Node reads it
+// first, so that a fault of the script stops the pack here; it is written
+// beside the page, as it is before it is minified.
+const wrapped = WrapModules(o.entry);
+const joined = wrapped.code.replaceAll('@KULOMIR_HOMEPAGE_URL@', o.homepage);
+const joinedPath = join(dirname(o.out), 'kulomir-modules.js');
+writeFileSync(joinedPath, `(() => {\n'use strict';\n${joined}\n})();\n`);
 const parsed = spawnSync(process.execPath, ['--check', joinedPath], { encoding: 'utf8' });
-if (parsed.status !== 0) throw new Error(`pack.mjs: the modules joined are not one module:\n${parsed.stderr}`);
+if (parsed.status !== 0) throw new Error(`pack.mjs: the modules wrapped are not one script:\n${parsed.stderr}`);
 
 /**
  * The main window as the page's core shows it when the page opens without a

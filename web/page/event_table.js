@@ -6,7 +6,7 @@
 import { PageLanguage } from './i18n.js';
 
 /** Rows made beyond each edge of the view, so that a scroll shows rows at once. */
-const kRowMargin = 8;
+const kMargin = 8;
 
 export class TEventTable {
   /**
@@ -148,8 +148,8 @@ export class TEventTable {
     const height = this.rowHeight;
     const top = Math.max(0, scrollTop - this.headerHeight);
     const shown = Math.ceil(this.viewHeight / height) + 1;
-    const from = Math.max(0, Math.min(this.count, Math.floor(top / height) - kRowMargin));
-    const to = Math.min(this.count, Math.floor(top / height) + shown + kRowMargin);
+    const from = Math.max(0, Math.min(this.count, Math.floor(top / height) - kMargin));
+    const to = Math.min(this.count, Math.floor(top / height) + shown + kMargin);
     if (from !== this.first || to !== this.end) {
       if (from >= this.end || to <= this.first) {
         const rows = [];

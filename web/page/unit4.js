@@ -25,7 +25,7 @@ import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
  * @param {string} id
  * @returns {any}
  */
-function PomiaryControl(id) {
+function Control(id) {
   const element = document.getElementById(id);
   if (!element) throw new Error(`no element #${id}`);
   return element;
@@ -46,22 +46,22 @@ export class TForm4 {
   constructor(core, handlers) {
     this.core = core;
     this.textIds = core.TextIds();
-    /** @type {HTMLElement} */ this.Form4 = PomiaryControl('Form4');
-    /** @type {HTMLSelectElement} */ this.tempo1 = PomiaryControl('tempo1');
-    /** @type {HTMLButtonElement} */ this.Krok1 = PomiaryControl('Krok1');
-    /** @type {HTMLInputElement} */ this.zatrzymaj1 = PomiaryControl('zatrzymaj1');
-    /** @type {HTMLInputElement} */ this.srodek1 = PomiaryControl('srodek1');
-    /** @type {HTMLInputElement} */ this.bezScian1 = PomiaryControl('bezScian1');
-    /** @type {HTMLElement} */ this.pchniecie1 = PomiaryControl('pchniecie1');
-    /** @type {HTMLTableSectionElement} */ this.wiersze1 = PomiaryControl('wiersze1');
-    /** @type {HTMLElement} */ this.przewijanie1 = PomiaryControl('przewijanie1');
-    /** @type {HTMLButtonElement} */ this.Kopiuj1 = PomiaryControl('Kopiuj1');
-    /** @type {HTMLButtonElement} */ this.ZapiszCSV1 = PomiaryControl('ZapiszCSV1');
-    /** @type {HTMLElement} */ this.komunikat1 = PomiaryControl('komunikat1');
+    /** @type {HTMLElement} */ this.Form4 = Control('Form4');
+    /** @type {HTMLSelectElement} */ this.tempo1 = Control('tempo1');
+    /** @type {HTMLButtonElement} */ this.Krok1 = Control('Krok1');
+    /** @type {HTMLInputElement} */ this.zatrzymaj1 = Control('zatrzymaj1');
+    /** @type {HTMLInputElement} */ this.srodek1 = Control('srodek1');
+    /** @type {HTMLInputElement} */ this.bezScian1 = Control('bezScian1');
+    /** @type {HTMLElement} */ this.pchniecie1 = Control('pchniecie1');
+    /** @type {HTMLTableSectionElement} */ this.wiersze1 = Control('wiersze1');
+    /** @type {HTMLElement} */ this.przewijanie1 = Control('przewijanie1');
+    /** @type {HTMLButtonElement} */ this.Kopiuj1 = Control('Kopiuj1');
+    /** @type {HTMLButtonElement} */ this.ZapiszCSV1 = Control('ZapiszCSV1');
+    /** @type {HTMLElement} */ this.komunikat1 = Control('komunikat1');
     /** @type {Bar[]} */
     this.bars = [];
     for (let i = 1; i <= kBarCount; ++i) {
-      const meter = PomiaryControl(`pasek${i}`);
+      const meter = Control(`pasek${i}`);
       this.bars.push({
         meter,
         fill: /** @type {HTMLElement} */ (meter.querySelector('.fill')),
@@ -73,9 +73,9 @@ export class TForm4 {
     }
     /** @type {import('./core.js').MainWindowModel | null} */
     this.model = null;
-    this.table = new TEventTable(this.przewijanie1, PomiaryControl('tabela1'), this.wiersze1);
+    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1);
     /** @type {HTMLElement} the line of a full record */
-    this.pelna1 = PomiaryControl('pelna1');
+    this.pelna1 = Control('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
     this.returnFocusTo = null;
     /** Kopiuj or "Zapisz CSV..." is making its text. */
@@ -84,7 +84,7 @@ export class TForm4 {
     this.shown = { wallPush: NaN, wallPushShown: NaN, recordFull: NaN, resets: NaN, eventCount: NaN };
 
     this.tempo1.replaceChildren(...core.TempoEntries().map((entry) => new Option(entry)));
-    PomiaryControl('naglowki1').replaceChildren(
+    Control('naglowki1').replaceChildren(
       ...core.EventTableHeadings().map((heading) => {
         const cell = document.createElement('th');
         cell.scope = 'col';
@@ -102,7 +102,7 @@ export class TForm4 {
     this.bezScian1.addEventListener('change', () => handlers.bezScian1Click(this.bezScian1.checked));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
-    PomiaryControl('Form4Close').addEventListener('click', () => this.Close());
+    Control('Form4Close').addEventListener('click', () => this.Close());
     // A companion window closes with Escape, as a dialog does, wherever in
     // it the user was last: a click on a part that takes no focus (a bar,
     // a caption) leaves the keyboard on the page's body.
@@ -135,7 +135,7 @@ export class TForm4 {
    * sideways. Again whenever the headings change their language.
    */
   SizeColumns() {
-    const headings = /** @type {HTMLElement[]} */ ([...PomiaryControl('naglowki1').children]);
+    const headings = /** @type {HTMLElement[]} */ ([...Control('naglowki1').children]);
     const widest = this.core.EventTableWidestCells();
     const context = document.createElement('canvas').getContext('2d');
     if (!context || headings.length === 0) return;
