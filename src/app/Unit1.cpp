@@ -350,11 +350,7 @@ void TForm1::Pomiary1Click() {
     if (Form4_ == nullptr) {
         Form4_ = new TForm4(this, model_);
         Form4_->setWindowIcon(windowIcon());
-        connect(Form4_, &TForm4::tempoChanged, this, &TForm1::tempo1Change);
-        connect(Form4_, &TForm4::krokRequested, this, &TForm1::Krok1Click);
-        connect(Form4_, &TForm4::stopAtCollisionToggled, this, &TForm1::zatrzymaj1Click);
-        connect(Form4_, &TForm4::centreOfMassToggled, this, &TForm1::srodek1Click);
-        connect(Form4_, &TForm4::noWallsToggled, this, &TForm1::bezScian1Click);
+        connect(Form4_, &TForm4::commanded, this, &TForm1::Do);
     }
     if (!Form4_->isVisible()) {
         Form4_->Apply();
@@ -384,27 +380,17 @@ void TForm1::Pomiary1Click() {
     Form4_->activateWindow();
 }
 
-void TForm1::tempo1Change(int index) {
-    model_.tempo1Change(index);
+void TForm1::Do(kulomir::Command command, int argument) {
+    model_.Do(command, argument);
     Apply();
 }
 
-void TForm1::Krok1Click() {
-    model_.Krok1Click();
-    Apply();
-}
+void TForm1::tempo1Change(int index) { Do(kulomir::Command::tempo1Change, index); }
 
-void TForm1::zatrzymaj1Click(bool on) {
-    model_.zatrzymaj1Click(on);
-    Apply();
-}
+void TForm1::Krok1Click() { Do(kulomir::Command::Krok1Click); }
 
-void TForm1::srodek1Click(bool on) {
-    model_.srodek1Click(on);
-    Apply();
-}
+void TForm1::zatrzymaj1Click(bool on) { Do(kulomir::Command::zatrzymaj1Click, on ? 1 : 0); }
 
-void TForm1::bezScian1Click(bool on) {
-    model_.bezScian1Click(on);
-    Apply();
-}
+void TForm1::srodek1Click(bool on) { Do(kulomir::Command::srodek1Click, on ? 1 : 0); }
+
+void TForm1::bezScian1Click(bool on) { Do(kulomir::Command::bezScian1Click, on ? 1 : 0); }

@@ -59,6 +59,9 @@ class TForm1 : public QMainWindow {
     // Open the "Pomiary" window, or bring it to the front.
     void Pomiary1Click();
     // The run controls of the "Pomiary" window.
+    // A command of the model's list with its argument, then what the model
+    // shows: how "Pomiary"'s run controls reach the model.
+    void Do(kulomir::Command command, int argument = 0);
     void tempo1Change(int index);
     void Krok1Click();
     void zatrzymaj1Click(bool on);

@@ -103,11 +103,15 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     if (auto* column = qobject_cast<QBoxLayout*>(layout()))
         column->insertWidget(column->indexOf(ui->tabela1), pelna1_);
 
-    connect(ui->tempo1, &QComboBox::currentIndexChanged, this, &TForm4::tempoChanged);
-    connect(ui->Krok1, &QPushButton::clicked, this, &TForm4::krokRequested);
-    connect(ui->zatrzymaj1, &QCheckBox::toggled, this, &TForm4::stopAtCollisionToggled);
-    connect(ui->srodek1, &QCheckBox::toggled, this, &TForm4::centreOfMassToggled);
-    connect(ui->bezScian1, &QCheckBox::toggled, this, &TForm4::noWallsToggled);
+    using kulomir::Command;
+    const auto give = [this](Command command) {
+        return [this, command](int argument) { emit commanded(command, argument); };
+    };
+    connect(ui->tempo1, &QComboBox::currentIndexChanged, this, give(Command::tempo1Change));
+    connect(ui->Krok1, &QPushButton::clicked, this, [this] { emit commanded(Command::Krok1Click, 0); });
+    connect(ui->zatrzymaj1, &QCheckBox::toggled, this, give(Command::zatrzymaj1Click));
+    connect(ui->srodek1, &QCheckBox::toggled, this, give(Command::srodek1Click));
+    connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
     // A companion window closes with Escape, as a dialog does.

@@ -57,11 +57,10 @@ class TForm4 : public QWidget {
     QString WriteEventCsv(QFileDevice& file) const;
 
   signals:
-    void tempoChanged(int index); // 0, 1, 2: 1x, 1/2x, 1/4x
-    void krokRequested();
-    void stopAtCollisionToggled(bool on);
-    void centreOfMassToggled(bool on);
-    void noWallsToggled(bool on);
+    // A command of the window's run controls (Tempo, Krok, the options),
+    // for the model, with its argument: Tempo's entry (0, 1, 2: 1x, 1/2x,
+    // 1/4x), a check box's state as 0 or 1.
+    void commanded(kulomir::Command command, int argument);
 
   public slots:
     void Kopiuj1Click();

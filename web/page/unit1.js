@@ -314,40 +314,10 @@ export class TForm1 {
   /** Opens the "Pomiary" window, or brings the keyboard to it. */
   Pomiary1Click() {
     if (!this.Form4) {
-      this.Form4 = new TForm4(this.core, {
-        tempo1Change: (entry) => this.tempo1Change(entry),
-        Krok1Click: () => this.Krok1Click(),
-        zatrzymaj1Click: (on) => this.zatrzymaj1Click(on),
-        srodek1Click: (on) => this.srodek1Click(on),
-        bezScian1Click: (on) => this.bezScian1Click(on),
-      });
+      this.Form4 = new TForm4(this.core, (handler, argument) => this.Do(handler, argument));
     }
     const opening = !this.Form4.Visible;
     this.Form4.Show(this.Form1);
     if (opening) this.Form4.Apply(this.model, this.share);
-  }
-
-  /** @param {number} entry of the Tempo box */
-  tempo1Change(entry) {
-    this.Do('tempo1Change', entry);
-  }
-
-  Krok1Click() {
-    this.Do('Krok1Click');
-  }
-
-  /** @param {boolean} on */
-  zatrzymaj1Click(on) {
-    this.Do('zatrzymaj1Click', on ? 1 : 0);
-  }
-
-  /** @param {boolean} on */
-  srodek1Click(on) {
-    this.Do('srodek1Click', on ? 1 : 0);
-  }
-
-  /** @param {boolean} on */
-  bezScian1Click(on) {
-    this.Do('bezScian1Click', on ? 1 : 0);
   }
 }

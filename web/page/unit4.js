@@ -8,13 +8,8 @@
 import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
 
 /**
- * @typedef {{
- *   tempo1Change(entry: number): void,
- *   Krok1Click(): void,
- *   zatrzymaj1Click(on: boolean): void,
- *   srodek1Click(on: boolean): void,
- *   bezScian1Click(on: boolean): void,
- * }} Form4Handlers
+ * @typedef {(handler: string, argument?: number) => void} Form4Command
+ *   a command of the core's list by its handler's name, with its argument
  * A bar's elements, the key of what they show ('' writes the bar again at
  * the next Apply) and the share's serial of the bar they show.
  * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, key: string,
@@ -41,9 +36,9 @@ const kEventShare = 0.6;
 export class TForm4 {
   /**
    * @param {import('./core.js').CoreModule} core
-   * @param {Form4Handlers} handlers the main window's
+   * @param {Form4Command} Do the main window's way to the model
    */
-  constructor(core, handlers) {
+  constructor(core, Do) {
     this.core = core;
     this.textIds = core.TextIds();
     /** @type {HTMLElement} */ this.Form4 = Control('Form4');
@@ -95,11 +90,11 @@ export class TForm4 {
     this.przewijanie1.setAttribute('aria-label', core.TextOf(this.textIds.EventsName));
     this.SizeColumns();
 
-    this.tempo1.addEventListener('change', () => handlers.tempo1Change(this.tempo1.selectedIndex));
-    this.Krok1.addEventListener('click', () => handlers.Krok1Click());
-    this.zatrzymaj1.addEventListener('change', () => handlers.zatrzymaj1Click(this.zatrzymaj1.checked));
-    this.srodek1.addEventListener('change', () => handlers.srodek1Click(this.srodek1.checked));
-    this.bezScian1.addEventListener('change', () => handlers.bezScian1Click(this.bezScian1.checked));
+    this.tempo1.addEventListener('change', () => Do('tempo1Change', this.tempo1.selectedIndex));
+    this.Krok1.addEventListener('click', () => Do('Krok1Click'));
+    this.zatrzymaj1.addEventListener('change', () => Do('zatrzymaj1Click', Number(this.zatrzymaj1.checked)));
+    this.srodek1.addEventListener('change', () => Do('srodek1Click', Number(this.srodek1.checked)));
+    this.bezScian1.addEventListener('change', () => Do('bezScian1Click', Number(this.bezScian1.checked)));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
     Control('Form4Close').addEventListener('click', () => this.Close());
