@@ -178,27 +178,4 @@ class RunRecord {
     BarScales scales_;
 };
 
-// Where a companion window goes: beside the main window on the right where
-// the screen has room, else on the left, else below, else above; where none
-// has room, as far right and down as fits. Rectangles of whole pixels,
-// frames included.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelRect& screen);
-
-// Where "Pomiary" opens and where the main window then is. Beside the main
-// window where the screen has room (as PlaceBeside); else, where the two fit
-// side by side on the screen, the pair side by side, the main window moved
-// once; else the main window against the screen's left edge and "Pomiary"
-// in the room right of the picture, no narrower than `minWidth`, as high as
-// the screen allows: it covers as little of the picture as the screen allows.
-// `picture` is the picture's rectangle on the screen, inside `main`.
-struct PairPlacement {
-    PixelRect main;
-    PixelRect companion;
-};
-PairPlacement PlacePair(const PixelRect& main, const PixelRect& picture, int width, int height, int minWidth,
-                        const PixelRect& screen);
-
 } // namespace kulomir
