@@ -46,20 +46,6 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     // Before the box is connected: its first entry would count as a change.
     for (const kulomir::TextId entry : kulomir::kTempoEntries)
         ui->tempo1->addItem(kulomir::Tr(entry));
-    const QColor red = kulomir::ToQColor(kulomir::clRed);
-    const QColor blue = kulomir::ToQColor(kulomir::clBlue);
-    const QColor black = kulomir::ToQColor(kulomir::clBlack);
-    const struct {
-        kulomir::TMeasureBar* bar;
-        QColor color;
-        bool isSigned;
-    } bars[] = {{ui->pasek1, red, true},  {ui->pasek2, blue, true},  {ui->pasek3, black, true},
-                {ui->pasek4, red, false}, {ui->pasek5, blue, false}, {ui->pasek6, black, false}};
-    for (const auto& b : bars) {
-        b.bar->setColor(b.color);
-        b.bar->setSigned(b.isSigned);
-    }
-
     // Only the rows in view are ever asked for; every row is one line high,
     // so the view need not measure the others.
     // The table in the designed windows' face of 11 px (MS Sans Serif's
@@ -223,8 +209,11 @@ void TForm4::Apply() {
     if (shown_ && view == *shown_ && boxesAsShown)
         return;
     kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
-    for (std::size_t i = 0; i < view.bars.size(); ++i)
+    for (std::size_t i = 0; i < view.bars.size(); ++i) {
+        bars[i]->setSigned(view.bars[i].look.isSigned);
+        bars[i]->setColor(kulomir::ToQColor(view.bars[i].look.color));
         bars[i]->setValue(view.bars[i].value, view.bars[i].scale, FromStd(view.bars[i].text));
+    }
     ui->Krok1->setEnabled(view.krokEnabled);
     {
         // The options as the model holds them, without handing them back.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/catalogue.h"
+#include "core/colors.h"
 #include "core/frame_calls.h"
 #include "core/measurements.h"
 #include "core/sim_state.h"
@@ -52,12 +53,26 @@ struct MainWindowView {
     bool operator==(const MainWindowView&) const = default;
 };
 
-// One bar of "Pomiary": its value, the full length of its scale and the
-// value as written on it.
+// How a bar of "Pomiary" is drawn: a momentum signed, from a zero line in
+// the middle of its track, up when positive and down when negative; an
+// energy from the bottom of its track. Ball 1's bars red, ball 2's blue, the
+// system's black, as the balls in the picture.
+struct BarLook {
+    bool isSigned = false;
+    TColor color = clBlack;
+    bool operator==(const BarLook&) const = default;
+};
+// The six bars in order: p1, p2, p, E1, E2, E.
+inline constexpr std::array<BarLook, 6> kBarLooks = {
+    {{true, clRed}, {true, clBlue}, {true, clBlack}, {false, clRed}, {false, clBlue}, {false, clBlack}}};
+
+// One bar of "Pomiary": its value, the full length of its scale, the value
+// as written on it, and how it is drawn.
 struct BarView {
     double value = 0.0;
     double scale = 1.0;
     std::string text;
+    BarLook look;
     bool operator==(const BarView&) const = default;
 };
 

@@ -1,8 +1,27 @@
 // What the core decides of how "Pomiary" is laid out, as the page sees it
-// (embind): where the window opens beside the main window.
+// (embind): where the window opens beside the main window, and how its bars
+// are drawn.
 #include "core/placement.h"
+#include "core/window_model.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace {
+
+// The six bars' looks (kBarLooks): [{ signed, color }], p1 .. E.
+emscripten::val BarLooks() {
+    emscripten::val looks = emscripten::val::array();
+    for (const kulomir::BarLook& look : kulomir::kBarLooks) {
+        emscripten::val one = emscripten::val::object();
+        one.set("signed", look.isSigned);
+        one.set("color", look.color);
+        looks.call<void>("push", one);
+    }
+    return looks;
+}
+
+} // namespace
 
 EMSCRIPTEN_BINDINGS(kulomir_placement) {
     using namespace emscripten;
@@ -40,4 +59,5 @@ EMSCRIPTEN_BINDINGS(kulomir_placement) {
         .field("companion", &CompanionPlace::companion)
         .field("spot", &CompanionPlace::spot);
     function("PlaceCompanion", &PlaceCompanion);
+    function("BarLooks", &BarLooks);
 }

@@ -6,6 +6,7 @@
 // (numbers, texts, rows, options); its own are the placement, the focus, the
 // clipboard and the download.
 import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
+import { CssColor } from './replay.js';
 
 /**
  * @typedef {{
@@ -31,7 +32,7 @@ function PomiaryControl(id) {
   return element;
 }
 
-/** Bars 1 to 3 are momenta (signed, zero line in the middle), 4 to 6 energies (from zero). */
+/** The bars p1, p2, p, E1, E2, E. */
 const kBarCount = 6;
 /** The events table's column of the event's name, which takes the width the numbers leave. */
 const kEventColumn = 2;
@@ -60,13 +61,20 @@ export class TForm4 {
     /** @type {HTMLElement} */ this.komunikat1 = PomiaryControl('komunikat1');
     /** @type {Bar[]} */
     this.bars = [];
+    // How each bar is drawn is the core's: signed (from a zero line in the
+    // middle) or from zero, and its colour.
+    const looks = /** @type {{ BarLooks(): { signed: boolean, color: number }[] }} */ (/** @type {unknown} */ (core)).BarLooks();
     for (let i = 1; i <= kBarCount; ++i) {
       const meter = PomiaryControl(`pasek${i}`);
+      const look = looks[i - 1];
+      const fill = /** @type {HTMLElement} */ (meter.querySelector('.fill'));
+      meter.classList.toggle('signed', look.signed);
+      fill.style.background = CssColor(look.color);
       this.bars.push({
         meter,
-        fill: /** @type {HTMLElement} */ (meter.querySelector('.fill')),
+        fill,
         text: /** @type {HTMLElement} */ (meter.querySelector('.value')),
-        signed: i <= 3,
+        signed: look.signed,
         key: '',
         serial: NaN,
       });
