@@ -33,7 +33,6 @@ namespace {
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr int kEventColumn = 2; // the event's name: the column that takes the rest of the width
 constexpr int kTableFontPixels = 11;
 
 } // namespace
@@ -133,16 +132,18 @@ void TForm4::SizeColumns() {
     for (int c = 0; c < rows_->columnCount(); ++c) {
         const QStringList words =
             QString::fromStdString(names[static_cast<std::size_t>(c)]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (c == kEventColumn) {
+        if (static_cast<std::size_t>(c) == kulomir::kEventNameColumn) {
             const QString heading = words.join(QLatin1Char(' '));
             wrapped << heading;
             columnsWidth_ += std::max(cellText(widest[static_cast<std::size_t>(c)]) + cellMargin,
                                       headings.horizontalAdvance(heading) + headingMargin);
             continue;
         }
-        int width = cellText(widest[static_cast<std::size_t>(c)]) + cellMargin;
+        std::vector<double> wordWidths;
         for (const QString& word : words)
-            width = std::max(width, headings.horizontalAdvance(word) + headingMargin);
+            wordWidths.push_back(headings.horizontalAdvance(word) + headingMargin);
+        const int width =
+            kulomir::EventColumnWidth(cellText(widest[static_cast<std::size_t>(c)]) + cellMargin, wordWidths);
         // Words joined on a line while they fit the column.
         QString text;
         QString line;
@@ -160,7 +161,7 @@ void TForm4::SizeColumns() {
         header->resizeSection(c, width);
         columnsWidth_ += width;
     }
-    header->setSectionResizeMode(kEventColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(static_cast<int>(kulomir::kEventNameColumn), QHeaderView::Stretch);
     header->setMinimumSectionSize(std::min(header->minimumSectionSize(), 2 * cellMargin));
     rows_->SetHeadings(wrapped);
 }
@@ -258,7 +259,7 @@ QString FailureReason(const QFileDevice& file, int error) {
 
 QString TForm4::WriteEventCsv(QFileDevice& file) const {
     // In parts, so that no text of the whole table is ever made.
-    constexpr std::size_t kRowsAPart = 20000;
+    constexpr std::size_t kRowsAPart = kulomir::kEventTextPartRows;
     const std::size_t rows = model_.EventCount();
     for (std::size_t first = 0; first == 0 || first < rows; first += kRowsAPart) {
         const std::string part = model_.EventTextPart(kulomir::EventTextForm::Csv, first, kRowsAPart);

@@ -142,6 +142,13 @@ std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator
             small};
 }
 
+int EventColumnWidth(double widestCell, std::span<const double> headingWords) {
+    double width = widestCell;
+    for (const double word : headingWords)
+        width = std::max(width, word);
+    return static_cast<int>(std::ceil(width));
+}
+
 std::string EventTextHead(EventTextForm form, std::string_view decimalSeparator, const Catalogue& catalogue) {
     std::string out;
     switch (form) {

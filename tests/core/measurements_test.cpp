@@ -127,6 +127,27 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     EXPECT_FALSE(row.hasWallDeltaP);
 }
 
+// The column both windows stretch and set to the left is the event's name,
+// under its heading; a number's column takes its widest text, rounded up to
+// a whole pixel.
+TEST(MeasurementsTest, TheEventsNameColumnAndTheNumbersColumnsWidths) {
+    EXPECT_EQ(EventTableHeadings()[kEventNameColumn], "Zdarzenie");
+    EXPECT_EQ(EventTableWidestCells(",")[kEventNameColumn], "zderzenie");
+    const struct {
+        double cell;
+        std::vector<double> words;
+        int expected;
+    } cases[] = {
+        {52, {31, 40}, 52},      // the widest cell
+        {38, {31, 44, 12}, 44},  // a heading's longer word
+        {40.01, {39.5}, 41},     // a fraction of a pixel more is a pixel
+        {40, {}, 40},            // a heading of no words
+        {40.0, {40.0, 40.0}, 40} // as wide as all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EventColumnWidth(c.cell, c.words), c.expected) << c.cell;
+}
+
 TEST(MeasurementsTest, AWallBounceStopsNothingAndHasNoMeasuredE) {
     Runner r(kRuns[3]); // v -6, 6: both balls go to their walls first
     while (r.record.Rows().empty()) {

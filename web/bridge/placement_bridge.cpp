@@ -1,11 +1,14 @@
 // What the core decides of how "Pomiary" is laid out, as the page sees it
-// (embind): where the window opens beside the main window, and how its bars
-// are drawn.
+// (embind): where the window opens beside the main window, how its bars are
+// drawn, and the events table's columns and parts.
+#include "core/measurements.h"
 #include "core/placement.h"
 #include "core/window_model.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,13 @@ emscripten::val BarLooks() {
         looks.call<void>("push", one);
     }
     return looks;
+}
+
+// A number's column's width (EventColumnWidth) from the widths the page
+// measured.
+int EventColumnWidthOf(double widestCell, const emscripten::val& headingWords) {
+    const std::vector<double> words = emscripten::vecFromJSArray<double>(headingWords);
+    return kulomir::EventColumnWidth(widestCell, words);
 }
 
 } // namespace
@@ -60,4 +70,7 @@ EMSCRIPTEN_BINDINGS(kulomir_placement) {
         .field("spot", &CompanionPlace::spot);
     function("PlaceCompanion", &PlaceCompanion);
     function("BarLooks", &BarLooks);
+    function("EventColumnWidth", &EventColumnWidthOf);
+    constant("kEventNameColumn", static_cast<int>(kEventNameColumn));
+    constant("kEventTextPartRows", static_cast<int>(kEventTextPartRows));
 }

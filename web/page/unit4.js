@@ -34,8 +34,6 @@ function PomiaryControl(id) {
 
 /** The bars p1, p2, p, E1, E2, E. */
 const kBarCount = 6;
-/** The events table's column of the event's name, which takes the width the numbers leave. */
-const kEventColumn = 2;
 /** The least part of the shortest event name its column shows, where the box is narrow. */
 const kEventShare = 0.6;
 
@@ -81,7 +79,9 @@ export class TForm4 {
     }
     /** @type {import('./core.js').MainWindowModel | null} */
     this.model = null;
-    this.table = new TEventTable(this.przewijanie1, PomiaryControl('tabela1'), this.wiersze1);
+    /** The table's columns and parts as the core declares them. */
+    this.columns = /** @type {import('./event_table.js').EventColumnsCore} */ (/** @type {unknown} */ (core));
+    this.table = new TEventTable(this.przewijanie1, PomiaryControl('tabela1'), this.wiersze1, this.columns.kEventNameColumn);
     /** @type {HTMLElement} the line of a full record */
     this.pelna1 = PomiaryControl('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
@@ -145,6 +145,9 @@ export class TForm4 {
   SizeColumns() {
     const headings = /** @type {HTMLElement[]} */ ([...PomiaryControl('naglowki1').children]);
     const widest = this.core.EventTableWidestCells();
+    // The columns' rule is the core's (kEventNameColumn, EventColumnWidth).
+    const columns = this.columns;
+    const eventColumn = columns.kEventNameColumn;
     const context = document.createElement('canvas').getContext('2d');
     if (!context || headings.length === 0) return;
     const style = getComputedStyle(headings[0]);
@@ -154,13 +157,18 @@ export class TForm4 {
     const room = Number.parseFloat(style.paddingLeft) + Number.parseFloat(style.paddingRight) + Number.parseFloat(style.borderRightWidth);
     let total = 0;
     for (const [c, heading] of headings.entries()) {
-      const words = (heading.textContent ?? '').split(' ').map(Width);
-      const width = Math.ceil(Math.max(Width(widest[c] ?? ''), ...words) + room);
       // The event's column whatever the others leave, and when the box has
       // room for no more (its scroll bar takes some), at least a part of
       // its shortest name.
-      heading.style.width = c === kEventColumn ? '' : `${width}px`;
-      total += c === kEventColumn ? Math.ceil(Width(widest[c] ?? '') * kEventShare + room) : width;
+      if (c === eventColumn) {
+        heading.style.width = '';
+        total += Math.ceil(Width(widest[c] ?? '') * kEventShare + room);
+        continue;
+      }
+      const words = (heading.textContent ?? '').split(' ').map((word) => Width(word) + room);
+      const width = columns.EventColumnWidth(Width(widest[c] ?? '') + room, words);
+      heading.style.width = `${width}px`;
+      total += width;
     }
     /** @type {HTMLElement} */ (this.wiersze1.parentElement).style.minWidth = `${total}px`;
   }
@@ -308,7 +316,7 @@ export class TForm4 {
     const ids = this.textIds;
     const model = this.model;
     const making = this.Making(ids.CopyProgress, async (progress) =>
-      model ? EventTextParts(model, 0, progress) : [''],
+      model ? EventTextParts(model, 0, this.columns.kEventTextPartRows, progress) : [''],
     );
     const text = making.then((parts) => (parts === null ? null : parts.join('')));
     try {
@@ -360,7 +368,7 @@ export class TForm4 {
     if (this.making) return;
     const model = this.model;
     const parts = await this.Making(this.textIds.SaveProgress, async (progress) =>
-      model ? EventFileParts(model, 1, progress) : [],
+      model ? EventFileParts(model, 1, this.columns.kEventTextPartRows, progress) : [],
     );
     this.SetMessage('');
     if (parts === null) return;
