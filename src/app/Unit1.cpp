@@ -13,6 +13,7 @@
 #include "app/presentation.h"
 #include "app/window_placement.h"
 #include "app/window_texts.h"
+#include "core/placement.h"
 #include "paint/canvas.h"
 #include "paint/frame.h"
 

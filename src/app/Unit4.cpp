@@ -33,7 +33,6 @@ namespace {
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr int kEventColumn = 2; // the event's name: the column that takes the rest of the width
 constexpr int kTableFontPixels = 11;
 
 } // namespace
@@ -46,20 +45,6 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     // Before the box is connected: its first entry would count as a change.
     for (const kulomir::TextId entry : kulomir::kTempoEntries)
         ui->tempo1->addItem(kulomir::Tr(entry));
-    const QColor red = kulomir::ToQColor(kulomir::clRed);
-    const QColor blue = kulomir::ToQColor(kulomir::clBlue);
-    const QColor black = kulomir::ToQColor(kulomir::clBlack);
-    const struct {
-        kulomir::TMeasureBar* bar;
-        QColor color;
-        bool isSigned;
-    } bars[] = {{ui->pasek1, red, true},  {ui->pasek2, blue, true},  {ui->pasek3, black, true},
-                {ui->pasek4, red, false}, {ui->pasek5, blue, false}, {ui->pasek6, black, false}};
-    for (const auto& b : bars) {
-        b.bar->setColor(b.color);
-        b.bar->setSigned(b.isSigned);
-    }
-
     // Only the rows in view are ever asked for; every row is one line high,
     // so the view need not measure the others.
     // The table in the designed windows' face of 11 px (MS Sans Serif's
@@ -151,16 +136,18 @@ void TForm4::SizeColumns() {
     for (int c = 0; c < rows_->columnCount(); ++c) {
         const QStringList words =
             QString::fromStdString(names[static_cast<std::size_t>(c)]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (c == kEventColumn) {
+        if (static_cast<std::size_t>(c) == kulomir::kEventNameColumn) {
             const QString heading = words.join(QLatin1Char(' '));
             wrapped << heading;
             columnsWidth_ += std::max(cellText(widest[static_cast<std::size_t>(c)]) + cellMargin,
                                       headings.horizontalAdvance(heading) + headingMargin);
             continue;
         }
-        int width = cellText(widest[static_cast<std::size_t>(c)]) + cellMargin;
+        std::vector<double> wordWidths;
         for (const QString& word : words)
-            width = std::max(width, headings.horizontalAdvance(word) + headingMargin);
+            wordWidths.push_back(headings.horizontalAdvance(word) + headingMargin);
+        const int width =
+            kulomir::EventColumnWidth(cellText(widest[static_cast<std::size_t>(c)]) + cellMargin, wordWidths);
         // Words joined on a line while they fit the column.
         QString text;
         QString line;
@@ -178,7 +165,7 @@ void TForm4::SizeColumns() {
         header->resizeSection(c, width);
         columnsWidth_ += width;
     }
-    header->setSectionResizeMode(kEventColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(static_cast<int>(kulomir::kEventNameColumn), QHeaderView::Stretch);
     header->setMinimumSectionSize(std::min(header->minimumSectionSize(), 2 * cellMargin));
     rows_->SetHeadings(wrapped);
 }
@@ -227,8 +214,11 @@ void TForm4::Apply() {
     if (shown_ && view == *shown_ && boxesAsShown)
         return;
     kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
-    for (std::size_t i = 0; i < view.bars.size(); ++i)
+    for (std::size_t i = 0; i < view.bars.size(); ++i) {
+        bars[i]->setSigned(view.bars[i].look.isSigned);
+        bars[i]->setColor(kulomir::ToQColor(view.bars[i].look.color));
         bars[i]->setValue(view.bars[i].value, view.bars[i].scale, FromStd(view.bars[i].text));
+    }
     ui->Krok1->setEnabled(view.krokEnabled);
     {
         // The options as the model holds them, without handing them back.
@@ -273,7 +263,7 @@ QString FailureReason(const QFileDevice& file, int error) {
 
 QString TForm4::WriteEventCsv(QFileDevice& file) const {
     // In parts, so that no text of the whole table is ever made.
-    constexpr std::size_t kRowsAPart = 20000;
+    constexpr std::size_t kRowsAPart = kulomir::kEventTextPartRows;
     const std::size_t rows = model_.EventCount();
     for (std::size_t first = 0; first == 0 || first < rows; first += kRowsAPart) {
         const std::string part = model_.EventTextPart(kulomir::EventTextForm::Csv, first, kRowsAPart);

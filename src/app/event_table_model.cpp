@@ -9,8 +9,6 @@ namespace kulomir {
 
 namespace {
 
-constexpr int kEventColumn = 2; // the event's name, to the left; numbers to the right
-
 // A heading in two lines, broken at the space nearest its middle, so that a
 // column is as wide as its numbers and not as its words.
 QString TwoLines(QString heading) {
@@ -62,8 +60,10 @@ QVariant TEventTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_)
         return {};
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(index.column() == kEventColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                  : Qt::AlignRight | Qt::AlignVCenter);
+        // The event's name to the left, numbers to the right.
+        return QVariant::fromValue(static_cast<std::size_t>(index.column()) == kEventNameColumn
+                                       ? Qt::AlignLeft | Qt::AlignVCenter
+                                       : Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     const auto row = static_cast<std::size_t>(index.row());

@@ -59,11 +59,15 @@ TMeasureBar::TMeasureBar(QWidget* parent) : QWidget(parent) {
 }
 
 void TMeasureBar::setSigned(bool isSigned) {
+    if (signed_ == isSigned)
+        return;
     signed_ = isSigned;
     update();
 }
 
 void TMeasureBar::setColor(const QColor& color) {
+    if (color_ == color)
+        return;
     color_ = color;
     update();
 }

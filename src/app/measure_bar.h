@@ -15,7 +15,8 @@ class TMeasureBar : public QWidget {
     explicit TMeasureBar(QWidget* parent = nullptr);
 
     // Signed bars have their zero line in the middle and reach up for
-    // positive values, down for negative ones.
+    // positive values, down for negative ones. As the core's view says
+    // (BarLook); repaints only when it changes.
     void setSigned(bool isSigned);
     void setColor(const QColor& color);
     // The value, the bar's full length (the same for the bars of one

@@ -129,6 +129,13 @@ std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator
             small};
 }
 
+int EventColumnWidth(double widestCell, std::span<const double> headingWords) {
+    double width = widestCell;
+    for (const double word : headingWords)
+        width = std::max(width, word);
+    return static_cast<int>(std::ceil(width));
+}
+
 std::string EventTextHead(EventTextForm form, std::string_view decimalSeparator, const Catalogue& catalogue) {
     std::string out;
     switch (form) {
@@ -269,49 +276,6 @@ std::optional<EventRow> RunRecord::LastWallBounce() const {
     if (lastWall_ == 0)
         return std::nullopt;
     return Row(lastWall_ - 1);
-}
-
-PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelRect& screen) {
-    const int right = screen.x + screen.width;
-    const int bottom = screen.y + screen.height;
-    // Aligned with the main window's top, or its left, moved into the screen.
-    const int y = std::max(screen.y, std::min(main.y, bottom - height));
-    const int x = std::max(screen.x, std::min(main.x, right - width));
-    const bool fitsHigh = height <= screen.height;
-    const bool fitsWide = width <= screen.width;
-    if (fitsHigh && main.x + main.width + width <= right)
-        return {main.x + main.width, y, width, height};
-    if (fitsHigh && main.x - width >= screen.x)
-        return {main.x - width, y, width, height};
-    if (fitsWide && main.y + main.height + height <= bottom)
-        return {x, main.y + main.height, width, height};
-    return {std::max(screen.x, right - width), std::max(screen.y, bottom - height), width, height};
-}
-
-PairPlacement PlacePair(const PixelRect& main, const PixelRect& picture, int width, int height, int minWidth,
-                        const PixelRect& screen) {
-    const int right = screen.x + screen.width;
-    const int bottom = screen.y + screen.height;
-    const bool fitsHigh = height <= screen.height;
-    if ((fitsHigh && (main.x + main.width + width <= right || main.x - width >= screen.x)) ||
-        (width <= screen.width && main.y + main.height + height <= bottom))
-        return {main, PlaceBeside(main, width, height, screen)};
-    // Side by side, the pair in the middle of the screen's width, as high as
-    // the main window was where that fits.
-    if (fitsHigh && main.height <= screen.height && main.width + width <= screen.width) {
-        const int x = screen.x + (screen.width - main.width - width) / 2;
-        const int y = std::max(screen.y, std::min(main.y, bottom - std::max(main.height, height)));
-        return {{x, y, main.width, main.height}, {x + main.width, y, width, height}};
-    }
-    // Smaller, in the room right of the picture with the main window at the
-    // screen's left edge.
-    const int mainX = screen.x;
-    const int mainY = std::max(screen.y, std::min(main.y, bottom - main.height));
-    const int pictureRight = mainX + (picture.x - main.x) + picture.width;
-    const int w = std::min(width, std::max(std::min(minWidth, screen.width), right - pictureRight));
-    const int h = std::min(height, screen.height);
-    const int y = std::max(screen.y, std::min(mainY, bottom - h));
-    return {{mainX, mainY, main.width, main.height}, {right - w, y, w, h}};
 }
 
 } // namespace kulomir

@@ -9,9 +9,11 @@
 #include "core/event_log.h"
 #include "core/sim_state.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,17 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
 // longer name cut).
 std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator,
                                                const Catalogue& catalogue = PolishCatalogue());
+// The table's columns as both windows lay them out: the event's name
+// (kEventNameColumn) to the left, taking the width the other columns leave,
+// a longer name cut and whole in its cell's tooltip; every other column a
+// number's, to the right, as wide as its widest cell and the longest word
+// of its heading, which wraps between words (EventColumnWidth). A window
+// narrower than the columns scrolls sideways.
+inline constexpr std::size_t kEventNameColumn = 2;
+// The width of a number's column in whole pixels, from the widths the face
+// measures, each with what it needs beside its text (margins, the grid's
+// line): the column's widest cell's and each word's of its heading.
+int EventColumnWidth(double widestCell, std::span<const double> headingWords);
 // Headings and rows as tab-separated lines, for the clipboard.
 std::string EventTableText(const std::vector<EventRow>& rows, std::string_view decimalSeparator,
                            const Catalogue& catalogue = PolishCatalogue());
@@ -99,6 +112,10 @@ std::string EventLogText(const std::vector<EventRow>& rows);
 // row: the clipboard's (EventTableText), the spreadsheet's (EventCsvText)
 // and the renderer's (EventLogText). A front end can write a long table in
 // parts: the head, then the lines of the rows in order.
+// A part holds kEventTextPartRows rows: a few milliseconds of work, so
+// that neither a part nor the time it takes grows with the table, and the
+// page can make a slice of parts between two ticks.
+inline constexpr std::size_t kEventTextPartRows = 2000;
 enum class EventTextForm { Table, Csv, Log };
 std::string EventTextHead(EventTextForm form, std::string_view decimalSeparator,
                           const Catalogue& catalogue = PolishCatalogue());
@@ -177,28 +194,5 @@ class RunRecord {
     bool full_ = false;
     BarScales scales_;
 };
-
-// Where a companion window goes: beside the main window on the right where
-// the screen has room, else on the left, else below, else above; where none
-// has room, as far right and down as fits. Rectangles of whole pixels,
-// frames included.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelRect& screen);
-
-// Where "Pomiary" opens and where the main window then is. Beside the main
-// window where the screen has room (as PlaceBeside); else, where the two fit
-// side by side on the screen, the pair side by side, the main window moved
-// once; else the main window against the screen's left edge and "Pomiary"
-// in the room right of the picture, no narrower than `minWidth`, as high as
-// the screen allows: it covers as little of the picture as the screen allows.
-// `picture` is the picture's rectangle on the screen, inside `main`.
-struct PairPlacement {
-    PixelRect main;
-    PixelRect companion;
-};
-PairPlacement PlacePair(const PixelRect& main, const PixelRect& picture, int width, int height, int minWidth,
-                        const PixelRect& screen);
 
 } // namespace kulomir

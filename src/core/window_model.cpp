@@ -258,6 +258,7 @@ PomiaryView MainWindowModel::Pomiary() const {
         out.bars[i].value = values[i];
         out.bars[i].scale = i < 3 ? scales.momentum : scales.energy;
         out.bars[i].text = MeasurementText(values[i], decimalSeparator_);
+        out.bars[i].look = kBarLooks[i];
     }
     if (const std::optional<EventRow> wall = record_.LastWallBounce()) {
         out.wallPush.shown = true;

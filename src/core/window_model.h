@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/catalogue.h"
+#include "core/colors.h"
 #include "core/frame_calls.h"
 #include "core/measurements.h"
 #include "core/sim_state.h"
@@ -66,12 +67,29 @@ struct MainWindowView {
     bool operator==(const MainWindowView&) const = default;
 };
 
-// One bar of "Pomiary": its value, the full length of its scale and the
-// value as written on it.
+// How a bar of "Pomiary" is drawn: a momentum signed, from a zero line in
+// the middle of its track, up when positive and down when negative; an
+// energy from the bottom of its track. Ball 1's bars red, ball 2's blue, the
+// system's black, as the balls in the picture.
+#define KULOMIR_BAR_LOOK(X)                                                                                            \
+    X(Word, bool, isSigned, false)                                                                                     \
+    X(Word, TColor, color, clBlack)
+
+struct BarLook {
+    KULOMIR_VIEW_FIELDS(BarLook, KULOMIR_BAR_LOOK)
+    bool operator==(const BarLook&) const = default;
+};
+// The six bars in order: p1, p2, p, E1, E2, E.
+inline constexpr std::array<BarLook, 6> kBarLooks = {
+    {{true, clRed}, {true, clBlue}, {true, clBlack}, {false, clRed}, {false, clBlue}, {false, clBlack}}};
+
+// One bar of "Pomiary": its value, the full length of its scale, the value
+// as written on it, and how it is drawn.
 #define KULOMIR_BAR_VIEW(X)                                                                                            \
     X(Double, double, value, 0.0)                                                                                      \
     X(Double, double, scale, 1.0)                                                                                      \
-    X(Text, std::string, text, {})
+    X(Text, std::string, text, {})                                                                                     \
+    X(Part, BarLook, look, {})
 
 struct BarView {
     KULOMIR_VIEW_FIELDS(BarView, KULOMIR_BAR_VIEW)
@@ -122,8 +140,8 @@ struct PomiaryView {
     bool operator==(const PomiaryView&) const = default;
 };
 
-static_assert(AllFieldsListed<ControlPositions>() && AllFieldsListed<MainWindowView>() && AllFieldsListed<BarView>() &&
-              AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
+static_assert(AllFieldsListed<ControlPositions>() && AllFieldsListed<MainWindowView>() && AllFieldsListed<BarLook>() &&
+              AllFieldsListed<BarView>() && AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
 
 class MainWindowModel {
   public:

@@ -127,6 +127,27 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     EXPECT_FALSE(row.hasWallDeltaP);
 }
 
+// The column both windows stretch and set to the left is the event's name,
+// under its heading; a number's column takes its widest text, rounded up to
+// a whole pixel.
+TEST(MeasurementsTest, TheEventsNameColumnAndTheNumbersColumnsWidths) {
+    EXPECT_EQ(EventTableHeadings()[kEventNameColumn], "Zdarzenie");
+    EXPECT_EQ(EventTableWidestCells(",")[kEventNameColumn], "zderzenie");
+    const struct {
+        double cell;
+        std::vector<double> words;
+        int expected;
+    } cases[] = {
+        {52, {31, 40}, 52},      // the widest cell
+        {38, {31, 44, 12}, 44},  // a heading's longer word
+        {40.01, {39.5}, 41},     // a fraction of a pixel more is a pixel
+        {40, {}, 40},            // a heading of no words
+        {40.0, {40.0, 40.0}, 40} // as wide as all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EventColumnWidth(c.cell, c.words), c.expected) << c.cell;
+}
+
 TEST(MeasurementsTest, AWallBounceStopsNothingAndHasNoMeasuredE) {
     Runner r(kRuns[3]); // v -6, 6: both balls go to their walls first
     while (r.record.Rows().empty()) {
@@ -265,96 +286,6 @@ TEST(RunControlTest, TempoIntervalsAndWhatKrokDoes) {
     EXPECT_EQ(KrokFor(false, started), KrokAction::Tick); // paused
     EXPECT_EQ(KrokFor(true, started), KrokAction::None);  // running
     EXPECT_EQ(KrokFor(true, setUp), KrokAction::None);    // Clear while the timer runs
-}
-
-TEST(PlaceBesideTest, RightThenLeftThenBelowThenWhereItFits) {
-    const PixelRect screen{0, 0, 1920, 1080};
-    const struct {
-        PixelRect main;
-        int width, height;
-        PixelRect expected;
-    } cases[] = {
-        {{100, 100, 600, 460}, 640, 560, {700, 100, 640, 560}},  // room on the right
-        {{1200, 100, 600, 460}, 640, 560, {560, 100, 640, 560}}, // only on the left
-        {{500, 50, 900, 460}, 640, 560, {500, 510, 640, 560}},   // only below
-        {{500, 700, 900, 300}, 640, 560, {1280, 520, 640, 560}}, // nowhere: into the corner
-        {{100, 800, 600, 260}, 640, 560, {700, 520, 640, 560}},  // right, moved up into the screen
-    };
-    for (const auto& c : cases) {
-        const PixelRect p = PlaceBeside(c.main, c.width, c.height, screen);
-        EXPECT_EQ(p.x, c.expected.x) << c.main.x << "," << c.main.y;
-        EXPECT_EQ(p.y, c.expected.y) << c.main.x << "," << c.main.y;
-    }
-}
-
-TEST(PlacePairTest, BesideElseThePairSideBySideElseSmallerRightOfThePicture) {
-    // The designed window with its frame, the picture inside it, and
-    // "Pomiary" at its default size, on the screens of a class.
-    const struct {
-        const char* what;
-        PixelRect screen, main;
-        int width, height;
-        PairPlacement expected;
-    } cases[] = {
-        {"1920 x 1080: room on the right, nothing moves",
-         {0, 0, 1920, 1040},
-         {671, 283, 580, 475},
-         642,
-         562,
-         {{671, 283, 580, 475}, {1251, 283, 642, 562}}},
-        {"1366 x 768: the pair side by side, the main window moved once",
-         {0, 0, 1366, 728},
-         {393, 126, 580, 475},
-         642,
-         562,
-         {{72, 126, 580, 475}, {652, 126, 642, 562}}},
-        {"1280 x 1024: the pair side by side",
-         {0, 0, 1280, 984},
-         {350, 254, 580, 475},
-         642,
-         562,
-         {{29, 254, 580, 475}, {609, 254, 642, 562}}},
-        {"the pair moved up to fit Pomiary's height",
-         {0, 0, 1366, 728},
-         {393, 200, 580, 475},
-         642,
-         562,
-         {{72, 166, 580, 475}, {652, 166, 642, 562}}},
-        {"960 x 540 (scale factor 2): smaller, right of the picture",
-         {0, 0, 960, 516},
-         {190, 20, 580, 475},
-         642,
-         562,
-         {{0, 20, 580, 475}, {575, 0, 385, 516}}},
-        {"too narrow even for the least width: covers the least it can",
-         {0, 0, 800, 600},
-         {110, 60, 580, 475},
-         642,
-         562,
-         {{0, 60, 580, 475}, {440, 38, 360, 562}}},
-    };
-    for (const auto& c : cases) {
-        const PixelRect picture{c.main.x + 5, c.main.y + 198, 570, 250};
-        const PairPlacement p = PlacePair(c.main, picture, c.width, c.height, 360, c.screen);
-        const auto Same = [](const PixelRect& a, const PixelRect& b) {
-            return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-        };
-        EXPECT_TRUE(Same(p.main, c.expected.main)) << c.what << ": main " << p.main.x << "," << p.main.y;
-        EXPECT_TRUE(Same(p.companion, c.expected.companion))
-            << c.what << ": Pomiary " << p.companion.x << "," << p.companion.y << " " << p.companion.width << "x"
-            << p.companion.height;
-        // Where the screen allows it, no part of the picture is covered.
-        const PixelRect shown{p.main.x + 5, p.main.y + 198, 570, 250};
-        const bool apart = p.companion.x >= shown.x + shown.width || p.companion.x + p.companion.width <= shown.x ||
-                           p.companion.y >= shown.y + shown.height || p.companion.y + p.companion.height <= shown.y;
-        if (c.screen.width >= 960) {
-            EXPECT_TRUE(apart) << c.what;
-        }
-        // And both stay on the screen.
-        EXPECT_GE(p.companion.x, c.screen.x) << c.what;
-        EXPECT_LE(p.companion.x + p.companion.width, c.screen.x + c.screen.width) << c.what;
-        EXPECT_LE(p.companion.y + p.companion.height, c.screen.y + c.screen.height) << c.what;
-    }
 }
 
 // The widths of the table's columns come from its widest cells: no run the

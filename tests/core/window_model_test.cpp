@@ -351,6 +351,32 @@ TEST(WindowModelTest, PomiarysBarsAreMomentumAndEnergyInThePicturesUnits) {
     EXPECT_DOUBLE_EQ(v.bars[0].scale, std::sqrt(2.0 * 3 * 20.5));
 }
 
+// Each bar drawn as its quantity can be: a momentum either way from a zero
+// line, an energy from zero; ball 1's and ball 2's in the colours the
+// picture draws the balls in, the system's black.
+TEST(WindowModelTest, PomiarysBarsAreSignedForMomentaAndInTheirBallsColours) {
+    MainWindowModel m;
+    m.FormCreate({4, -3, 2, 1, 4});
+    std::vector<kulomir::TColor> balls; // the pen of each ball, in the picture's order
+    kulomir::TColor pen = 0;
+    for (const kulomir::DrawCall& call : m.FrameCalls()) {
+        if (call.op == kulomir::DrawOp::SetPenColor)
+            pen = call.color;
+        if (call.op == kulomir::DrawOp::Ellipse)
+            balls.push_back(pen);
+    }
+    ASSERT_EQ(balls.size(), 2u);
+    ASSERT_NE(balls[0], balls[1]);
+    const kulomir::PomiaryView v = m.Pomiary();
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v.bars[i].look.isSigned, i < 3) << "p1, p2, p signed; E1, E2, E not";
+        EXPECT_EQ(v.bars[i].look.color, i % 3 == 2 ? kulomir::clBlack : balls[i % 3]);
+    }
+    // A negative momentum keeps its look.
+    EXPECT_LT(v.bars[1].value, 0);
+}
+
 // v 6 and -6, masses 5 and 5, e = 0.75: 170 - 36 = 134 px close at 120 x
 // 0.033334 = 4.00008 a tick in tick 34 (33.5). Equal masses: v1 = ((5 -
 // 3.75) 6 - 5 x 6 x 1.75) / 10 = -4.5 and v2 = 12 x 0.75 - 4.5 = 4.5, so

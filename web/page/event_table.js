@@ -8,14 +8,22 @@ import { PageLanguage } from './i18n.js';
 /** Rows made beyond each edge of the view, so that a scroll shows rows at once. */
 const kMargin = 8;
 
+/**
+ * The core's declaration of the table's columns and parts (core/measurements.h).
+ * @typedef {{ kEventNameColumn: number, kEventTextPartRows: number,
+ *             EventColumnWidth(widestCell: number, headingWords: number[]): number }} EventColumnsCore
+ */
+
 export class TEventTable {
   /**
    * @param {HTMLElement} scroller the scroll box (przewijanie1)
    * @param {HTMLTableElement} table its table (tabela1)
    * @param {HTMLTableSectionElement} body the table's rows (wiersze1)
+   * @param {number} eventColumn the column of the event's name (the core's kEventNameColumn)
    */
-  constructor(scroller, table, body) {
+  constructor(scroller, table, body, eventColumn) {
     this.scroller = scroller;
+    this.eventColumn = eventColumn;
     this.table = table;
     this.body = body;
     this.spacer = document.createElement('div');
@@ -183,7 +191,7 @@ export class TEventTable {
     for (const [c, text] of (this.model?.EventCells(index) ?? []).entries()) {
       const cell = document.createElement('td');
       cell.textContent = text;
-      if (c === 2) {
+      if (c === this.eventColumn) {
         cell.className = 'event'; // the event's name to the left, numbers to the right
         cell.title = text; // whole, where the column cuts it
       }
@@ -193,8 +201,6 @@ export class TEventTable {
   }
 }
 
-/** Rows of a part: a few milliseconds of the core's work, so that a slice of parts keeps to its time. */
-const kRowsAPart = 2000;
 /** The most a slice of parts takes of the main thread before the page's timer and the browser's frame get their turn. */
 const kSliceMs = 8;
 /** The least time between two texts of the progress line, so that a screen reader is not flooded. */
@@ -211,10 +217,11 @@ const kProgressEveryMs = 250;
  * @template {string | Uint8Array<ArrayBuffer>} Part
  * @param {import('./core.js').MainWindowModel} model
  * @param {(first: number, count: number) => Part} part the core's part of the rows from `first`, `count` of them
+ * @param {number} rowsAPart rows of a part (the core's kEventTextPartRows)
  * @param {(percent: number) => void} progress told the whole percent of the rows made, now and then while it takes long
  * @returns {Promise<Part[] | null>} the parts, or null where a new run began meanwhile
  */
-async function EventPartsInSlices(model, part, progress) {
+async function EventPartsInSlices(model, part, rowsAPart, progress) {
   const run = model.Resets();
   const count = model.EventCount();
   let language = PageLanguage();
@@ -224,8 +231,8 @@ async function EventPartsInSlices(model, part, progress) {
   let said = -Infinity;
   let first = 0;
   do {
-    parts.push(part(first, Math.min(count - first, kRowsAPart)));
-    first += kRowsAPart;
+    parts.push(part(first, Math.min(count - first, rowsAPart)));
+    first += rowsAPart;
     const now = performance.now();
     if (first < count && now - sliceStart >= kSliceMs) {
       if (now - said >= kProgressEveryMs) {
@@ -249,11 +256,12 @@ async function EventPartsInSlices(model, part, progress) {
  * The table's text in a form, in parts (EventPartsInSlices).
  * @param {import('./core.js').MainWindowModel} model
  * @param {0 | 1 | 2} form 0 the clipboard's, 1 the spreadsheet's, 2 the renderer's
+ * @param {number} rowsAPart
  * @param {(percent: number) => void} progress
  * @returns {Promise<string[] | null>}
  */
-export function EventTextParts(model, form, progress) {
-  return EventPartsInSlices(model, (first, count) => model.EventTextPart(form, first, count), progress);
+export function EventTextParts(model, form, rowsAPart, progress) {
+  return EventPartsInSlices(model, (first, count) => model.EventTextPart(form, first, count), rowsAPart, progress);
 }
 
 /**
@@ -261,9 +269,10 @@ export function EventTextParts(model, form, progress) {
  * the byte order mark of the spreadsheet's file.
  * @param {import('./core.js').MainWindowModel} model
  * @param {0 | 1 | 2} form
+ * @param {number} rowsAPart
  * @param {(percent: number) => void} progress
  * @returns {Promise<Uint8Array<ArrayBuffer>[] | null>}
  */
-export function EventFileParts(model, form, progress) {
-  return EventPartsInSlices(model, (first, count) => model.EventTextPartBytes(form, first, count), progress);
+export function EventFileParts(model, form, rowsAPart, progress) {
+  return EventPartsInSlices(model, (first, count) => model.EventTextPartBytes(form, first, count), rowsAPart, progress);
 }

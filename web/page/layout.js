@@ -198,7 +198,7 @@ function Relayout(repaint, first = false) {
     if (open) {
       // A window the user has dragged stays where it was put, at its size.
       form4.style.zoom = form4.dataset.dragged ? '1' : String(current.companionScale);
-      PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height);
+      PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height, coarse);
     }
   } else {
     form1.style.zoom = '1';
@@ -214,41 +214,52 @@ function Relayout(repaint, first = false) {
 }
 
 /**
- * "Pomiary" beside the main window, under it, or floating in the corner
- * where it covers least of the picture.
+ * The core's rule of where "Pomiary" opens (core/placement.h), as the
+ * bridge gives it.
+ * @typedef {{ x: number, y: number, width: number, height: number }} Box
+ * @typedef {{ screen: Box, gap: number, main: Box, picture: Box, menu: Box, width: number, height: number,
+ *             minWidth: number, stand: unknown, scrolls: boolean }} CompanionRoom
+ * @typedef {{ PlaceCompanion(room: CompanionRoom): { main: Box, companion: Box, spot: unknown },
+ *             MainStand: { LaidOutAlone: unknown, LaidOutForPair: unknown },
+ *             CompanionSpot: { Corner: unknown } }} PlacementCore
+ */
+
+/** @type {PlacementCore | null} the core, once it has loaded ("Pomiary" opens only then) */
+let placement = null;
+
+/**
+ * "Pomiary" where the core's rule puts it: beside the main window where the
+ * layout made room for the pair, under it where fingers scroll the page,
+ * else floating in the corner of the browser's window where it covers
+ * least of the menu's commands and the picture.
  * @param {HTMLElement} form4
  * @param {{ left: number, top: number, width: number, height: number }} main
  * @param {number} width of the browser's window
  * @param {number} height of the browser's window
+ * @param {boolean} coarse a pointer of fingers, which scroll the page
  */
-function PlaceCompanion(form4, main, width, height) {
-  if (form4.dataset.dragged) return;
-  let x;
-  let y;
-  if (current.companion === 'beside') {
-    x = main.left + main.width + kMargin;
-    y = main.top;
-  } else if (current.companion === 'below') {
-    x = Math.max(kMargin, main.left);
-    y = main.top + main.height + kMargin;
-  } else {
-    // The corner of the browser's window where it leaves the menu's commands
-    // (Start, Stop, Wyczyść) free and covers least of the picture.
-    const picture = $('wykres1').getBoundingClientRect();
-    const menu = $('MainMenu1').getBoundingClientRect();
-    const w = form4.offsetWidth;
-    const h = form4.offsetHeight;
-    const Covered = (/** @type {DOMRect} */ r, /** @type {number} */ cx, /** @type {number} */ cy) =>
-      Math.max(0, Math.min(cx + w, r.right) - Math.max(cx, r.left)) * Math.max(0, Math.min(cy + h, r.bottom) - Math.max(cy, r.top));
-    const Cost = (/** @type {number[]} */ [cx, cy]) => Covered(menu, cx, cy) * 1e6 + Covered(picture, cx, cy);
-    const xs = [Math.max(0, width - w - kMargin), Math.min(kMargin, Math.max(0, width - w))];
-    const ys = [Math.max(0, height - h - kMargin), Math.min(kMargin, Math.max(0, height - h))];
-    [x, y] = xs.flatMap((cx) => ys.map((cy) => [cx, cy])).reduce((best, c) => (Cost(c) < Cost(best) ? c : best));
-  }
+function PlaceCompanion(form4, main, width, height, coarse) {
+  if (form4.dataset.dragged || !placement) return;
+  const Box = (/** @type {DOMRect} */ r) => ({ x: r.x, y: r.y, width: r.width, height: r.height });
+  const place = placement.PlaceCompanion({
+    screen: { x: 0, y: 0, width, height },
+    gap: kMargin,
+    main: { x: main.left, y: main.top, width: main.width, height: main.height },
+    picture: Box($('wykres1').getBoundingClientRect()),
+    menu: Box($('MainMenu1').getBoundingClientRect()),
+    width: form4.offsetWidth,
+    height: form4.offsetHeight,
+    minWidth: 0,
+    stand: current.companion === 'beside' ? placement.MainStand.LaidOutForPair : placement.MainStand.LaidOutAlone,
+    scrolls: coarse,
+  });
+  // A window in a corner of the browser's window stays there as the page
+  // scrolls; beside or under the main window it scrolls with it.
+  const fixed = place.spot === placement.CompanionSpot.Corner;
   // The zoom scales the window's own offsets too.
   const zoom = current.companionScale;
-  form4.style.left = `${(x + (current.companion === 'floating' ? 0 : scrollX)) / zoom}px`;
-  form4.style.top = `${(y + (current.companion === 'floating' ? 0 : scrollY)) / zoom}px`;
+  form4.style.left = `${(place.companion.x + (fixed ? 0 : scrollX)) / zoom}px`;
+  form4.style.top = `${(place.companion.y + (fixed ? 0 : scrollY)) / zoom}px`;
 }
 
 /**
@@ -290,9 +301,11 @@ export function LayOutFirst() {
  * Lays the page out now and after every change of the browser's window,
  * its zoom, the screen or "Pomiary" opening and closing; the key F puts
  * the page into the browser's full screen.
+ * @param {PlacementCore} core the core, whose rule places "Pomiary"
  * @param {() => void} repaint paints the picture at PictureRatio()
  */
-export function SetUpLayout(repaint) {
+export function SetUpLayout(core, repaint) {
+  placement = core;
   let pending = false;
   const later = () => {
     if (pending) return;

@@ -64,7 +64,7 @@ async function Main() {
   // that the browser does not lay it out before it has its texts.
   let created = false;
   form.Form1.style.removeProperty('display');
-  SetUpLayout(() => {
+  SetUpLayout(/** @type {import('./layout.js').PlacementCore} */ (/** @type {unknown} */ (core)), () => {
     if (created) form.Paint();
   });
   form.FormCreate({ ...core.DefaultPositions(), ...prepared });

@@ -6,6 +6,7 @@
 // (numbers, texts, rows, options); its own are the placement, the focus, the
 // clipboard and the download.
 import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
+import { CssColor } from './replay.js';
 
 /**
  * @typedef {(handler: string, argument?: number) => void} Form4Command
@@ -26,10 +27,8 @@ function Control(id) {
   return element;
 }
 
-/** Bars 1 to 3 are momenta (signed, zero line in the middle), 4 to 6 energies (from zero). */
+/** The bars p1, p2, p, E1, E2, E. */
 const kBarCount = 6;
-/** The events table's column of the event's name, which takes the width the numbers leave. */
-const kEventColumn = 2;
 /** The least part of the shortest event name its column shows, where the box is narrow. */
 const kEventShare = 0.6;
 
@@ -55,20 +54,29 @@ export class TForm4 {
     /** @type {HTMLElement} */ this.komunikat1 = Control('komunikat1');
     /** @type {Bar[]} */
     this.bars = [];
+    // How each bar is drawn is the core's: signed (from a zero line in the
+    // middle) or from zero, and its colour.
+    const looks = /** @type {{ BarLooks(): { signed: boolean, color: number }[] }} */ (/** @type {unknown} */ (core)).BarLooks();
     for (let i = 1; i <= kBarCount; ++i) {
       const meter = Control(`pasek${i}`);
+      const look = looks[i - 1];
+      const fill = /** @type {HTMLElement} */ (meter.querySelector('.fill'));
+      meter.classList.toggle('signed', look.signed);
+      fill.style.background = CssColor(look.color);
       this.bars.push({
         meter,
-        fill: /** @type {HTMLElement} */ (meter.querySelector('.fill')),
+        fill,
         text: /** @type {HTMLElement} */ (meter.querySelector('.value')),
-        signed: i <= 3,
+        signed: look.signed,
         key: '',
         serial: NaN,
       });
     }
     /** @type {import('./core.js').MainWindowModel | null} */
     this.model = null;
-    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1);
+    /** The table's columns and parts as the core declares them. */
+    this.columns = /** @type {import('./event_table.js').EventColumnsCore} */ (/** @type {unknown} */ (core));
+    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1, this.columns.kEventNameColumn);
     /** @type {HTMLElement} the line of a full record */
     this.pelna1 = Control('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
@@ -132,6 +140,9 @@ export class TForm4 {
   SizeColumns() {
     const headings = /** @type {HTMLElement[]} */ ([...Control('naglowki1').children]);
     const widest = this.core.EventTableWidestCells();
+    // The columns' rule is the core's (kEventNameColumn, EventColumnWidth).
+    const columns = this.columns;
+    const eventColumn = columns.kEventNameColumn;
     const context = document.createElement('canvas').getContext('2d');
     if (!context || headings.length === 0) return;
     const style = getComputedStyle(headings[0]);
@@ -141,13 +152,18 @@ export class TForm4 {
     const room = Number.parseFloat(style.paddingLeft) + Number.parseFloat(style.paddingRight) + Number.parseFloat(style.borderRightWidth);
     let total = 0;
     for (const [c, heading] of headings.entries()) {
-      const words = (heading.textContent ?? '').split(' ').map(Width);
-      const width = Math.ceil(Math.max(Width(widest[c] ?? ''), ...words) + room);
       // The event's column whatever the others leave, and when the box has
       // room for no more (its scroll bar takes some), at least a part of
       // its shortest name.
-      heading.style.width = c === kEventColumn ? '' : `${width}px`;
-      total += c === kEventColumn ? Math.ceil(Width(widest[c] ?? '') * kEventShare + room) : width;
+      if (c === eventColumn) {
+        heading.style.width = '';
+        total += Math.ceil(Width(widest[c] ?? '') * kEventShare + room);
+        continue;
+      }
+      const words = (heading.textContent ?? '').split(' ').map((word) => Width(word) + room);
+      const width = columns.EventColumnWidth(Width(widest[c] ?? '') + room, words);
+      heading.style.width = `${width}px`;
+      total += width;
     }
     /** @type {HTMLElement} */ (this.wiersze1.parentElement).style.minWidth = `${total}px`;
   }
@@ -295,7 +311,7 @@ export class TForm4 {
     const ids = this.textIds;
     const model = this.model;
     const making = this.Making(ids.CopyProgress, async (progress) =>
-      model ? EventTextParts(model, 0, progress) : [''],
+      model ? EventTextParts(model, 0, this.columns.kEventTextPartRows, progress) : [''],
     );
     const text = making.then((parts) => (parts === null ? null : parts.join('')));
     try {
@@ -347,7 +363,7 @@ export class TForm4 {
     if (this.making) return;
     const model = this.model;
     const parts = await this.Making(this.textIds.SaveProgress, async (progress) =>
-      model ? EventFileParts(model, 1, progress) : [],
+      model ? EventFileParts(model, 1, this.columns.kEventTextPartRows, progress) : [],
     );
     this.SetMessage('');
     if (parts === null) return;
