@@ -55,7 +55,6 @@ QString Tr(std::string_view source) {
 }
 
 QString Tr(TextId id) { return Tr(TextOf(id)); }
-QString Tr(InfoText id) { return Tr(TextOf(id)); }
 
 void UseLanguage(Language language) {
     Translators& installed = Installed();

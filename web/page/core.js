@@ -23,7 +23,7 @@
  *   EventTableText(): string, EventLogText(): string, UsePageLanguage(): void,
  *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string,
  *   EventTextPartBytes(form: 0 | 1 | 2, first: number, count: number): Uint8Array<ArrayBuffer> }} MainWindowModel
- * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription', text: string }} ControlText
+ * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription' | 'Hint', text: string }} ControlText
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,

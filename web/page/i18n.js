@@ -1,25 +1,29 @@
 // The page's language: chosen once at start-up by the core, from the
-// address's lang= and the browser's languages, and the core's Polish texts
-// translated through the catalogue that the page's build reads from the
-// program's translations/*.ts files.
+// address's lang= and the browser's languages, and the core's catalogue in
+// it, filled from the translations that the page's build reads from the
+// program's translations/*.ts files. Every text comes from the core already
+// in the page's language.
 
 /**
  * @typedef {{ op: 'SetSelFont' | 'SetSelFormat' | 'InsertRun' | 'InsertAddress' | 'AddLine',
  *             charset: number, face: string, size: number, color: number, style: number,
  *             text: string }} RichTextCall
- * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'Hint', text: string }} ControlText
+ * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription' | 'Hint',
+ *             text: string }} ControlText
  * @typedef {{
  *   ChoosePageLanguage(asked: string, browserLanguages: readonly string[]): string,
- *   LanguageDecimalSeparator(code: string): string,
- *   InfoDescriptionCalls(): RichTextCall[], InfoForm3Texts(): ControlText[], InfoForm2Texts(): ControlText[],
- *   InfoTermsOfUse(): string[],
+ *   ControlTexts(form: 1 | 2 | 3 | 4): ControlText[],
+ *   InfoDescriptionCalls(): RichTextCall[], InfoTermsOfUse(): string[],
  *   UsePageCatalogue(code: string, packed: string): void }} TextsCore
  */
 
 /** Where the page keeps the language chosen from its menu. */
 const kRememberedKey = 'kulomir.language';
 
-/** Per language code, each Polish source text's translation; pack.mjs fills it in. */
+/**
+ * Per language code, each Polish source text's translation, as the page's
+ * catalogue is filled (UseLanguage); pack.mjs fills it in.
+ */
 const kCatalogue = /** @type {Record<string, Record<string, string>>} */ (/*@KULOMIR_CATALOGUE@*/ {});
 
 /** @type {TextsCore | null} */
@@ -85,14 +89,6 @@ export function RememberLanguage(code) {
 /** @returns {string} the code of the page's language: "pl", "uk" or "en" */
 export function PageLanguage() {
   return pageLanguage;
-}
-
-/**
- * @param {string} source a Polish text of the core
- * @returns {string} its translation into the page's language, or the text itself
- */
-export function Tr(source) {
-  return kCatalogue[pageLanguage]?.[source] ?? source;
 }
 
 /** @returns {TextsCore} the core, as the windows' texts need it */
