@@ -1,10 +1,11 @@
 // The core's texts and languages as the page sees them (embind): the
 // description's rich-text calls and the terms of use, in the page's language
-// from the page's catalogue (as the control tables are, ControlTexts), and
-// the choice of the page's language.
+// from the page's catalogue (as the control tables are, ControlTexts), the
+// restitution box's entries, and the choice of the page's language.
 #include "core/catalogue.h"
 #include "core/description.h"
 #include "core/language.h"
+#include "core/sim_state.h"
 #include "page_catalogue.h"
 
 #include <emscripten/bind.h>
@@ -63,12 +64,20 @@ val TermsOfUse() {
     return out;
 }
 
-// The code of the page's language: the address's lang= value when it names
-// one, otherwise the first of the browser's languages that the program
-// speaks, otherwise Polish.
-std::string ChoosePageLanguage(const std::string& asked, const val& browserLanguages) {
+// The restitution box's entries, in order.
+val RestitutionEntries() {
+    val out = val::array();
+    for (const std::string_view entry : kulomir::kRestitutionEntryTexts)
+        out.call<void>("push", Text(entry));
+    return out;
+}
+
+// The code of the page's language from the page's wishes as they are: the
+// address's lang= value, the language remembered from the menu, the
+// browser's languages (ChooseLanguage orders them).
+std::string ChoosePageLanguage(const std::string& asked, const std::string& remembered, const val& browserLanguages) {
     const std::vector<std::string> preferred = emscripten::vecFromJSArray<std::string>(browserLanguages);
-    return std::string(kulomir::LanguageCode(kulomir::ChooseLanguage(asked, preferred)));
+    return std::string(kulomir::LanguageCode(kulomir::ChooseLanguage(asked, remembered, preferred)));
 }
 
 std::string LanguageDecimalSeparator(const std::string& code) {
@@ -86,6 +95,7 @@ kulomir::Catalogue& kulomir::PageCatalogue() {
 EMSCRIPTEN_BINDINGS(kulomir_texts) {
     emscripten::function("InfoDescriptionCalls", &DescriptionCalls);
     emscripten::function("InfoTermsOfUse", &TermsOfUse);
+    emscripten::function("RestitutionEntries", &RestitutionEntries);
     emscripten::function("ChoosePageLanguage", &ChoosePageLanguage);
     emscripten::function("LanguageDecimalSeparator", &LanguageDecimalSeparator);
 }

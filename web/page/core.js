@@ -30,7 +30,7 @@
  *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, CopyProgress: number, SaveProgress: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number },
- *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number,
+ *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number, RestitutionEntries(): string[],
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },
              FullScreenCommand(available: boolean, active: boolean): { shown: boolean, caption: string },
