@@ -14,6 +14,7 @@
 #include "app/window_placement.h"
 #include "app/window_texts.h"
 #include "core/placement.h"
+#include "core/sim_state.h"
 #include "paint/canvas.h"
 #include "paint/frame.h"
 
@@ -48,6 +49,10 @@ constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), model_(kulomir::CurrentCatalogue()) {
     ui->setupUi(this);
+    // The restitution box's entries, the same in every language; the model
+    // chooses one when the window is created.
+    for (const std::string_view entry : kulomir::kRestitutionEntryTexts)
+        ui->cbox1->addItem(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
     // Before the fonts: the labels grow to the texts they show.
     kulomir::ApplyTexts(*this, "Form1", kulomir::Form1Texts());
     ApplyFonts();

@@ -48,6 +48,10 @@ void ApplyTexts(QWidget& window, std::string_view windowName, std::span<const Co
             if (widget != nullptr)
                 widget->setAccessibleDescription(Tr(t.text));
             break;
+        case TextRole::Hint:
+            if (widget != nullptr)
+                widget->setToolTip(Tr(t.text));
+            break;
         }
     }
 }

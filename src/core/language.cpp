@@ -55,9 +55,11 @@ template <typename Tag> Language FirstSupported(std::span<const Tag> preferred) 
     return Language::Polish;
 }
 
-template <typename Tag> Language AskedOrFirstSupported(std::string_view asked, std::span<const Tag> preferred) {
-    if (const auto language = ParseLanguageValue(asked))
-        return *language;
+template <typename Tag>
+Language FromWishes(std::string_view asked, std::string_view remembered, std::span<const Tag> preferred) {
+    for (const std::string_view wish : {asked, remembered})
+        if (const auto language = ParseLanguageValue(wish))
+            return *language;
     return FirstSupported(preferred);
 }
 
@@ -69,12 +71,21 @@ Language ChooseLanguage(std::span<const std::string_view> preferred) { return Fi
 
 std::optional<Language> ParseLanguageValue(std::string_view value) { return LanguageOfTag(value); }
 
+Language ChooseLanguage(std::string_view asked, std::string_view remembered, std::span<const std::string> preferred) {
+    return FromWishes(asked, remembered, preferred);
+}
+
+Language ChooseLanguage(std::string_view asked, std::string_view remembered,
+                        std::span<const std::string_view> preferred) {
+    return FromWishes(asked, remembered, preferred);
+}
+
 Language ChooseLanguage(std::string_view asked, std::span<const std::string> preferred) {
-    return AskedOrFirstSupported(asked, preferred);
+    return FromWishes(asked, {}, preferred);
 }
 
 Language ChooseLanguage(std::string_view asked, std::span<const std::string_view> preferred) {
-    return AskedOrFirstSupported(asked, preferred);
+    return FromWishes(asked, {}, preferred);
 }
 
 std::string_view DecimalSeparator(Language language) { return language == Language::English ? "." : ","; }

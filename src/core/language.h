@@ -33,8 +33,17 @@ Language ChooseLanguage(std::span<const std::string_view> preferred);
 // "uk" or "en", in either case. Anything else asks for nothing.
 std::optional<Language> ParseLanguageValue(std::string_view value);
 
-// The page's choice: the address's lang= value when it names a language,
-// otherwise the browser's preferred languages.
+// The program's language from the user's wishes, in this order, the one
+// place that orders them: the language asked for (the page's address's lang=
+// value; nothing on the desktop), then the language the user chose from the
+// menu at an earlier start (the remembered value, as kept), then the
+// system's or the browser's preferred languages, most preferred first.
+// Each of the first two counts only where it names a language (as
+// ParseLanguageValue reads it); Polish when no wish names one.
+Language ChooseLanguage(std::string_view asked, std::string_view remembered, std::span<const std::string> preferred);
+Language ChooseLanguage(std::string_view asked, std::string_view remembered,
+                        std::span<const std::string_view> preferred);
+// The same without a remembered choice.
 Language ChooseLanguage(std::string_view asked, std::span<const std::string> preferred);
 Language ChooseLanguage(std::string_view asked, std::span<const std::string_view> preferred);
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace kulomir {
 
@@ -25,7 +27,10 @@ inline constexpr int kVelocityMin = -6;
 inline constexpr int kVelocityMax = 6;
 inline constexpr int kMassMin = 1;
 inline constexpr int kMassMax = 5;
-inline constexpr int kRestitutionEntries = 5; // 0, 0.25, 0.5, 0.75, 1
+// The entries of the restitution box, as the window shows them in every
+// language, in order: entry k sets e = k x 0.25 (SetRestitution).
+inline constexpr std::string_view kRestitutionEntryTexts[] = {"0", "0.25", "0.5", "0.75", "1"};
+inline constexpr int kRestitutionEntries = static_cast<int>(std::size(kRestitutionEntryTexts));
 
 // One instance for the whole program. Field order and widths are fixed.
 struct TSimState {

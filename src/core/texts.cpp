@@ -180,6 +180,76 @@ constexpr Entry kTexts[] = {
                        "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
     {TextId::FullScreenEnter, QT_TRANSLATE_NOOP("Kulomir", "Pełny ekran")},
     {TextId::FullScreenLeave, QT_TRANSLATE_NOOP("Kulomir", "Zakończ pełny ekran")},
+    {TextId::InfoSubject, QT_TRANSLATE_NOOP("Kulomir", "FIZYKA")},
+    {TextId::InfoProductName, QT_TRANSLATE_NOOP("Kulomir", "Kulomir 1")},
+    {TextId::InfoFreeware, QT_TRANSLATE_NOOP("Kulomir", "Freeware")},
+    {TextId::InfoCopyright, QT_TRANSLATE_NOOP("Kulomir", "© Autor programu")},
+    {TextId::InfoOKButton, QT_TRANSLATE_NOOP("Kulomir", "OK")},
+    {TextId::InfoCloseBoxName, QT_TRANSLATE_NOOP("Kulomir", "Zamknij")},
+    {TextId::Form3Caption, QT_TRANSLATE_NOOP("Kulomir", "Opis programu")},
+    {TextId::LinkHint, QT_TRANSLATE_NOOP("Kulomir", "Połącz się ze stroną internetową")},
+    {TextId::DescriptionRun1, QT_TRANSLATE_NOOP("Kulomir", "Termin ")},
+    {TextId::DescriptionRun2, QT_TRANSLATE_NOOP("Kulomir", "zderzenia ")},
+    {TextId::DescriptionRun3, QT_TRANSLATE_NOOP("Kulomir", "obejmuje w fizyce szeroką klasę zjawisk. ")},
+    {TextId::DescriptionRun4,
+     QT_TRANSLATE_NOOP("Kulomir", "Do tej kategorii zaliczamy na przykład zderzenia kul bilardowych ")},
+    {TextId::DescriptionRun5, QT_TRANSLATE_NOOP("Kulomir", "czy uderzenia piłki o ścianę. ")},
+    {TextId::DescriptionRun6,
+     QT_TRANSLATE_NOOP("Kulomir", "Cechą charakterystyczną tych wszystkich zjawisk jest występowanie ")},
+    {TextId::DescriptionRun7,
+     QT_TRANSLATE_NOOP("Kulomir", "sił impulsowych, to jest sił działających przez bardzo krótki czas. ")},
+    {TextId::DescriptionRun8,
+     QT_TRANSLATE_NOOP("Kulomir", "Właśnie ze względu na krótki czas działania nie możemy na ogół zmierzyć ")},
+    {TextId::DescriptionRun9,
+     QT_TRANSLATE_NOOP("Kulomir", "sił działających podczas zderzenia. Wiemy jednak, że musi być spełniona ")},
+    {TextId::DescriptionRun10,
+     QT_TRANSLATE_NOOP("Kulomir", "zasada zachowania pędu oraz zasada zachowania energii całkowitej. ")},
+    {TextId::DescriptionRun11,
+     QT_TRANSLATE_NOOP("Kulomir", "Wobec tego nawet nie znając szczegółów oddziaływania można, stosując te ")},
+    {TextId::DescriptionRun12, QT_TRANSLATE_NOOP("Kulomir", "zasady, przewidzieć wynik zderzenia.")},
+    {TextId::DescriptionRun13, QT_TRANSLATE_NOOP("Kulomir", "Program pozwala prześledzić wynik zderzenia dwu kul ")},
+    {TextId::DescriptionRun14,
+     QT_TRANSLATE_NOOP("Kulomir", "poruszających się wzdłuż linii łączącej ich środki (zderzenia centralne ")},
+    {TextId::DescriptionRun15, QT_TRANSLATE_NOOP("Kulomir", "- jednowymiarowe.) W programie, za pomocą odpowiednich ")},
+    {TextId::DescriptionRun16, QT_TRANSLATE_NOOP("Kulomir", "suwaków ")},
+    {TextId::DescriptionRun17, QT_TRANSLATE_NOOP("Kulomir", "można zmieniać ")},
+    {TextId::DescriptionRun18, QT_TRANSLATE_NOOP("Kulomir", "zarówno ")},
+    {TextId::DescriptionRun19, QT_TRANSLATE_NOOP("Kulomir", "prędkości początkowe obu kul jak i ich masy.")},
+    {TextId::DescriptionRun20, QT_TRANSLATE_NOOP("Kulomir", "Można też zmieniać ")},
+    {TextId::DescriptionRun21, QT_TRANSLATE_NOOP("Kulomir", " współczynnik restytucji. ")},
+    {TextId::DescriptionRun22,
+     QT_TRANSLATE_NOOP("Kulomir", "Jest to empiryczny parametr wyrażający stosunek prędkości względnych ciał ")},
+    {TextId::DescriptionRun23,
+     QT_TRANSLATE_NOOP("Kulomir", " po zderzeniu i przed zderzeniem. Dla zderzen sprężystych parametr ten ")},
+    {TextId::DescriptionRun24,
+     QT_TRANSLATE_NOOP("Kulomir", "przyjmuje wartość 1, a dla zderzen całkowicie niesprężystych jest równy 0. ")},
+    {TextId::DescriptionRun25, QT_TRANSLATE_NOOP("Kulomir", "Polecenie ")},
+    {TextId::DescriptionRun26, QT_TRANSLATE_NOOP("Kulomir", "Start, ")},
+    {TextId::DescriptionRun27, QT_TRANSLATE_NOOP("Kulomir", "uruchamia program, a polecenie ")},
+    {TextId::DescriptionRun28, QT_TRANSLATE_NOOP("Kulomir", "Stop ")},
+    {TextId::DescriptionRun29, QT_TRANSLATE_NOOP("Kulomir", "pozwala zatrzymać program w dowolnej chwili. ")},
+    {TextId::DescriptionRun30, QT_TRANSLATE_NOOP("Kulomir", "Polecenie ")},
+    {TextId::DescriptionRun31, QT_TRANSLATE_NOOP("Kulomir", "Start ")},
+    {TextId::DescriptionRun32, QT_TRANSLATE_NOOP("Kulomir", "ponownie uruchamia animację. ")},
+    {TextId::DescriptionRun33, QT_TRANSLATE_NOOP("Kulomir", "Polecenie ")},
+    {TextId::DescriptionRun34, QT_TRANSLATE_NOOP("Kulomir", "Wyczyść ")},
+    {TextId::DescriptionRun35, QT_TRANSLATE_NOOP("Kulomir", "resetuje program do sytuacji początkowej. ")},
+    {TextId::DescriptionRun36, QT_TRANSLATE_NOOP("Kulomir", "Więcej na temat zderzen możesz dowiedzieć się ")},
+    {TextId::DescriptionRun37, QT_TRANSLATE_NOOP("Kulomir", "z wykładu 10 w notatkach autora do wykładów z fizyki, "
+                                                            "dostępnych na stronie internetowej ")},
+    {TextId::DescriptionRun38, QT_TRANSLATE_NOOP("Kulomir", ".")},
+    {TextId::Form2Caption, QT_TRANSLATE_NOOP("Kulomir", "O programie")},
+    {TextId::Memo1Name, QT_TRANSLATE_NOOP("Kulomir", "Warunki korzystania")},
+    {TextId::Terms1, QT_TRANSLATE_NOOP("Kulomir", "Warunki korzystania: ")},
+    {TextId::Terms2, QT_TRANSLATE_NOOP("Kulomir", "Kulomir 1 (dalej program) należy do Autora programu. ")},
+    {TextId::Terms3, QT_TRANSLATE_NOOP("Kulomir", "Program jest darmowy (freeware). ")},
+    {TextId::Terms4, QT_TRANSLATE_NOOP("Kulomir", "Wolno go używać i kopiować w celach dydaktycznych. ")},
+    {TextId::Terms5, QT_TRANSLATE_NOOP("Kulomir", "Program jest udostępniany bez żadnej gwarancji. ")},
+    {TextId::Terms6, QT_TRANSLATE_NOOP("Kulomir", "Autor nie odpowiada za skutki używania programu. ")},
+    {TextId::Terms7, QT_TRANSLATE_NOOP("Kulomir", "Sprzedaż programu jest zabroniona. ")},
+    {TextId::Terms8, QT_TRANSLATE_NOOP("Kulomir", "Program wolno rozpowszechniać tylko bez zmian. ")},
+    {TextId::Terms9, QT_TRANSLATE_NOOP("Kulomir", "Nie wolno usuwać z programu nazwiska autora. ")},
+    {TextId::Terms10, QT_TRANSLATE_NOOP("Kulomir", "Używanie programu oznacza zgodę na te warunki.")},
 };
 
 constexpr bool InIdOrder() {
@@ -290,6 +360,30 @@ constexpr ControlText kForm4Texts[] = {
     {"ZapiszCSV1", R::AccessibleDescription, T::ZapiszCSV1Description},
 };
 
+// The information windows; the heading and the name stand the other way
+// round in the about window.
+constexpr ControlText kForm3Texts[] = {
+    {"form3", R::Caption, T::Form3Caption},
+    {"CloseBox", R::AccessibleName, T::InfoCloseBoxName},
+    {"StaticText2", R::Caption, T::InfoSubject},
+    {"StaticText1", R::Caption, T::InfoProductName},
+    {"RichEdit1", R::AccessibleName, T::Form3Caption},
+    {"StaticText8", R::Caption, T::InfoFreeware},
+    {"OKButton", R::Caption, T::InfoOKButton},
+    {"Label2", R::Hint, T::LinkHint},
+    {"Label3", R::Caption, T::InfoCopyright},
+};
+
+constexpr ControlText kForm2Texts[] = {
+    {"form2", R::Caption, T::Form2Caption},      {"CloseBox", R::AccessibleName, T::InfoCloseBoxName},
+    {"StaticText1", R::Caption, T::InfoSubject}, {"StaticText2", R::Caption, T::InfoProductName},
+    {"Memo1", R::AccessibleName, T::Memo1Name},  {"OKButton", R::Caption, T::InfoOKButton},
+    {"Label2", R::Caption, T::InfoCopyright},    {"StaticText8", R::Caption, T::InfoFreeware},
+};
+
+constexpr TextId kTermsOfUse[] = {T::Terms1, T::Terms2, T::Terms3, T::Terms4, T::Terms5,
+                                  T::Terms6, T::Terms7, T::Terms8, T::Terms9, T::Terms10};
+
 } // namespace
 
 std::string_view TextOf(TextId id) {
@@ -331,5 +425,24 @@ std::string FormatText(std::string_view pattern, std::span<const std::string_vie
 
 std::span<const ControlText> Form1Texts() { return kForm1Texts; }
 std::span<const ControlText> Form4Texts() { return kForm4Texts; }
+std::span<const ControlText> Form3Texts() { return kForm3Texts; }
+std::span<const ControlText> Form2Texts() { return kForm2Texts; }
+
+std::span<const ControlText> FormTexts(int form) {
+    switch (form) {
+    case 1:
+        return kForm1Texts;
+    case 2:
+        return kForm2Texts;
+    case 3:
+        return kForm3Texts;
+    case 4:
+        return kForm4Texts;
+    default:
+        return {};
+    }
+}
+
+std::span<const TextId> TermsOfUse() { return kTermsOfUse; }
 
 } // namespace kulomir

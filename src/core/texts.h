@@ -182,6 +182,70 @@ enum class TextId : int {
     // what it does now, enter it or leave it (FullScreenCommand).
     FullScreenEnter,
     FullScreenLeave,
+    // The information windows: both windows' heading, name, "Freeware",
+    // copyright line, default button and the page's close box.
+    InfoSubject,
+    InfoProductName,
+    InfoFreeware,
+    InfoCopyright,
+    InfoOKButton,
+    InfoCloseBoxName,
+    // The description window "Opis programu": its title, the link label's
+    // hint, and the runs of its formatted text (DescriptionCalls), in order.
+    Form3Caption,
+    LinkHint,
+    DescriptionRun1,
+    DescriptionRun2,
+    DescriptionRun3,
+    DescriptionRun4,
+    DescriptionRun5,
+    DescriptionRun6,
+    DescriptionRun7,
+    DescriptionRun8,
+    DescriptionRun9,
+    DescriptionRun10,
+    DescriptionRun11,
+    DescriptionRun12,
+    DescriptionRun13,
+    DescriptionRun14,
+    DescriptionRun15,
+    DescriptionRun16,
+    DescriptionRun17,
+    DescriptionRun18,
+    DescriptionRun19,
+    DescriptionRun20,
+    DescriptionRun21,
+    DescriptionRun22,
+    DescriptionRun23,
+    DescriptionRun24,
+    DescriptionRun25,
+    DescriptionRun26,
+    DescriptionRun27,
+    DescriptionRun28,
+    DescriptionRun29,
+    DescriptionRun30,
+    DescriptionRun31,
+    DescriptionRun32,
+    DescriptionRun33,
+    DescriptionRun34,
+    DescriptionRun35,
+    DescriptionRun36,
+    DescriptionRun37,
+    DescriptionRun38,
+    // The about window "O programie": its title, its terms of use's name and
+    // their ten lines (TermsOfUse).
+    Form2Caption,
+    Memo1Name,
+    Terms1,
+    Terms2,
+    Terms3,
+    Terms4,
+    Terms5,
+    Terms6,
+    Terms7,
+    Terms8,
+    Terms9,
+    Terms10,
     Count
 };
 
@@ -203,6 +267,7 @@ enum class TextRole {
     Caption,               // what the control shows: label, menu item, button, window title, group title
     AccessibleName,        // what a screen reader calls it
     AccessibleDescription, // what a screen reader adds after the name
+    Hint,                  // what shows when the mouse rests on it
 };
 
 // One text of one control, the control under its object name (its id on
@@ -218,6 +283,18 @@ struct ControlText {
 // skipped by that face.
 std::span<const ControlText> Form1Texts();
 std::span<const ControlText> Form4Texts();
+// The same for the information windows: the description window (the window
+// itself is "form3") and the about window ("form2"); "CloseBox" is the
+// page's close box.
+std::span<const ControlText> Form3Texts();
+std::span<const ControlText> Form2Texts();
+// The fixed texts of window TForm<form>: 1 the main window, 2 the about
+// window, 3 the description window, 4 "Pomiary"; none for another number.
+std::span<const ControlText> FormTexts(int form);
+
+// The lines of the about window's terms of use (Memo1), in order. Every line
+// but the last ends with one space, in every language.
+std::span<const TextId> TermsOfUse();
 
 // The entries of the Tempo box of "Pomiary", in their order.
 inline constexpr TextId kTempoEntries[] = {TextId::Tempo1x, TextId::TempoHalf, TextId::TempoQuarter};

@@ -17,7 +17,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner), ui(std::make_unique<Ui::Tform2>
     SetUpInfoWindow(*this, owner);
     ApplyTexts(*this, Form2Texts());
     QStringList terms;
-    for (InfoText line : TermsOfUse())
+    for (TextId line : TermsOfUse())
         terms << Tr(line);
     ui->Memo1->setPlainText(terms.join(QLatin1Char('\n')));
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);

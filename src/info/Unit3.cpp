@@ -54,13 +54,13 @@ void Tform3::FormCreate() {
             SetSelFormat(call.color, call.style);
             break;
         case RichTextOp::InsertRun:
-            InsertRun(Tr(call.text));
+            InsertRun(call.text ? Tr(*call.text) : QString());
             break;
         case RichTextOp::InsertAddress:
             InsertRun(HomepageUrl());
             break;
         case RichTextOp::AddLine:
-            AddLine(Tr(call.text));
+            AddLine(call.text ? Tr(*call.text) : QString());
             break;
         }
     }

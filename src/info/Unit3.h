@@ -4,7 +4,7 @@
 // the user's browser.
 #pragma once
 
-#include "core/info_texts.h"
+#include "core/description.h"
 
 #include <QDialog>
 #include <QTextCharFormat>

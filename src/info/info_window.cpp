@@ -39,15 +39,15 @@ void SetCaption(QLabel& label, const QString& text) {
 
 } // namespace
 
-void ApplyTexts(QDialog& window, std::span<const InfoControlText> texts) {
-    for (const InfoControlText& entry : texts) {
+void ApplyTexts(QDialog& window, std::span<const ControlText> texts) {
+    for (const ControlText& entry : texts) {
         const QString name = QString::fromLatin1(entry.control.data(), entry.control.size());
         QWidget* control = name == window.objectName() ? &window : window.findChild<QWidget*>(name);
         if (control == nullptr)
             continue;
         const QString text = Tr(entry.text);
         switch (entry.role) {
-        case InfoRole::Caption:
+        case TextRole::Caption:
             if (control == &window)
                 window.setWindowTitle(text);
             else if (auto* label = qobject_cast<QLabel*>(control))
@@ -55,10 +55,13 @@ void ApplyTexts(QDialog& window, std::span<const InfoControlText> texts) {
             else if (auto* button = qobject_cast<QAbstractButton*>(control))
                 button->setText(text);
             break;
-        case InfoRole::AccessibleName:
+        case TextRole::AccessibleName:
             control->setAccessibleName(text);
             break;
-        case InfoRole::Hint:
+        case TextRole::AccessibleDescription:
+            control->setAccessibleDescription(text);
+            break;
+        case TextRole::Hint:
             control->setToolTip(text);
             break;
         }

@@ -3,7 +3,7 @@
 // from the core in the program's language.
 #pragma once
 
-#include "core/info_texts.h"
+#include "core/texts.h"
 
 #include <span>
 
@@ -20,6 +20,6 @@ void SetUpInfoWindow(QDialog& window, const QWidget* owner);
 // Gives the window's controls their texts, translated: captions, the
 // window's title (the control named as the window), accessible names and
 // hints. A control the window does not have is passed over.
-void ApplyTexts(QDialog& window, std::span<const InfoControlText> texts);
+void ApplyTexts(QDialog& window, std::span<const ControlText> texts);
 
 } // namespace kulomir

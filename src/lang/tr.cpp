@@ -55,7 +55,6 @@ QString Tr(std::string_view source) {
 }
 
 QString Tr(TextId id) { return Tr(TextOf(id)); }
-QString Tr(InfoText id) { return Tr(TextOf(id)); }
 
 void UseLanguage(Language language) {
     Translators& installed = Installed();
@@ -179,12 +178,13 @@ void RememberLanguage(Language language) {
 }
 
 Language StartUpLanguage() {
-    const std::optional<Language> remembered = RememberedLanguage();
-    const std::string asked = remembered ? std::string(LanguageCode(*remembered)) : std::string();
+    // The wishes as they are, ordered by the core; the desktop's address
+    // asks for nothing.
+    const std::string remembered = ProgramSettings()->value(kLanguageKey).toString().toStdString();
     std::vector<std::string> system;
     for (const QString& tag : QLocale::system().uiLanguages())
         system.push_back(tag.toStdString());
-    return ChooseLanguage(asked, system);
+    return ChooseLanguage({}, remembered, system);
 }
 
 } // namespace kulomir

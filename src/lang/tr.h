@@ -5,7 +5,6 @@
 #pragma once
 
 #include "core/catalogue.h"
-#include "core/info_texts.h"
 #include "core/language.h"
 #include "core/texts.h"
 
@@ -21,7 +20,6 @@ namespace kulomir {
 // text itself where there is none (Polish, or a text the catalogue lacks).
 QString Tr(std::string_view source);
 QString Tr(TextId id);
-QString Tr(InfoText id);
 
 // Makes `language` the program's language: installs its catalogue and Qt's
 // own translations in place of those of the language before. Windows built

@@ -55,6 +55,8 @@ inline std::optional<QString> ShownText(const QWidget& window, std::string_view 
         return widget != nullptr ? std::optional(widget->accessibleName()) : std::nullopt;
     case TextRole::AccessibleDescription:
         return widget != nullptr ? std::optional(widget->accessibleDescription()) : std::nullopt;
+    case TextRole::Hint:
+        return widget != nullptr ? std::optional(widget->toolTip()) : std::nullopt;
     }
     return std::nullopt;
 }

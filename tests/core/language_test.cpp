@@ -113,6 +113,35 @@ TEST(LanguageTest, ThePageTakesTheAddressValueBeforeTheBrowsersLanguages) {
     EXPECT_EQ(ChooseLanguage("uk-UA", germanBrowser), Language::Ukrainian);
 }
 
+// The one order of the wishes for both faces: the address's lang=, the
+// language chosen from the menu before, the system's or browser's.
+TEST(LanguageTest, WishesCountInOrderAddressRememberedPreferred) {
+    const struct {
+        const char* asked;
+        const char* remembered;
+        std::vector<std::string> preferred;
+        Language want;
+    } cases[] = {
+        {"", "", {"de-DE", "en-GB", "uk"}, Language::English},
+        {"", "", {"de-DE", "fr"}, Language::Polish},
+        {"", "uk", {"en-GB"}, Language::Ukrainian},
+        {"", "pl", {"en-GB"}, Language::Polish},
+        {"en", "uk", {"pl-PL"}, Language::English},
+        {"pl", "en", {"uk-UA"}, Language::Polish},
+        // A wish that names no language leaves the choice to the next.
+        {"xx", "uk", {"en"}, Language::Ukrainian},
+        {"xx", "de", {"en"}, Language::English},
+        {"", "@Variant(uk)", {"de"}, Language::Polish},
+        {"", "EN", {}, Language::English},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.asked) + " | " + c.remembered);
+        EXPECT_EQ(ChooseLanguage(c.asked, c.remembered, c.preferred), c.want);
+        std::vector<std::string_view> views(c.preferred.begin(), c.preferred.end());
+        EXPECT_EQ(ChooseLanguage(c.asked, c.remembered, views), c.want);
+    }
+}
+
 TEST(LanguageTest, CodesAndDecimalSeparators) {
     const struct {
         Language language;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace kulomir {
 namespace {
@@ -57,6 +58,21 @@ TEST(SettersTest, ChangeParametersOnlyAndKeepTheLatch) {
     EXPECT_EQ(s.collided, 1);
     StartMotion(s);
     EXPECT_EQ(s.dt, 0.033334);
+}
+
+// Each entry of the restitution box says the e its choice sets.
+TEST(SettersTest, EachRestitutionEntrySaysTheCoefficientItSets) {
+    const double written[] = {0.0, 0.25, 0.5, 0.75, 1.0};
+    ASSERT_EQ(std::size(kRestitutionEntryTexts), std::size(written));
+    for (int entry = 0; entry < kRestitutionEntries; ++entry) {
+        const auto k = static_cast<std::size_t>(entry);
+        SCOPED_TRACE(std::string(kRestitutionEntryTexts[k]));
+        EXPECT_EQ(SetUpState(0, 0, 1, 1, entry).e, written[k]);
+        // The entry is the number's decimal without its trailing zeros.
+        const std::string full = std::to_string(written[k]);
+        EXPECT_EQ(full.substr(0, kRestitutionEntryTexts[k].size()), kRestitutionEntryTexts[k]);
+        EXPECT_EQ(full.find_first_not_of("0.", kRestitutionEntryTexts[k].size()), std::string::npos);
+    }
 }
 
 TEST(StepTest, ZeroDtMovesNothingAndNothingFires) {

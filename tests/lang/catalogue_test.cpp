@@ -3,7 +3,7 @@
 // places of the numbers (%1, %2), one mnemonic where the Polish has one, the
 // space that ends a run or a line of the terms of use, and the letters of its
 // own language only.
-#include "core/info_texts.h"
+#include "core/description.h"
 #include "core/language.h"
 #include "core/texts.h"
 
@@ -32,11 +32,9 @@ std::vector<std::string_view> CoreTexts() {
     std::vector<std::string_view> texts;
     for (int id = 0; id < static_cast<int>(TextId::Count); ++id)
         texts.push_back(TextOf(static_cast<TextId>(id)));
-    for (int id = 0; id < static_cast<int>(InfoText::Count); ++id)
-        texts.push_back(TextOf(static_cast<InfoText>(id)));
     for (const RichTextCall& call : DescriptionCalls())
-        if (!call.text.empty())
-            texts.push_back(call.text);
+        if (call.text)
+            texts.push_back(TextOf(*call.text));
     return texts;
 }
 

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "core/window_interface.h"
 #include "core/window_model.h"
+#include "page_catalogue.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/em_macros.h>
@@ -198,12 +199,7 @@ val EventTextPartBytes(const MainWindowModel& model, int form, int first, int co
     return bytes;
 }
 
-// The page's language and the catalogue of the core's texts in it, from the
-// page's packed table; Polish until the page chooses.
-kulomir::Catalogue& PageCatalogue() {
-    static kulomir::Catalogue catalogue;
-    return catalogue;
-}
+using kulomir::PageCatalogue;
 
 // `packed`: each Polish source text followed by its translation, as the
 // page's catalogue holds them for the language `code`, all in one string
@@ -263,15 +259,17 @@ const char* RoleName(kulomir::TextRole role) {
         return "AccessibleName";
     case kulomir::TextRole::AccessibleDescription:
         return "AccessibleDescription";
+    case kulomir::TextRole::Hint:
+        return "Hint";
     }
     return "";
 }
 
-// Form1Texts() for 1, Form4Texts() for 4: {control, role, text}; the page
+// FormTexts(form), 1 to 4: {control, role, text}; the page
 // has no mnemonics, so its captions come without them.
 val ControlTexts(int form) {
     val out = val::array();
-    for (const kulomir::ControlText& t : form == 4 ? kulomir::Form4Texts() : kulomir::Form1Texts()) {
+    for (const kulomir::ControlText& t : kulomir::FormTexts(form)) {
         const std::string_view text = PageCatalogue().Text(t.text);
         val row = val::object();
         row.set("control", std::string(t.control));

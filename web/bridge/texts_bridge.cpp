@@ -1,22 +1,22 @@
 // The core's texts and languages as the page sees them (embind): the
-// information windows' texts and the description's rich-text calls, in
-// Polish for the page to translate through its catalogue, and the choice of
-// the page's language.
-#include "core/info_texts.h"
+// description's rich-text calls and the terms of use, in the page's language
+// from the page's catalogue (as the control tables are, ControlTexts), the
+// restitution box's entries, and the choice of the page's language.
+#include "core/catalogue.h"
+#include "core/description.h"
 #include "core/language.h"
+#include "core/sim_state.h"
+#include "page_catalogue.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
 using emscripten::val;
-using kulomir::InfoControlText;
-using kulomir::InfoRole;
 using kulomir::RichTextCall;
 using kulomir::RichTextOp;
 
@@ -36,21 +36,11 @@ const char* OpName(RichTextOp op) {
     return "";
 }
 
-const char* RoleName(InfoRole role) {
-    switch (role) {
-    case InfoRole::Caption:
-        return "Caption";
-    case InfoRole::AccessibleName:
-        return "AccessibleName";
-    case InfoRole::Hint:
-        return "Hint";
-    }
-    return "";
-}
-
 val Text(std::string_view text) { return val(std::string(text)); }
 
+// The calls, each run's text in the page's language.
 val DescriptionCalls() {
+    const kulomir::Catalogue& catalogue = kulomir::PageCatalogue();
     val out = val::array();
     for (const RichTextCall& call : kulomir::DescriptionCalls()) {
         val js = val::object();
@@ -60,40 +50,34 @@ val DescriptionCalls() {
         js.set("size", call.size);
         js.set("color", static_cast<double>(call.color));
         js.set("style", static_cast<double>(call.style));
-        js.set("text", Text(call.text));
+        js.set("text", call.text ? Text(catalogue.Text(*call.text)) : Text({}));
         out.call<void>("push", js);
     }
     return out;
 }
 
-val ControlTexts(std::span<const InfoControlText> texts) {
-    val out = val::array();
-    for (const InfoControlText& entry : texts) {
-        val js = val::object();
-        js.set("control", Text(entry.control));
-        js.set("role", val(RoleName(entry.role)));
-        js.set("text", Text(kulomir::TextOf(entry.text)));
-        out.call<void>("push", js);
-    }
-    return out;
-}
-
-val Form3Texts() { return ControlTexts(kulomir::Form3Texts()); }
-val Form2Texts() { return ControlTexts(kulomir::Form2Texts()); }
-
+// The lines of the terms of use in the page's language.
 val TermsOfUse() {
     val out = val::array();
-    for (kulomir::InfoText line : kulomir::TermsOfUse())
-        out.call<void>("push", Text(kulomir::TextOf(line)));
+    for (const kulomir::TextId line : kulomir::TermsOfUse())
+        out.call<void>("push", Text(kulomir::PageCatalogue().Text(line)));
     return out;
 }
 
-// The code of the page's language: the address's lang= value when it names
-// one, otherwise the first of the browser's languages that the program
-// speaks, otherwise Polish.
-std::string ChoosePageLanguage(const std::string& asked, const val& browserLanguages) {
+// The restitution box's entries, in order.
+val RestitutionEntries() {
+    val out = val::array();
+    for (const std::string_view entry : kulomir::kRestitutionEntryTexts)
+        out.call<void>("push", Text(entry));
+    return out;
+}
+
+// The code of the page's language from the page's wishes as they are: the
+// address's lang= value, the language remembered from the menu, the
+// browser's languages (ChooseLanguage orders them).
+std::string ChoosePageLanguage(const std::string& asked, const std::string& remembered, const val& browserLanguages) {
     const std::vector<std::string> preferred = emscripten::vecFromJSArray<std::string>(browserLanguages);
-    return std::string(kulomir::LanguageCode(kulomir::ChooseLanguage(asked, preferred)));
+    return std::string(kulomir::LanguageCode(kulomir::ChooseLanguage(asked, remembered, preferred)));
 }
 
 std::string LanguageDecimalSeparator(const std::string& code) {
@@ -103,11 +87,15 @@ std::string LanguageDecimalSeparator(const std::string& code) {
 
 } // namespace
 
+kulomir::Catalogue& kulomir::PageCatalogue() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
 EMSCRIPTEN_BINDINGS(kulomir_texts) {
     emscripten::function("InfoDescriptionCalls", &DescriptionCalls);
-    emscripten::function("InfoForm3Texts", &Form3Texts);
-    emscripten::function("InfoForm2Texts", &Form2Texts);
     emscripten::function("InfoTermsOfUse", &TermsOfUse);
+    emscripten::function("RestitutionEntries", &RestitutionEntries);
     emscripten::function("ChoosePageLanguage", &ChoosePageLanguage);
     emscripten::function("LanguageDecimalSeparator", &LanguageDecimalSeparator);
 }

@@ -167,6 +167,7 @@ async function StartScreens(path) {
     languages: screens,
     velocity: [core.kVelocityMin, core.kVelocityMax],
     mass: [core.kMassMin, core.kMassMax],
+    restitution: core.RestitutionEntries(),
     colors: [core.clRed, core.clBlue],
     columns: layout.columns,
     ops: layout.ops,

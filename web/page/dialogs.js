@@ -3,7 +3,7 @@
 // modally over the page, removed when it closes. Enter presses the default
 // button and Escape closes, as on the desktop; the main window's timer keeps
 // ticking behind.
-import { PageLanguage, Tr } from './i18n.js';
+import { PageLanguage } from './i18n.js';
 
 /**
  * @param {string} templateId
@@ -18,9 +18,10 @@ export function NewInfoWindow(templateId) {
 }
 
 /**
- * Gives a window's controls their texts, translated: captions, the window's
- * title (the control named as the window), accessible names and hints. A
- * control the window does not have is passed over.
+ * Gives a window's controls their texts, as the core gives them in the
+ * page's language (ControlTexts): captions, the window's title (the control
+ * named as the window), accessible names and hints. A control the window
+ * does not have is passed over.
  * @param {HTMLDialogElement} dialog
  * @param {import('./i18n.js').ControlText[]} texts
  * @param {string} windowName the window's own name, "form3"
@@ -36,10 +37,10 @@ export function ApplyTexts(dialog, texts, windowName) {
           : dialog.querySelector(`[data-name="${control}"]`)
     );
     if (element === null) continue;
-    const translated = Tr(text);
-    if (role === 'Caption') element.textContent = translated;
-    else if (role === 'AccessibleName') element.setAttribute('aria-label', translated);
-    else element.title = translated;
+    if (role === 'Caption') element.textContent = text;
+    else if (role === 'AccessibleName') element.setAttribute('aria-label', text);
+    else if (role === 'AccessibleDescription') element.setAttribute('aria-description', text);
+    else element.title = text;
   }
 }
 

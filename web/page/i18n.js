@@ -1,25 +1,32 @@
-// The page's language: chosen once at start-up by the core, from the
-// address's lang= and the browser's languages, and the core's Polish texts
-// translated through the catalogue that the page's build reads from the
-// program's translations/*.ts files.
+// The page's language: chosen at start-up by the core from the page's
+// wishes (the address's lang=, the language remembered from the menu, the
+// browser's languages), and the core's catalogue in it, filled from the
+// translations that the page's build reads from the program's
+// translations/*.ts files. Every text comes from the core already in the
+// page's language.
+import { LanguageAsked } from './fragment.js';
 
 /**
  * @typedef {{ op: 'SetSelFont' | 'SetSelFormat' | 'InsertRun' | 'InsertAddress' | 'AddLine',
  *             charset: number, face: string, size: number, color: number, style: number,
  *             text: string }} RichTextCall
- * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'Hint', text: string }} ControlText
+ * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription' | 'Hint',
+ *             text: string }} ControlText
  * @typedef {{
- *   ChoosePageLanguage(asked: string, browserLanguages: readonly string[]): string,
- *   LanguageDecimalSeparator(code: string): string,
- *   InfoDescriptionCalls(): RichTextCall[], InfoForm3Texts(): ControlText[], InfoForm2Texts(): ControlText[],
- *   InfoTermsOfUse(): string[],
+ *   ChoosePageLanguage(asked: string, remembered: string, browserLanguages: readonly string[]): string,
+ *   ControlTexts(form: 1 | 2 | 3 | 4): ControlText[],
+ *   InfoDescriptionCalls(): RichTextCall[], InfoTermsOfUse(): string[],
  *   UsePageCatalogue(code: string, packed: string): void }} TextsCore
+ * @typedef {{ asked: string, remembered: string, browser: readonly string[] }} LanguageWishes
  */
 
 /** Where the page keeps the language chosen from its menu. */
 const kRememberedKey = 'kulomir.language';
 
-/** Per language code, each Polish source text's translation; pack.mjs fills it in. */
+/**
+ * Per language code, each Polish source text's translation, as the page's
+ * catalogue is filled (UseLanguage); pack.mjs fills it in.
+ */
 const kCatalogue = /** @type {Record<string, Record<string, string>>} */ (/*@KULOMIR_CATALOGUE@*/ {});
 
 /** @type {TextsCore | null} */
@@ -27,17 +34,24 @@ let textsCore = null;
 let pageLanguage = 'pl';
 
 /**
+ * The page's wishes for its language as they are, for the core to choose
+ * from: the address's lang= value ('' when there is none), the language
+ * chosen from the menu on an earlier visit ('' when none), the browser's
+ * languages, most preferred first.
+ * @returns {LanguageWishes}
+ */
+export function LanguageWishes() {
+  return { asked: LanguageAsked(location.hash), remembered: RememberedLanguage(), browser: navigator.languages };
+}
+
+/**
  * Chooses the page's language. Before it, the page speaks Polish.
  * @param {TextsCore} core
- * @param {string} asked the value of the address's lang=, '' when there is none
- * @param {readonly string[]} browserLanguages the browser's languages, most preferred first
+ * @param {LanguageWishes} wishes
  */
-export function SetUpLanguage(core, asked, browserLanguages) {
+export function SetUpLanguage(core, wishes) {
   textsCore = core;
-  // The address's lang= first, then the language chosen from the menu on an
-  // earlier visit, then the browser's.
-  const remembered = RememberedLanguage();
-  UseLanguage(core.ChoosePageLanguage(asked, remembered ? [remembered, ...browserLanguages] : browserLanguages));
+  UseLanguage(core.ChoosePageLanguage(wishes.asked, wishes.remembered, wishes.browser));
 }
 
 /**
@@ -85,14 +99,6 @@ export function RememberLanguage(code) {
 /** @returns {string} the code of the page's language: "pl", "uk" or "en" */
 export function PageLanguage() {
   return pageLanguage;
-}
-
-/**
- * @param {string} source a Polish text of the core
- * @returns {string} its translation into the page's language, or the text itself
- */
-export function Tr(source) {
-  return kCatalogue[pageLanguage]?.[source] ?? source;
 }
 
 /** @returns {TextsCore} the core, as the windows' texts need it */

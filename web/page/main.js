@@ -5,8 +5,8 @@ import { LoadCore } from './core.js';
 import { TFaultLine } from './fault.js';
 import { SetUpFullScreenCommand } from './full_screen.js';
 import { SetUpLayout } from './layout.js';
-import { LanguageAsked, ParsePrepared } from './fragment.js';
-import { PageLanguage, SetUpLanguage } from './i18n.js';
+import { ParsePrepared } from './fragment.js';
+import { LanguageWishes, PageLanguage, SetUpLanguage } from './i18n.js';
 import { SetUpLanguageMenu } from './language_menu.js';
 import { kCanvasFace } from './replay.js';
 import { GiveStartInput, ShowStartScreen, StartScreenShown, TakeStartInput } from './start_screen.js';
@@ -37,7 +37,7 @@ async function Main() {
   const core = await loading;
   performance.mark('kulomir-core-loaded');
   const textsCore = /** @type {import('./i18n.js').TextsCore} */ (/** @type {unknown} */ (core));
-  SetUpLanguage(textsCore, LanguageAsked(location.hash), navigator.languages);
+  SetUpLanguage(textsCore, LanguageWishes());
   // Numbers as the page's language writes them: the core's one decision.
   const decimalSeparator = core.PageDecimalSeparator();
   // The main window's texts ("Pomiary"'s after the first picture), then the
@@ -54,7 +54,7 @@ async function Main() {
   const ranges = {
     velocity: /** @type {[number, number]} */ ([core.kVelocityMin, core.kVelocityMax]),
     mass: /** @type {[number, number]} */ ([core.kMassMin, core.kMassMax]),
-    restitution: [...form.cbox1.options].map((entry) => entry.text),
+    restitution: core.RestitutionEntries(),
   };
   const prepared = ParsePrepared(location.hash, ranges);
   performance.mark('kulomir-window-built');

@@ -7,19 +7,19 @@
 // once loaded, shows the same window again (main.js) and takes it over. A
 // page opened with a prepared case has no start screen: the core draws its
 // first picture.
-import { LanguageAsked, PreparesCase } from './fragment.js';
-import { RememberedLanguage } from './i18n.js';
+import { PreparesCase } from './fragment.js';
+import { LanguageWishes } from './i18n.js';
 import { LayOutFirst } from './layout.js';
 import { TStartShare } from './replay.js';
 import { ApplyControlTextList } from './texts.js';
-import { ColourShapes, PaintWindowPicture, SetUpTrackBars } from './unit1.js';
+import { ColourShapes, PaintWindowPicture, SetUpParameterControls } from './unit1.js';
 
 /**
  * @typedef {{ code: string, barLabels: string[][], texts: [string, string, string][],
  *             positions: import('./core.js').ControlPositions, labels: string[], status: string,
  *             description: string, rows: number[], frameTexts: string[] }} StartLanguage
  * @typedef {{ languages: StartLanguage[], velocity: [number, number], mass: [number, number],
- *             colors: [number, number], columns: import('./replay.js').ShareLayout['columns'],
+ *             restitution: string[], colors: [number, number], columns: import('./replay.js').ShareLayout['columns'],
  *             ops: string[] }} StartScreens
  */
 
@@ -34,13 +34,12 @@ const kLanguageInputBytes = 4096;
 
 /**
  * The place of the core's language in its languages for these wishes, as
- * the core chooses it (SetUpLanguage in i18n.js gives it the same), or -1
+ * the core chooses it (SetUpLanguage in i18n.js hands it the same), or -1
  * where a wish could not be handed over as it is.
- * @param {string} asked the address's lang= value
- * @param {readonly string[]} preferred the remembered language and the browser's, most preferred first
+ * @param {import('./i18n.js').LanguageWishes} given
  */
-function ChooseStartLanguage(asked, preferred) {
-  const wishes = [asked, ...preferred];
+function ChooseStartLanguage(given) {
+  const wishes = [given.asked, given.remembered, ...given.browser];
   if (wishes.some((wish) => /[\n\0]/.test(wish))) return -1;
   const binary = atob(kLanguageWasm);
   const bytes = new Uint8Array(binary.length);
@@ -79,13 +78,12 @@ export function ShowStartScreen() {
   const screens = kStartScreens;
   if (!screens || PreparesCase(location.hash)) return NaN;
   try {
-    const remembered = RememberedLanguage();
-    const place = ChooseStartLanguage(LanguageAsked(location.hash), remembered ? [remembered, ...navigator.languages] : navigator.languages);
+    const place = ChooseStartLanguage(LanguageWishes());
     const start = screens.languages[place];
     if (!start) return NaN;
     document.documentElement.lang = start.code;
     ApplyControlTextList(start.texts.map(([control, role, text]) => ({ control, role, text })));
-    SetUpTrackBars(screens.velocity, screens.mass);
+    SetUpParameterControls(screens.velocity, screens.mass, screens.restitution);
     const form1 = /** @type {HTMLElement} */ (document.getElementById('Form1'));
     const positions = start.positions;
     for (const id of /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2']))

@@ -28,11 +28,13 @@ const kParameterControls = /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1
 const kValueLabels = /** @type {const} */ ([['Label2', 'label2'], ['Label4', 'label4'], ['Label6', 'label6'], ['Label8', 'label8']]);
 
 /**
- * The track bars' ranges, and a tick at every position.
+ * The track bars' ranges, and a tick at every position; the restitution
+ * box's entries.
  * @param {[number, number]} velocity the velocities' bars' least and greatest position
  * @param {[number, number]} mass the masses'
+ * @param {readonly string[]} restitution the box's entries, the core's
  */
-export function SetUpTrackBars(velocity, mass) {
+export function SetUpParameterControls(velocity, mass, restitution) {
   for (const [id, [min, max], ticks] of /** @type {[string, [number, number], string][]} */ ([
     ['suwakv1', velocity, 'ticksVelocity'],
     ['suwakv2', velocity, 'ticksVelocity'],
@@ -46,6 +48,8 @@ export function SetUpTrackBars(velocity, mass) {
     if (list.childElementCount === 0)
       for (let value = min; value <= max; ++value) list.append(new Option('', String(value)));
   }
+  const box = /** @type {HTMLSelectElement} */ (Control('cbox1'));
+  if (box.length === 0) for (const entry of restitution) box.append(new Option(entry));
 }
 
 /**
@@ -117,7 +121,7 @@ export class TForm1 {
     /** @type {TForm4 | null} made on its first opening */
     this.Form4 = null;
 
-    SetUpTrackBars([core.kVelocityMin, core.kVelocityMax], [core.kMassMin, core.kMassMax]);
+    SetUpParameterControls([core.kVelocityMin, core.kVelocityMax], [core.kMassMin, core.kMassMax], core.RestitutionEntries());
 
     this.suwakv1.addEventListener('input', () => this.suwakv1Change());
     this.suwakv2.addEventListener('input', () => this.suwakv2Change());

@@ -2,7 +2,7 @@
 // time the window opens, from the core's calls in the page's language, and
 // the link label to the author's web page.
 import { ApplyTexts, NewInfoWindow, ShowModal } from './dialogs.js';
-import { TextsCore, Tr } from './i18n.js';
+import { TextsCore } from './i18n.js';
 import { CssColor } from './replay.js';
 
 /** The author's web page, set when the page is built. */
@@ -20,7 +20,7 @@ const kFaceTwins = /** @type {Record<string, string>} */ ({
 export class Tform3 {
   constructor() {
     this.window = NewInfoWindow('Tform3');
-    ApplyTexts(this.window, TextsCore().InfoForm3Texts(), 'form3');
+    ApplyTexts(this.window, TextsCore().ControlTexts(3), 'form3');
     this.RichEdit1 = /** @type {HTMLElement} */ (this.window.querySelector('[data-name="RichEdit1"]'));
     const label2 = /** @type {HTMLAnchorElement} */ (this.window.querySelector('[data-name="Label2"]'));
     label2.textContent = kHomepageUrl;
@@ -47,13 +47,13 @@ export class Tform3 {
           this.SetSelFormat(call.color, call.style);
           break;
         case 'InsertRun':
-          this.InsertRun(Tr(call.text));
+          this.InsertRun(call.text);
           break;
         case 'InsertAddress':
           this.InsertRun(kHomepageUrl);
           break;
         case 'AddLine':
-          this.AddLine(Tr(call.text));
+          this.AddLine(call.text);
           break;
       }
     }
