@@ -122,17 +122,22 @@ async function StartScreens(path) {
     const view = model.View();
     const share = new core.PageShare(model);
     core._kulomir_share_take(share.Address());
+    // The share as the page reads it: its words and serials, its texts, and
+    // the drawing list's rows with their texts.
     const words = new Int32Array(core.HEAPU8.buffer);
     const at = share.WordsAddress() / 4;
+    const wordCount = layout.textSerials + Object.keys(layout.texts).length + Object.keys(layout.partSerials).length;
     const address = words[at + layout.words.frameAddress];
     const count = address === 0 ? 0 : words[at + layout.words.frameCount];
     const rows = Array.from(words.subarray(address / 4, address / 4 + count * stride));
+    const shareWords = Array.from(words.subarray(at, at + wordCount));
     /** @type {string[]} */
     const frameTexts = [];
     for (let i = 0; i < count; ++i) {
       const index = rows[i * stride + layout.columns.text];
       if (index >= 0) frameTexts[index] = share.FrameText(index);
     }
+    const texts = Array.from(Object.keys(layout.texts), (_, which) => share.Text(which));
     // The label of each track bar at each of its positions, as the model
     // writes it when the bar is moved there, for a bar the pupil moves
     // before the core has loaded.
@@ -152,12 +157,7 @@ async function StartScreens(path) {
       code,
       barLabels,
       texts: core.ControlTexts(1).map((/** @type {{ control: string, role: string, text: string }} */ t) => [t.control, t.role, t.text]),
-      positions: view.positions,
-      labels: [view.label2, view.label4, view.label6, view.label8],
-      status: core.TextOf(view.status),
-      description: view.pictureDescription,
-      rows,
-      frameTexts: Array.from(frameTexts, (text) => text ?? ''),
+      share: { words: shareWords, texts, status: core.TextOf(view.status), rows, frameTexts: Array.from(frameTexts, (text) => text ?? '') },
     };
     share.delete();
     model.delete();
@@ -169,8 +169,15 @@ async function StartScreens(path) {
     mass: [core.kMassMin, core.kMassMax],
     restitution: core.RestitutionEntries(),
     colors: [core.clRed, core.clBlue],
-    columns: layout.columns,
-    ops: layout.ops,
+    // The main window's places, which come first in the share, before the
+    // drawing list's words and "Pomiary"'s, which the start screen does not show.
+    layout: {
+      words: Object.fromEntries(Object.entries(layout.words).filter(([, place]) => place <= layout.words.frameTextsSerial)),
+      texts: layout.texts,
+      textSerials: layout.textSerials,
+      columns: layout.columns,
+      ops: layout.ops,
+    },
   };
 }
 

@@ -23,7 +23,8 @@ export function SwitchLanguage(core, form, code) {
   ApplyControlTexts(core, 4);
   form.model.UsePageLanguage();
   form.decimalSeparator = core.PageDecimalSeparator();
-  form.StaticText1.textContent = core.TextOf(form.model.View().status);
+  // The status line in the new language at the Apply below.
+  form.view.Retell();
   const pomiary = form.Form4;
   if (pomiary) {
     const entries = core.TempoEntries();

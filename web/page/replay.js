@@ -45,6 +45,13 @@ export function SizeCanvas(canvas, width, height, ratio) {
  *             columns: { op: number, x1: number, y1: number, x2: number, y2: number, color: number,
  *                        pointCount: number, points: number, text: number, stride: number },
  *             ops: string[] }} ShareLayout
+ * The share's places the start screen reads: the words', the texts', the
+ * serials', the drawing list's columns and the DrawOps' names.
+ * @typedef {Pick<ShareLayout, 'words' | 'texts' | 'textSerials' | 'columns' | 'ops'>} StartShareLayout
+ * The share after the window's first take when the page was built: its
+ * words and serials, its texts, the status line's text, the drawing list's
+ * rows and their texts.
+ * @typedef {{ words: number[], texts: string[], status: string, rows: number[], frameTexts: string[] }} StartShareData
  * @typedef {{ Address(): number, WordsAddress(): number, DoublesAddress(): number,
  *             Text(which: number): string, FrameText(index: number): string }} PageShare
  * @typedef {import('./core.js').CoreModule & {
@@ -192,6 +199,15 @@ export class TPageShare {
   }
 
   /**
+   * The status line's text for its id, in the page's language.
+   * @param {number} id
+   * @returns {string}
+   */
+  StatusText(id) {
+    return this.core.TextOf(id);
+  }
+
+  /**
    * A command of the model by its handler's name, with its argument (a
    * position, an entry, a switch's state as 0 or 1).
    * @param {string} handler
@@ -229,25 +245,33 @@ export class TPageShare {
 }
 
 /**
- * A drawing list the core drew when the page was built, kept as its share
- * keeps one (the same columns, the rows after the list's address and count):
- * the start screen's picture, replayed as the core's own.
+ * A share as the core's held it when the page was built, for the start
+ * screen: its words, serials and texts, and the drawing list's rows after
+ * them, read through the same places (the same layout) as the live share,
+ * so that the start screen shows its view with the code the live window
+ * uses (TForm1View).
  */
 export class TStartShare {
   /**
-   * @param {{ columns: ShareLayout['columns'], ops: string[] }} layout the share's, as the core gave it
-   * @param {number[]} rows the list's rows
-   * @param {string[]} frameTexts the list's texts, by their index in its rows
+   * @param {StartShareLayout} layout the share's, as the core gave it
+   * @param {StartShareData} data the share after the window's first take
    */
-  constructor(layout, rows, frameTexts) {
+  constructor(layout, data) {
     this.layout = layout;
     this.ops = ReplayOpNames(layout.ops);
-    this.word = { frameAddress: 0, frameCount: 1 };
-    this.words = new Int32Array(2 + rows.length);
-    this.words[0] = 2 * 4;
-    this.words[1] = rows.length / layout.columns.stride;
-    this.words.set(rows, 2);
-    this.frameTexts = frameTexts;
+    /** @type {Record<string, number>} */
+    this.word = Strict(layout.words, 'word');
+    /** @type {Record<string, number>} */
+    this.text = Strict(layout.texts, 'text');
+    // The drawing list's rows follow the share's words, where its address says.
+    this.words = new Int32Array(data.words.length + data.rows.length);
+    this.words.set(data.words);
+    this.words.set(data.rows, data.words.length);
+    this.words[layout.words.frameAddress] = data.words.length * 4;
+    this.words[layout.words.frameCount] = data.rows.length / layout.columns.stride;
+    this.texts = data.texts;
+    this.status = data.status;
+    this.frameTexts = data.frameTexts;
     this.metrics = { height: /** @type {number[]} */ ([]), width: /** @type {number[]} */ ([]),
       ascent: /** @type {number[]} */ ([]), descent: /** @type {number[]} */ ([]) };
   }
@@ -261,6 +285,30 @@ export class TStartShare {
    */
   Word(place) {
     return this.words[place];
+  }
+
+  /**
+   * @param {number} which a text's number
+   * @returns {number} its serial
+   */
+  Serial(which) {
+    return this.Word(this.layout.textSerials + which);
+  }
+
+  /**
+   * @param {number} which a text's number
+   * @returns {string}
+   */
+  Text(which) {
+    return this.texts[which] ?? '';
+  }
+
+  /**
+   * The status line's text: the one the window showed when the page was built.
+   * @returns {string}
+   */
+  StatusText() {
+    return this.status;
   }
 
   /** @returns {DrawCall[]} */

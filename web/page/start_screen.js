@@ -12,15 +12,14 @@ import { LanguageWishes } from './i18n.js';
 import { LayOutFirst } from './layout.js';
 import { TStartShare } from './replay.js';
 import { ApplyControlTextList } from './texts.js';
-import { ColourShapes, PaintWindowPicture, SetUpParameterControls } from './unit1.js';
+import { ColourShapes, PaintWindowPicture, SetUpParameterControls, TForm1View } from './unit1.js';
 
 /**
  * @typedef {{ code: string, barLabels: string[][], texts: [string, string, string][],
- *             positions: import('./core.js').ControlPositions, labels: string[], status: string,
- *             description: string, rows: number[], frameTexts: string[] }} StartLanguage
+ *             share: import('./replay.js').StartShareData }} StartLanguage
  * @typedef {{ languages: StartLanguage[], velocity: [number, number], mass: [number, number],
- *             restitution: string[], colors: [number, number], columns: import('./replay.js').ShareLayout['columns'],
- *             ops: string[] }} StartScreens
+ *             restitution: string[], colors: [number, number],
+ *             layout: import('./replay.js').StartShareLayout }} StartScreens
  */
 
 /** The main window as the core shows it on opening, in each of its languages; pack.mjs fills it in. */
@@ -85,22 +84,16 @@ export function ShowStartScreen() {
     ApplyControlTextList(start.texts.map(([control, role, text]) => ({ control, role, text })));
     SetUpParameterControls(screens.velocity, screens.mass, screens.restitution);
     const form1 = /** @type {HTMLElement} */ (document.getElementById('Form1'));
-    const positions = start.positions;
-    for (const id of /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2']))
-      /** @type {HTMLInputElement} */ (document.getElementById(id)).value = String(positions[id]);
-    /** @type {HTMLSelectElement} */ (document.getElementById('cbox1')).selectedIndex = positions.cbox1;
-    ['Label2', 'Label4', 'Label6', 'Label8'].forEach((id, i) => {
-      /** @type {HTMLOutputElement} */ (document.getElementById(id)).value = start.labels[i];
-    });
-    /** @type {HTMLElement} */ (document.getElementById('StaticText1')).textContent = start.status;
-    /** @type {HTMLElement} */ (document.getElementById('wykres1Opis')).textContent = start.description;
+    // The window's view as the live window shows its own, from the share
+    // the core held when the page was built.
+    const share = new TStartShare(screens.layout, start.share);
+    new TForm1View().Apply(share);
     ColourShapes(screens.colors);
     form1.style.visibility = 'visible';
     form1.style.removeProperty('display');
     const unmeasured = LayOutFirst();
     const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
     const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', { alpha: false }));
-    const share = new TStartShare({ columns: screens.columns, ops: screens.ops }, start.rows, start.frameTexts);
     PaintWindowPicture(form1, canvas, context, share);
     shown = { start, share, unmeasured };
     KeepInput();

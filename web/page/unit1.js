@@ -75,6 +75,89 @@ export function PaintWindowPicture(window, canvas, context, share) {
   PaintPicture(canvas, context, share, PictureRatio(), PictureBitmap(), window);
 }
 
+/**
+ * The main window's controls, labels, status line and picture description
+ * as a share's view shows them: the live page's (TPageShare) or the start
+ * screen's (TStartShare), through the same code. Each part is written only
+ * where its number or its text's serial moved, and then only where the
+ * element does not show it already, so that a screen reader is told only
+ * what is new.
+ */
+export class TForm1View {
+  constructor() {
+    /** @type {Record<typeof kParameterControls[number], HTMLInputElement | HTMLSelectElement>} */
+    this.controls = { suwakv1: Control('suwakv1'), suwakv2: Control('suwakv2'), suwakm1: Control('suwakm1'),
+      suwakm2: Control('suwakm2'), cbox1: Control('cbox1') };
+    /** @type {Record<string, HTMLOutputElement>} */
+    this.labels = Object.fromEntries(kValueLabels.map(([label]) => [label, Control(label)]));
+    /** @type {HTMLElement} */ this.StaticText1 = Control('StaticText1');
+    /** @type {HTMLElement} */ this.wykres1Opis = Control('wykres1Opis');
+    /** The view as shown: its numbers and its texts' serials (NaN: not shown yet). */
+    this.shown = {
+      positions: kParameterControls.map(() => NaN),
+      /** @type {Record<string, number>} */ labels: {},
+      parameterControlsEnabled: NaN,
+      status: NaN,
+      pictureDescription: NaN,
+    };
+  }
+
+  /**
+   * Writes the status line again at the next Apply, as the share's language
+   * says it (after a change of language, which leaves its id as it was).
+   */
+  Retell() {
+    this.shown.status = NaN;
+  }
+
+  /**
+   * @param {import('./replay.js').TPageShare | import('./replay.js').TStartShare} share taken already
+   */
+  Apply(share) {
+    const word = share.word;
+    const text = share.text;
+    const was = this.shown;
+    for (let i = 0; i < kParameterControls.length; ++i) {
+      const id = kParameterControls[i];
+      const position = share.Word(word[`positions.${id}`]);
+      const control = this.controls[id];
+      if (was.positions[i] === position) continue;
+      was.positions[i] = position;
+      if (control instanceof HTMLSelectElement) {
+        if (control.selectedIndex !== position) control.selectedIndex = position;
+      } else if (control.value !== String(position)) control.value = String(position);
+    }
+    for (const [label, key] of kValueLabels) {
+      const serial = share.Serial(text[key]);
+      if (was.labels[key] === serial) continue;
+      was.labels[key] = serial;
+      // An output is read out when its text changes: not again for the
+      // start screen's.
+      const value = share.Text(text[key]);
+      if (this.labels[label].value !== value) this.labels[label].value = value;
+    }
+    const enabled = share.Word(word.parameterControlsEnabled);
+    if (was.parameterControlsEnabled !== enabled)
+      for (const id of kParameterControls) this.controls[id].disabled = enabled === 0;
+    was.parameterControlsEnabled = enabled;
+    const status = share.Word(word.status);
+    // The start screen may show the text already: a status line says it
+    // again only when it changes.
+    if (was.status !== status) {
+      const said = share.StatusText(status);
+      if (this.StaticText1.textContent !== said) this.StaticText1.textContent = said;
+    }
+    was.status = status;
+    // Setting the description announces it: only when it changes.
+    const description = share.Serial(text.pictureDescription);
+    if (was.pictureDescription !== description) {
+      const said = share.Text(text.pictureDescription);
+      if (this.wykres1Opis.textContent !== said) this.wykres1Opis.textContent = said;
+    }
+    was.pictureDescription = description;
+  }
+}
+
 export class TForm1 {
   /**
    * @param {import('./core.js').CoreModule} core
@@ -103,19 +186,10 @@ export class TForm1 {
     this.Timer1 = new TTimer(this.model.View().timerIntervalMs, () => this.Timer1Timer());
     /** The model's view and picture as numbers on the heap, taken after each command. */
     this.share = new TPageShare(core, this.model);
-    /** The view as the page shows it: its numbers and its texts' serials (NaN: not shown yet). */
-    this.shown = {
-      positions: kParameterControls.map(() => NaN),
-      label2: NaN,
-      label4: NaN,
-      label6: NaN,
-      label8: NaN,
-      parameterControlsEnabled: NaN,
-      status: NaN,
-      frameSerial: NaN,
-      pictureDescription: NaN,
-      ended: false,
-    };
+    /** The controls, labels, status line and description, shown from the share. */
+    this.view = new TForm1View();
+    /** The rest of the view as the page shows it (NaN: not shown yet). */
+    this.shown = { frameSerial: NaN, ended: false };
     /** @type {number[] | null} times of the ticks, kept only while someone measures */
     this.tickTimes = null;
     /** @type {TForm4 | null} made on its first opening */
@@ -157,44 +231,16 @@ export class TForm1 {
   /**
    * Applies the model's view: each part only where it changed, so that an
    * element is written, a screen reader told and the picture painted only
-   * when there is something new.
+   * when there is something new. The controls, labels, status line and the
+   * picture's description go through the same TForm1View the start screen
+   * showed its view with.
    */
   Apply() {
     const share = this.share;
     share.Take();
+    this.view.Apply(share);
     const word = share.word;
-    const text = share.text;
     const was = this.shown;
-    for (let i = 0; i < kParameterControls.length; ++i) {
-      const id = kParameterControls[i];
-      const position = share.Word(word[`positions.${id}`]);
-      const control = this[id];
-      if (was.positions[i] === position) continue;
-      was.positions[i] = position;
-      if (control instanceof HTMLSelectElement) control.selectedIndex = position;
-      else control.value = String(position);
-    }
-    for (const [label, key] of kValueLabels) {
-      const serial = share.Serial(text[key]);
-      if (was[key] === serial) continue;
-      was[key] = serial;
-      // An output is read out when its text changes: not again for the
-      // start screen's.
-      const value = share.Text(text[key]);
-      if (this[label].value !== value) this[label].value = value;
-    }
-    const enabled = share.Word(word.parameterControlsEnabled);
-    if (was.parameterControlsEnabled !== enabled)
-      for (const id of kParameterControls) this[id].disabled = enabled === 0;
-    was.parameterControlsEnabled = enabled;
-    const status = share.Word(word.status);
-    // The start screen may show the text already: a status line says it
-    // again only when it changes.
-    if (was.status !== status) {
-      const said = this.core.TextOf(status);
-      if (this.StaticText1.textContent !== said) this.StaticText1.textContent = said;
-    }
-    was.status = status;
     // A new interval starts counting from now; a timer that runs already
     // keeps its rhythm.
     const interval = share.Word(word.timerIntervalMs);
@@ -206,10 +252,6 @@ export class TForm1 {
       was.frameSerial = frameSerial;
       this.Paint();
     }
-    // Setting the description announces it: only when it changes.
-    const description = share.Serial(text.pictureDescription);
-    if (was.pictureDescription !== description) this.wykres1Opis.textContent = share.Text(text.pictureDescription);
-    was.pictureDescription = description;
     const ended = share.Word(word.ended) !== 0;
     const wasEnded = was.ended;
     was.ended = ended;
