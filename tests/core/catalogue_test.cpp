@@ -5,7 +5,7 @@
 // with the language's separator.
 #include "core/catalogue.h"
 #include "core/measurements.h"
-#include "core/window_model.h"
+#include "model/window_model.h"
 
 #include <gtest/gtest.h>
 

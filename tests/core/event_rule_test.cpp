@@ -4,7 +4,7 @@
 // collides as it always has.
 #include "core/event_log.h"
 #include "core/measurements.h"
-#include "core/window_model.h"
+#include "model/window_model.h"
 
 #include <gtest/gtest.h>
 

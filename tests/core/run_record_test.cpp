@@ -3,7 +3,7 @@
 // reached, and the texts of a long table in parts.
 #include "core/event_log.h"
 #include "core/measurements.h"
-#include "core/window_model.h"
+#include "model/window_model.h"
 
 #include <gtest/gtest.h>
 

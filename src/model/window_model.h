@@ -12,7 +12,7 @@
 #include "core/measurements.h"
 #include "core/sim_state.h"
 #include "core/texts.h"
-#include "core/window_interface.h"
+#include "model/window_interface.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // What the commands of the main window and of "Pomiary" do, in the order the
 // program does it, and what the windows show afterwards.
-#include "core/window_model.h"
+#include "model/window_model.h"
 
 #include "core/number_text.h"
 
