@@ -2,6 +2,7 @@
 // program does it, and what the windows show afterwards.
 #include "model/window_model.h"
 
+#include "core/measurements.h"
 #include "core/number_text.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // the ranges of the track bars.
 #include "core/catalogue.h"
 #include "core/colors.h"
-#include "core/measurements.h"
+#include "core/event_table.h"
 #include "core/texts.h"
 #include "model/full_screen.h"
 #include "model/window_interface.h"
