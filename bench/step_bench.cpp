@@ -4,7 +4,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/sim_state.h"
-#include "core/window_model.h"
+#include "model/window_model.h"
 #include "running_defaults.h"
 
 #include <benchmark/benchmark.h>

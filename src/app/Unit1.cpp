@@ -13,8 +13,8 @@
 #include "app/presentation.h"
 #include "app/window_placement.h"
 #include "app/window_texts.h"
-#include "core/placement.h"
 #include "core/sim_state.h"
+#include "model/placement.h"
 #include "paint/canvas.h"
 #include "paint/frame.h"
 

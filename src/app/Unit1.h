@@ -5,7 +5,7 @@
 // place on the screen are this window's own.
 #pragma once
 
-#include "core/window_model.h"
+#include "model/window_model.h"
 
 #include <QMainWindow>
 #include <QTimer>

@@ -5,7 +5,7 @@
 
 #include "app/measure_bar.h"
 #include "app/window_texts.h"
-#include "core/measurements.h"
+#include "core/event_table.h"
 #include "paint/canvas.h"
 
 #include <QBoxLayout>

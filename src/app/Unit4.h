@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/event_table_model.h"
-#include "core/window_model.h"
+#include "model/window_model.h"
 
 #include <QFileDevice>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // shows it, so the table's cost does not grow with its rows.
 #pragma once
 
-#include "core/window_model.h"
+#include "model/window_model.h"
 
 #include <QAbstractTableModel>
 #include <QString>

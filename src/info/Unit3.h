@@ -4,7 +4,7 @@
 // the user's browser.
 #pragma once
 
-#include "core/description.h"
+#include "model/description.h"
 
 #include <QDialog>
 #include <QTextCharFormat>

@@ -3,7 +3,7 @@
 // locale's texts, and the first collision of the defaults.
 #include "core/event_log.h"
 #include "core/number_text.h"
-#include "core/window_model.h"
+#include "model/window_model.h"
 #include "trace_reader.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // clipboard's table and the CSV) come out translated, and numbers written
 // with the language's separator.
 #include "core/catalogue.h"
-#include "core/measurements.h"
-#include "core/window_model.h"
+#include "core/event_table.h"
+#include "model/window_model.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // with the rows the table gets, while the step underneath bounces and
 // collides as it always has.
 #include "core/event_log.h"
-#include "core/measurements.h"
-#include "core/window_model.h"
+#include "core/run_record.h"
+#include "model/window_model.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,10 @@
 // conservation of momentum in every collision.
 #include "core/measurements.h"
 
+#include "core/event_table.h"
 #include "core/frame_calls.h"
+#include "core/run_record.h"
+#include "model/run_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -272,20 +275,6 @@ TEST(MeasurementsTest, CentreOfMassMarkComesAfterThePictureOnlyWhenAskedFor) {
         ASSERT_EQ(mark[2].op, DrawOp::MoveTo);
         EXPECT_EQ(mark[2].x1, c.mark) << c.x1;
     }
-}
-
-TEST(RunControlTest, TempoIntervalsAndWhatKrokDoes) {
-    EXPECT_EQ(TimerIntervalMs(Tempo::Full), 30);
-    EXPECT_EQ(TimerIntervalMs(Tempo::Half), 60);
-    EXPECT_EQ(TimerIntervalMs(Tempo::Quarter), 120);
-
-    TSimState setUp = SetUpState(4, -3, 1, 1, 4);
-    TSimState started = setUp;
-    StartMotion(started);
-    EXPECT_EQ(KrokFor(false, setUp), KrokAction::StartThenTick);
-    EXPECT_EQ(KrokFor(false, started), KrokAction::Tick); // paused
-    EXPECT_EQ(KrokFor(true, started), KrokAction::None);  // running
-    EXPECT_EQ(KrokFor(true, setUp), KrokAction::None);    // Clear while the timer runs
 }
 
 // The widths of the table's columns come from its widest cells: no run the

@@ -2,8 +2,9 @@
 // exactly as the step's numbers give them, a cap that says when it is
 // reached, and the texts of a long table in parts.
 #include "core/event_log.h"
-#include "core/measurements.h"
-#include "core/window_model.h"
+#include "core/event_table.h"
+#include "core/run_record.h"
+#include "model/window_model.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // places of the numbers (%1, %2), one mnemonic where the Polish has one, the
 // space that ends a run or a line of the terms of use, and the letters of its
 // own language only.
-#include "core/description.h"
 #include "core/language.h"
 #include "core/texts.h"
+#include "model/description.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -6,11 +6,11 @@
 // the ranges of the track bars.
 #include "core/catalogue.h"
 #include "core/colors.h"
-#include "core/full_screen.h"
-#include "core/measurements.h"
+#include "core/event_table.h"
 #include "core/texts.h"
-#include "core/window_interface.h"
-#include "core/window_model.h"
+#include "model/full_screen.h"
+#include "model/window_interface.h"
+#include "model/window_model.h"
 #include "page_catalogue.h"
 
 #include <emscripten/bind.h>

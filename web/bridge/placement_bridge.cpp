@@ -1,9 +1,9 @@
 // What the core decides of how "Pomiary" is laid out, as the page sees it
 // (embind): where the window opens beside the main window, how its bars are
 // drawn, and the events table's columns and parts.
-#include "core/measurements.h"
-#include "core/placement.h"
-#include "core/window_model.h"
+#include "core/event_table.h"
+#include "model/placement.h"
+#include "model/window_model.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

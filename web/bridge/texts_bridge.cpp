@@ -3,9 +3,9 @@
 // from the page's catalogue (as the control tables are, ControlTexts), the
 // restitution box's entries, and the choice of the page's language.
 #include "core/catalogue.h"
-#include "core/description.h"
 #include "core/language.h"
 #include "core/sim_state.h"
+#include "model/description.h"
 #include "page_catalogue.h"
 
 #include <emscripten/bind.h>

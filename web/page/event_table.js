@@ -9,7 +9,7 @@ import { PageLanguage } from './i18n.js';
 const kMargin = 8;
 
 /**
- * The core's declaration of the table's columns and parts (core/measurements.h).
+ * The core's declaration of the table's columns and parts (core/event_table.h).
  * @typedef {{ kEventNameColumn: number, kEventTextPartRows: number,
  *             EventColumnWidth(widestCell: number, headingWords: number[]): number }} EventColumnsCore
  */

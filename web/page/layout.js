@@ -214,7 +214,7 @@ function Relayout(repaint, first = false) {
 }
 
 /**
- * The core's rule of where "Pomiary" opens (core/placement.h), as the
+ * The model's rule of where "Pomiary" opens (model/placement.h), as the
  * bridge gives it.
  * @typedef {{ x: number, y: number, width: number, height: number }} Box
  * @typedef {{ screen: Box, gap: number, main: Box, picture: Box, menu: Box, width: number, height: number,

@@ -1,5 +1,5 @@
 // Where "Pomiary" opens beside the main window.
-#include "core/placement.h"
+#include "model/placement.h"
 
 #include <algorithm>
 #include <cmath>

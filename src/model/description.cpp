@@ -1,5 +1,5 @@
 // The description window's text as the calls that build it.
-#include "core/description.h"
+#include "model/description.h"
 
 namespace kulomir {
 

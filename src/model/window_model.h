@@ -8,11 +8,13 @@
 
 #include "core/catalogue.h"
 #include "core/colors.h"
+#include "core/event_table.h"
 #include "core/frame_calls.h"
-#include "core/measurements.h"
+#include "core/run_record.h"
 #include "core/sim_state.h"
 #include "core/texts.h"
-#include "core/window_interface.h"
+#include "model/run_controls.h"
+#include "model/window_interface.h"
 
 #include <array>
 #include <cstddef>
@@ -217,7 +219,7 @@ class MainWindowModel {
 
     // The events table: its row count, the cells of row i, the whole table
     // as the clipboard holds it, what "Zapisz CSV..." saves (the bytes of a
-    // UTF-8 file, EventCsvText in measurements.h), and the same rows in the
+    // UTF-8 file, EventCsvText in event_table.h), and the same rows in the
     // renderer's --log form.
     std::size_t EventCount() const { return record_.RowCount(); }
     std::vector<std::string> EventCells(std::size_t row) const;

@@ -1,7 +1,7 @@
 // Where "Pomiary" opens: the one rule of both faces against placements
 // worked out by hand on the screens of a class, and the desktop's form of it
 // in whole pixels.
-#include "core/placement.h"
+#include "model/placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The main window's and "Pomiary"'s model: every state of the window times
 // every command, with the state, the enabled controls, the status line and
 // the timer that follow; the run it drives against the bare step; the texts.
-#include "core/window_model.h"
+#include "model/window_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // What the commands of the main window and of "Pomiary" do, in the order the
 // program does it, and what the windows show afterwards.
-#include "core/window_model.h"
+#include "model/window_model.h"
 
+#include "core/measurements.h"
 #include "core/number_text.h"
 
 #include <algorithm>
