@@ -97,11 +97,12 @@ test('a take writes what the views hold, and a part\'s serial moves when one of 
 
 test('every command of the core\'s list reaches the model by its number as by its name', () => {
   const names = Object.keys(layout.commands);
+  assert.deepEqual(Object.keys(layout.commandArguments), names);
   assert.deepEqual(Object.values(layout.commands), names.map((_, i) => i));
   // Each command from the same state, once by name and once through the
   // share's number: the same view after.
-  const argument = { suwakv1Change: 2, suwakv2Change: -1, suwakm1Change: 3, suwakm2Change: 2, cbox1Change: 1,
-    tempo1Change: 2, zatrzymaj1Click: 1, srodek1Click: 1, bezScian1Click: 1 };
+  // A position away from the form's own for each control that takes one.
+  const position = { suwakv1Change: 2, suwakv2Change: -1, suwakm1Change: 3, suwakm2Change: 2, cbox1Change: 1, tempo1Change: 2 };
   for (const name of names) {
     const [byName, byNumber] = [0, 1].map(() => {
       const model = new core.MainWindowModel(',');
@@ -109,11 +110,13 @@ test('every command of the core\'s list reaches the model by its number as by it
       return model;
     });
     assert.equal(typeof byName[name], 'function', `no binding of ${name}`);
-    if (['zatrzymaj1Click', 'srodek1Click', 'bezScian1Click'].includes(name)) byName[name](true);
-    else if (name in argument) byName[name](argument[name]);
+    const kind = layout.commandArguments[name];
+    const argument = kind === 'Switch' ? 1 : kind === 'Position' ? position[name] ?? 1 : 0;
+    if (kind === 'Switch') byName[name](true);
+    else if (kind === 'Position') byName[name](argument);
     else byName[name]();
     const share = new core.PageShare(byNumber);
-    core._kulomir_share_do(share.Address(), layout.commands[name], argument[name] ?? 0);
+    core._kulomir_share_do(share.Address(), layout.commands[name], argument);
     assert.deepEqual(byNumber.View(), byName.View(), name);
     assert.deepEqual(byNumber.Pomiary(), byName.Pomiary(), name);
     share.delete();

@@ -541,10 +541,23 @@ class PageShare {
     bool framed_ = false;
 };
 
+const char* ArgumentName(kulomir::CommandArgument argument) {
+    switch (argument) {
+    case kulomir::CommandArgument::None:
+        return "None";
+    case kulomir::CommandArgument::Position:
+        return "Position";
+    case kulomir::CommandArgument::Switch:
+        return "Switch";
+    }
+    return "";
+}
+
 // Where the share keeps what: the words', the doubles' and the texts' places
 // by the fields' names; the serials of the texts and of the parts; a row's
 // columns and length; the DrawOps' names by number; and the commands'
-// numbers by their handlers' names, for kulomir_share_do.
+// numbers by their handlers' names, for kulomir_share_do, with what each
+// carries (None, Position, Switch).
 val PageShareLayout() {
     const ShareLayout& layout = ShareLayout::Get();
     const auto places = [](const std::vector<std::string>& names, auto place) {
@@ -581,9 +594,13 @@ val PageShareLayout() {
         ops.call<void>("push", std::string(OpName(static_cast<DrawOp>(op))));
     out.set("ops", ops);
     val commands = val::object();
-    for (const kulomir::CommandInfo& command : kulomir::kCommands)
+    val arguments = val::object();
+    for (const kulomir::CommandInfo& command : kulomir::kCommands) {
         commands.set(std::string(command.name), static_cast<int>(command.command));
+        arguments.set(std::string(command.name), std::string(ArgumentName(command.argument)));
+    }
     out.set("commands", commands);
+    out.set("commandArguments", arguments);
     return out;
 }
 

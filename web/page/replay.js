@@ -42,6 +42,7 @@ export function SizeCanvas(canvas, width, height, ratio) {
  * window_interface.h): each field's place by its name.
  * @typedef {{ words: Record<string, number>, texts: Record<string, number>, doubles: Record<string, number>,
  *             textSerials: number, partSerials: Record<string, number>, commands: Record<string, number>,
+ *             commandArguments: Record<string, 'None' | 'Position' | 'Switch'>,
  *             columns: { op: number, x1: number, y1: number, x2: number, y2: number, color: number,
  *                        pointCount: number, points: number, text: number, stride: number },
  *             ops: string[] }} ShareLayout
