@@ -208,10 +208,6 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Pęd p = m·v</source>
-        <translation>Momentum p = m·v</translation>
-    </message>
-    <message>
         <source>Pęd</source>
         <translation>Momentum</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Pęd układu</source>
         <translation>Momentum of the system</translation>
-    </message>
-    <message>
-        <source>Energia kinetyczna E = m·v²/2</source>
-        <translation>Kinetic energy E = m·v²/2</translation>
     </message>
     <message>
         <source>Energia kinetyczna</source>
@@ -624,10 +616,6 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Jednostki jak na rysunku: v w j.v. (działka suwaka, 1 j.v. = 10 px/j.c.), m w j.m. (od 1 do 5), p = m·v w j.p. (j.m.·j.v.), E = m·v²/2 w j.E. (j.m.·j.v.²); czas w j.c. (takt to 0,033334 j.c.), położenie w px.</source>
-        <translation>Units as in the picture: v in v.u. (a slider division, 1 v.u. = 10 px/t.u.), m in m.u. (1 to 5), p = m·v in p.u. (m.u.·v.u.), E = m·v²/2 in E.u. (m.u.·v.u.²); time in t.u. (a tick is 0.033334 t.u.), position in px.</translation>
-    </message>
-    <message>
         <source>&amp;Bez ścian</source>
         <translation>&amp;No walls</translation>
     </message>
@@ -652,10 +640,6 @@
         <translation>Saves the events table as a CSV file that a spreadsheet opens</translation>
     </message>
     <message>
-        <source>Czas [j.c.]</source>
-        <translation>Time [t.u.]</translation>
-    </message>
-    <message>
         <source>v1 przed [j.v.]</source>
         <translation>v1 before [v.u.]</translation>
     </message>
@@ -673,11 +657,11 @@
     </message>
     <message>
         <source>p przed [j.p.]</source>
-        <translation>p before [p.u.]</translation>
+        <translation>p before [mv.u.]</translation>
     </message>
     <message>
         <source>p po [j.p.]</source>
-        <translation>p after [p.u.]</translation>
+        <translation>p after [mv.u.]</translation>
     </message>
     <message>
         <source>E przed [j.E.]</source>
@@ -689,7 +673,7 @@
     </message>
     <message>
         <source>Δp od ściany [j.p.]</source>
-        <translation>Δp from wall [p.u.]</translation>
+        <translation>Δp from wall [mv.u.]</translation>
     </message>
     <message>
         <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
@@ -702,10 +686,6 @@
     <message>
         <source>;  bez ścian</source>
         <translation>;  no walls</translation>
-    </message>
-    <message>
-        <source>czas [j.c.]</source>
-        <translation>time [t.u.]</translation>
     </message>
     <message>
         <source>Położenie środków kul</source>
@@ -752,12 +732,8 @@
         <translation>wall bounce</translation>
     </message>
     <message>
-        <source>Pęd i energia kinetyczna układu</source>
-        <translation>Momentum and kinetic energy of the system</translation>
-    </message>
-    <message>
         <source>pęd [j.p.]</source>
-        <translation>momentum [p.u.]</translation>
+        <translation>momentum [mv.u.]</translation>
     </message>
     <message>
         <source>energia kinetyczna [j.E.]</source>
@@ -786,6 +762,30 @@
     <message>
         <source>Przygotowanie pliku CSV: %1%</source>
         <translation>Preparing the CSV file: %1%</translation>
+    </message>
+    <message>
+        <source>Pęd p&#xa0;=&#xa0;m·v</source>
+        <translation>Momentum p&#xa0;=&#xa0;m·v</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna E&#xa0;=&#xa0;m·v²/2</source>
+        <translation>Kinetic energy E&#xa0;=&#xa0;m·v²/2</translation>
+    </message>
+    <message>
+        <source>Jednostki (j.) jak na rysunku: prędkości j.v. (działka suwaka, 1&#xa0;j.v.&#xa0;=&#xa0;10&#xa0;px/j.t.), masy j.m. (od&#xa0;1 do&#xa0;5), pędu j.p.&#xa0;=&#xa0;j.m.·j.v., energii j.E.&#xa0;=&#xa0;j.m.·j.v.², czasu j.t. (takt to 0,033334&#xa0;j.t.), położenie w&#xa0;px.</source>
+        <translation>Units (u.) as in the picture: velocity v.u. (a slider division, 1&#xa0;v.u.&#xa0;=&#xa0;10&#xa0;px/t.u.), mass m.u. (1&#xa0;to&#xa0;5), momentum mv.u.&#xa0;=&#xa0;m.u.·v.u., energy E.u.&#xa0;=&#xa0;m.u.·v.u.², time t.u. (a tick is 0.033334&#xa0;t.u.), position in px.</translation>
+    </message>
+    <message>
+        <source>Czas [j.t.]</source>
+        <translation>Time [t.u.]</translation>
+    </message>
+    <message>
+        <source>czas [j.t.]</source>
+        <translation>time [t.u.]</translation>
+    </message>
+    <message>
+        <source>Pęd i&#xa0;energia kinetyczna układu</source>
+        <translation>Momentum and kinetic energy of the system</translation>
     </message>
 </context>
 </TS>

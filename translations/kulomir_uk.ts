@@ -208,10 +208,6 @@
         <translation>Закрити</translation>
     </message>
     <message>
-        <source>Pęd p = m·v</source>
-        <translation>Імпульс p = m·v</translation>
-    </message>
-    <message>
         <source>Pęd</source>
         <translation>Імпульс</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Pęd układu</source>
         <translation>Імпульс системи</translation>
-    </message>
-    <message>
-        <source>Energia kinetyczna E = m·v²/2</source>
-        <translation>Кінетична енергія E = m·v²/2</translation>
     </message>
     <message>
         <source>Energia kinetyczna</source>
@@ -624,10 +616,6 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Jednostki jak na rysunku: v w j.v. (działka suwaka, 1 j.v. = 10 px/j.c.), m w j.m. (od 1 do 5), p = m·v w j.p. (j.m.·j.v.), E = m·v²/2 w j.E. (j.m.·j.v.²); czas w j.c. (takt to 0,033334 j.c.), położenie w px.</source>
-        <translation>Одиниці як на рисунку: v в од. шв. (поділка повзунка, 1 од. шв. = 10 px/од. ч.), m в од. м. (від 1 до 5), p = m·v в од. ім. (од. м.·од. шв.), E = m·v²/2 в од. ен. (од. м.·од. шв.²); час в од. ч. (такт — 0,033334 од. ч.), положення в px.</translation>
-    </message>
-    <message>
         <source>&amp;Bez ścian</source>
         <translation>&amp;Без стін</translation>
     </message>
@@ -652,44 +640,40 @@
         <translation>Зберігає таблицю подій у файл CSV, який відкриє електронна таблиця</translation>
     </message>
     <message>
-        <source>Czas [j.c.]</source>
-        <translation>Час [од. ч.]</translation>
-    </message>
-    <message>
         <source>v1 przed [j.v.]</source>
-        <translation>v1 до [од. шв.]</translation>
+        <translation>v1 до [од.&#xa0;шв.]</translation>
     </message>
     <message>
         <source>v2 przed [j.v.]</source>
-        <translation>v2 до [од. шв.]</translation>
+        <translation>v2 до [од.&#xa0;шв.]</translation>
     </message>
     <message>
         <source>v1 po [j.v.]</source>
-        <translation>v1 після [од. шв.]</translation>
+        <translation>v1 після [од.&#xa0;шв.]</translation>
     </message>
     <message>
         <source>v2 po [j.v.]</source>
-        <translation>v2 після [од. шв.]</translation>
+        <translation>v2 після [од.&#xa0;шв.]</translation>
     </message>
     <message>
         <source>p przed [j.p.]</source>
-        <translation>p до [од. ім.]</translation>
+        <translation>p до [од.&#xa0;ім.]</translation>
     </message>
     <message>
         <source>p po [j.p.]</source>
-        <translation>p після [од. ім.]</translation>
+        <translation>p після [од.&#xa0;ім.]</translation>
     </message>
     <message>
         <source>E przed [j.E.]</source>
-        <translation>E до [од. ен.]</translation>
+        <translation>E до [од.&#xa0;ен.]</translation>
     </message>
     <message>
         <source>E po [j.E.]</source>
-        <translation>E після [од. ен.]</translation>
+        <translation>E після [од.&#xa0;ен.]</translation>
     </message>
     <message>
         <source>Δp od ściany [j.p.]</source>
-        <translation>Δp від стіни [од. ім.]</translation>
+        <translation>Δp від стіни [од.&#xa0;ім.]</translation>
     </message>
     <message>
         <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
@@ -697,15 +681,11 @@
     </message>
     <message>
         <source>v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6</source>
-        <translation>v1 = %1, v2 = %2 [од. шв.];  m1 = %3, m2 = %4 [од. м.];  e = %5%6</translation>
+        <translation>v1 = %1, v2 = %2 [од.&#xa0;шв.];  m1 = %3, m2 = %4 [од.&#xa0;мас.];  e = %5%6</translation>
     </message>
     <message>
         <source>;  bez ścian</source>
         <translation>;  без стін</translation>
-    </message>
-    <message>
-        <source>czas [j.c.]</source>
-        <translation>час [од. ч.]</translation>
     </message>
     <message>
         <source>Położenie środków kul</source>
@@ -737,7 +717,7 @@
     </message>
     <message>
         <source>prędkość [j.v.]</source>
-        <translation>швидкість [од. шв.]</translation>
+        <translation>швидкість [од.&#xa0;шв.]</translation>
     </message>
     <message>
         <source>kula 1 (v1)</source>
@@ -752,16 +732,12 @@
         <translation>відбиття від стіни</translation>
     </message>
     <message>
-        <source>Pęd i energia kinetyczna układu</source>
-        <translation>Імпульс і кінетична енергія системи</translation>
-    </message>
-    <message>
         <source>pęd [j.p.]</source>
-        <translation>імпульс [од. ім.]</translation>
+        <translation>імпульс [од.&#xa0;ім.]</translation>
     </message>
     <message>
         <source>energia kinetyczna [j.E.]</source>
-        <translation>кінетична енергія [од. ен.]</translation>
+        <translation>кінетична енергія [од.&#xa0;ен.]</translation>
     </message>
     <message>
         <source>pęd (lewa oś)</source>
@@ -786,6 +762,30 @@
     <message>
         <source>Przygotowanie pliku CSV: %1%</source>
         <translation>Підготовка файлу CSV: %1%</translation>
+    </message>
+    <message>
+        <source>Pęd p&#xa0;=&#xa0;m·v</source>
+        <translation>Імпульс p&#xa0;=&#xa0;m·v</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna E&#xa0;=&#xa0;m·v²/2</source>
+        <translation>Кінетична енергія E&#xa0;=&#xa0;m·v²/2</translation>
+    </message>
+    <message>
+        <source>Jednostki (j.) jak na rysunku: prędkości j.v. (działka suwaka, 1&#xa0;j.v.&#xa0;=&#xa0;10&#xa0;px/j.t.), masy j.m. (od&#xa0;1 do&#xa0;5), pędu j.p.&#xa0;=&#xa0;j.m.·j.v., energii j.E.&#xa0;=&#xa0;j.m.·j.v.², czasu j.t. (takt to 0,033334&#xa0;j.t.), położenie w&#xa0;px.</source>
+        <translation>Одиниці (од.) як на рисунку: швидкості од.&#xa0;шв. (поділка повзунка, 1&#xa0;од.&#xa0;шв.&#xa0;=&#xa0;10&#xa0;px/од.&#xa0;ч.), маси од.&#xa0;мас. (від&#xa0;1 до&#xa0;5), імпульсу од.&#xa0;ім.&#xa0;=&#xa0;од.&#xa0;мас.·од.&#xa0;шв., енергії од.&#xa0;ен.&#xa0;=&#xa0;од.&#xa0;мас.·од.&#xa0;шв.², часу од.&#xa0;ч. (такт&#xa0;—&#xa0;0,033334&#xa0;од.&#xa0;ч.), положення в&#xa0;px.</translation>
+    </message>
+    <message>
+        <source>Czas [j.t.]</source>
+        <translation>Час [од.&#xa0;ч.]</translation>
+    </message>
+    <message>
+        <source>czas [j.t.]</source>
+        <translation>час [од.&#xa0;ч.]</translation>
+    </message>
+    <message>
+        <source>Pęd i&#xa0;energia kinetyczna układu</source>
+        <translation>Імпульс і&#xa0;кінетична енергія системи</translation>
     </message>
 </context>
 </TS>

@@ -327,7 +327,7 @@ TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
         QTest::mouseClick(Child<QPushButton>("Kopiuj1"), Qt::LeftButton);
         const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(copied.size(), table->rowCount() + 1);
-        EXPECT_TRUE(copied[0].startsWith(QStringLiteral("Takt\tCzas [j.c.]\tZdarzenie\t")));
+        EXPECT_TRUE(copied[0].startsWith(QStringLiteral("Takt\tCzas [j.t.]\tZdarzenie\t")));
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columnCount(); ++c)
@@ -434,7 +434,7 @@ TEST_F(PomiaryTest, ControlsHavePolishNamesAndTheBarsTellTheirValues) {
     EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), -3.0);
     EXPECT_DOUBLE_EQ(bar->valueInterface()->minimumValue().toDouble(), -std::sqrt(50.0));
     // The note on units is there, in one line of text.
-    EXPECT_TRUE(Child<QLabel>("jednostki1")->text().contains(QStringLiteral("p = m·v")));
+    EXPECT_TRUE(Child<QLabel>("jednostki1")->text().contains(QStringLiteral("pędu j.p.")));
 }
 
 // Every text of the core's table for "Pomiary" stands in the control it

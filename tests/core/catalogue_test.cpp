@@ -77,7 +77,7 @@ TEST(CatalogueTest, TheModelComposesInTheCataloguesLanguageAndSwitchesAtOnce) {
     EXPECT_EQ(english.EventCells(0)[3], "4.00");
     EXPECT_EQ(polish.EventCells(0)[3], "4,00");
     EXPECT_EQ(english.Pomiary().bars[0].text, "-3.00");
-    EXPECT_EQ(english.EventTableText().substr(0, 15), "Tick\tCzas [j.c.");
+    EXPECT_EQ(english.EventTableText().substr(0, 15), "Tick\tCzas [j.t.");
     // The CSV: headings translated, a comma between values under a point.
     const std::string csv = english.EventCsvText();
     EXPECT_NE(csv.find("Tick,"), std::string::npos);

@@ -496,7 +496,7 @@ TEST(WindowModelTest, TheSavedCsvReadBackIsTheTable) {
         EXPECT_TRUE(crlf);
         ASSERT_EQ(lines.size(), m.EventCount() + 1);
         EXPECT_EQ(lines[0], kulomir::EventTableHeadings());
-        EXPECT_EQ(lines[0][1], "Czas [j.c.]");
+        EXPECT_EQ(lines[0][1], "Czas [j.t.]");
         for (std::size_t i = 0; i < m.EventCount(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(lines[i + 1], m.EventCells(i));

@@ -485,8 +485,8 @@ describe('the windows\' texts', () => {
         ['#opis3', 'Współczynnik restytucji'],
         ['#Label1', 'v1  = '],
         ['#form4Caption', 'Pomiary'],
-        ['#grupaPedu1 > legend', 'Pęd p = m·v'],
-        ['#grupaEnergii1 > legend', 'Energia kinetyczna E = m·v²/2'],
+        ['#grupaPedu1 > legend', 'Pęd p\u00a0=\u00a0m·v'],
+        ['#grupaEnergii1 > legend', 'Energia kinetyczna E\u00a0=\u00a0m·v²/2'],
         ['#podpis6', 'układ'],
         ['#opisTempa1', 'Tempo:'],
         ['label[for="srodek1"]', 'Środek masy'],
@@ -705,7 +705,7 @@ describe('the Pomiary window', () => {
           assert.deepEqual(bars.map((b) => b.name), ['Pęd kuli 1', 'Pęd kuli 2', 'Pęd układu', 'Energia kinetyczna kuli 1',
             'Energia kinetyczna kuli 2', 'Energia kinetyczna układu']);
           assert.equal(await page.$eval('#pasek2 .fill', (f) => f.classList.contains('down')), true, 'a negative momentum hangs down');
-          assert.match(await page.$eval('#jednostki1', (p) => p.textContent), /^Jednostki jak na rysunku/);
+          assert.match(await page.$eval('#jednostki1', (p) => p.textContent), /^Jednostki \(j\.\) jak na rysunku/);
           if (kBrowser !== 'firefox') {
             // What a screen reader gets: the bar's name, role and its value as written.
             const snapshot = await page.accessibility.snapshot({ root: await page.$('#pasek2'), interestingOnly: false });
@@ -767,7 +767,7 @@ describe('the Pomiary window', () => {
           if (set.e !== '1') assert.ok(Number(row[10].replace(',', '.')) < Number(row[9].replace(',', '.')), `energy lost in ${row}`);
         }
         const headings = await page.$$eval('#naglowki1 th', (cells) => cells.map((c) => c.textContent));
-        assert.deepEqual(headings, ['Takt', 'Czas [j.c.]', 'Zdarzenie', 'v1 przed [j.v.]', 'v2 przed [j.v.]', 'v1 po [j.v.]',
+        assert.deepEqual(headings, ['Takt', 'Czas [j.t.]', 'Zdarzenie', 'v1 przed [j.v.]', 'v2 przed [j.v.]', 'v1 po [j.v.]',
           'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]']);
         // The saved file: the headings and every cell as the table shows
         // them, one value to a cell, every number one under the decimal comma.
