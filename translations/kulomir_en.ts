@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Okno pomiarów: pęd, energia, zdarzenia, tempo i krok</source>
-        <translation>Measurements window: momentum, energy, events, speed and step</translation>
+        <translation>Measurements window: momentum, energy, events, tempo and step</translation>
     </message>
     <message>
         <source>Pomoc</source>
@@ -257,27 +257,11 @@
     </message>
     <message>
         <source>&amp;Tempo:</source>
-        <translation>S&amp;peed:</translation>
+        <translation>Tem&amp;po:</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>Szybkość animacji: 1x, ½x lub ¼x</source>
-        <translation>Animation speed: 1x, ½x or ¼x</translation>
-    </message>
-    <message>
-        <source>1x</source>
-        <translation>1x</translation>
-    </message>
-    <message>
-        <source>½x</source>
-        <translation>½x</translation>
-    </message>
-    <message>
-        <source>¼x</source>
-        <translation>¼x</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>&amp;Krok</source>
@@ -786,6 +770,22 @@
     <message>
         <source>Pęd i&#xa0;energia kinetyczna układu</source>
         <translation>Momentum and kinetic energy of the system</translation>
+    </message>
+    <message>
+        <source>Tempo animacji: 1×, ½× lub ¼×</source>
+        <translation>Animation tempo: 1×, ½× or ¼×</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>½×</source>
+        <translation>½×</translation>
+    </message>
+    <message>
+        <source>¼×</source>
+        <translation>¼×</translation>
     </message>
 </context>
 </TS>

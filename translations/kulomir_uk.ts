@@ -264,22 +264,6 @@
         <translation>Темп</translation>
     </message>
     <message>
-        <source>Szybkość animacji: 1x, ½x lub ¼x</source>
-        <translation>Швидкість анімації: 1x, ½x або ¼x</translation>
-    </message>
-    <message>
-        <source>1x</source>
-        <translation>1x</translation>
-    </message>
-    <message>
-        <source>½x</source>
-        <translation>½x</translation>
-    </message>
-    <message>
-        <source>¼x</source>
-        <translation>¼x</translation>
-    </message>
-    <message>
         <source>&amp;Krok</source>
         <translation>&amp;Крок</translation>
     </message>
@@ -786,6 +770,22 @@
     <message>
         <source>Pęd i&#xa0;energia kinetyczna układu</source>
         <translation>Імпульс і&#xa0;кінетична енергія системи</translation>
+    </message>
+    <message>
+        <source>Tempo animacji: 1×, ½× lub ¼×</source>
+        <translation>Темп анімації: 1×, ½× або ¼×</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>½×</source>
+        <translation>½×</translation>
+    </message>
+    <message>
+        <source>¼×</source>
+        <translation>¼×</translation>
     </message>
 </context>
 </TS>

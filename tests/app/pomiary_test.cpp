@@ -235,9 +235,9 @@ TEST_F(PomiaryTest, KrokIsOneTickAndFromSetUpFirstDoesWhatStartDoes) {
 TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     QComboBox* tempo = Child<QComboBox>("tempo1");
     ASSERT_EQ(tempo->count(), 3);
-    EXPECT_EQ(tempo->itemText(0), QStringLiteral("1x"));
-    EXPECT_EQ(tempo->itemText(1), QStringLiteral("½x"));
-    EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼x"));
+    EXPECT_EQ(tempo->itemText(0), QStringLiteral("1×"));
+    EXPECT_EQ(tempo->itemText(1), QStringLiteral("½×"));
+    EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼×"));
     // Real ticks at 1/4x give the same states as the 1x ticks of another
     // window.
     TForm1 reference;

@@ -508,7 +508,7 @@ describe('the windows\' texts', () => {
         ampersands: document.body.innerText.includes('&'),
       }));
       assert.deepEqual(rest, {
-        tempo: ['1x', '½x', '¼x'],
+        tempo: ['1×', '½×', '¼×'],
         window: 'form1Caption',
         save: ['Zapisz CSV', 'Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny'],
         checkbox: 'srodek1',
@@ -908,7 +908,7 @@ describe('the Pomiary window', () => {
     try {
       await OpenPomiary(page);
       const intervals = [];
-      for (const tempo of ['½x', '¼x', '1x']) {
+      for (const tempo of ['½×', '¼×', '1×']) {
         await page.select('#tempo1', tempo);
         intervals.push(await page.evaluate(() => kulomirTest.TimerInterval()));
       }
@@ -923,7 +923,7 @@ describe('the Pomiary window', () => {
       assert.ok(Matches(await State(page), 3), 'three Krok are three ticks');
 
       // Half speed on the real timer: twice the interval, the same states.
-      await page.select('#tempo1', '½x');
+      await page.select('#tempo1', '½×');
       await page.evaluate(() => kulomirTest.RecordTicks());
       await page.click('#Start1');
       assert.equal(await page.$eval('#Krok1', (b) => b.disabled), true, 'no Krok while the timer runs');
