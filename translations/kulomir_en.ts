@@ -541,11 +541,11 @@
     </message>
     <message>
         <source>Jest to empiryczny parametr wyrażający stosunek prędkości względnych ciał </source>
-        <translation>It is an empirical parameter: the ratio of the relative velocities of the bodies </translation>
+        <translation>It is an empirical parameter: the ratio of the bodies&apos; speed of separation </translation>
     </message>
     <message>
         <source> po zderzeniu i przed zderzeniem. Dla zderzen sprężystych parametr ten </source>
-        <translation>after and before the collision. For elastic collisions this parameter </translation>
+        <translation>after the collision to their speed of approach before it. For elastic collisions this parameter </translation>
     </message>
     <message>
         <source>przyjmuje wartość 1, a dla zderzen całkowicie niesprężystych jest równy 0. </source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Polecenie </source>
-        <translation>The command </translation>
+        <translation>Choose </translation>
     </message>
     <message>
         <source>Start, </source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>uruchamia program, a polecenie </source>
-        <translation>runs the program, and the command </translation>
+        <translation>to run the program, and </translation>
     </message>
     <message>
         <source>Stop </source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>pozwala zatrzymać program w dowolnej chwili. </source>
-        <translation>lets you stop it at any moment. </translation>
+        <translation>to stop it at any moment. </translation>
     </message>
     <message>
         <source>Start </source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>ponownie uruchamia animację. </source>
-        <translation>resumes the animation. </translation>
+        <translation>again to resume the animation. </translation>
     </message>
     <message>
         <source>Wyczyść </source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>resetuje program do sytuacji początkowej. </source>
-        <translation>returns the program to its initial state. </translation>
+        <translation>to return the program to its initial state. </translation>
     </message>
     <message>
         <source>Więcej na temat zderzen możesz dowiedzieć się </source>

@@ -541,11 +541,11 @@
     </message>
     <message>
         <source>Jest to empiryczny parametr wyrażający stosunek prędkości względnych ciał </source>
-        <translation>Це емпіричний параметр, що дорівнює відношенню відносних швидкостей тіл </translation>
+        <translation>Це емпіричний параметр, що дорівнює відношенню швидкості віддалення тіл </translation>
     </message>
     <message>
         <source> po zderzeniu i przed zderzeniem. Dla zderzen sprężystych parametr ten </source>
-        <translation>після зіткнення і до зіткнення. Для пружних зіткнень цей параметр </translation>
+        <translation>після зіткнення до швидкості їх зближення перед ним. Для пружних зіткнень цей параметр </translation>
     </message>
     <message>
         <source>przyjmuje wartość 1, a dla zderzen całkowicie niesprężystych jest równy 0. </source>
