@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Masy</source>
-        <translation>Mass</translation>
+        <translation>Masses</translation>
     </message>
     <message>
         <source>Nagłówek grupy mas obu kul</source>
@@ -302,10 +302,6 @@
     <message>
         <source>Zdarzenia</source>
         <translation>Events</translation>
-    </message>
-    <message>
-        <source>Zderzenia i odbicia od ścian od ostatniego startu</source>
-        <translation>Collisions and wall bounces since the last start</translation>
     </message>
     <message>
         <source>K&amp;opiuj</source>
@@ -616,10 +612,6 @@
         <translation>wall: Δp = %1</translation>
     </message>
     <message>
-        <source>Pchnięcie ściany przy ostatnim odbiciu</source>
-        <translation>The wall&apos;s push at the last bounce</translation>
-    </message>
-    <message>
         <source>Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny</source>
         <translation>Saves the events table as a CSV file that a spreadsheet opens</translation>
     </message>
@@ -696,10 +688,6 @@
         <translation>edges of the picture</translation>
     </message>
     <message>
-        <source>Prędkość kul</source>
-        <translation>Velocities of the balls</translation>
-    </message>
-    <message>
         <source>prędkość [j.v.]</source>
         <translation>velocity [v.u.]</translation>
     </message>
@@ -734,10 +722,6 @@
     <message>
         <source>Pełny ekran</source>
         <translation>Full screen</translation>
-    </message>
-    <message>
-        <source>Zakończ pełny ekran</source>
-        <translation>Leave full screen</translation>
     </message>
     <message>
         <source>Kopiowanie tabeli do schowka: %1%</source>
@@ -786,6 +770,22 @@
     <message>
         <source>¼×</source>
         <translation>¼×</translation>
+    </message>
+    <message>
+        <source>Popchnięcie przez ścianę przy ostatnim odbiciu</source>
+        <translation>Push from the wall at the last bounce</translation>
+    </message>
+    <message>
+        <source>Zderzenia i odbicia od ścian po ostatnim starcie</source>
+        <translation>Collisions and wall bounces since the last start</translation>
+    </message>
+    <message>
+        <source>Prędkości kul</source>
+        <translation>Velocities of the balls</translation>
+    </message>
+    <message>
+        <source>Wyłącz pełny ekran</source>
+        <translation>Exit full screen</translation>
     </message>
 </context>
 </TS>

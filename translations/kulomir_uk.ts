@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Czerwony znak kuli 1</source>
-        <translation>Червоний знак кулі 1</translation>
+        <translation>Червона позначка кулі 1</translation>
     </message>
     <message>
         <source>Kula 2</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Niebieski znak kuli 2</source>
-        <translation>Синій знак кулі 2</translation>
+        <translation>Синя позначка кулі 2</translation>
     </message>
     <message>
         <source>Prędkość początkowa kuli 1</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Współczynnik restytucji zderzenia kul: 0, 0.25, 0.5, 0.75 lub 1</source>
-        <translation>Коефіцієнт відновлення при зіткненні куль: 0, 0.25, 0.5, 0.75 або 1</translation>
+        <translation>Коефіцієнт відновлення під час зіткнення куль: 0, 0.25, 0.5, 0.75 або 1</translation>
     </message>
     <message>
         <source>Animacja zderzenia</source>
@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>&amp;Zatrzymaj przy zderzeniu</source>
-        <translation>&amp;Зупинити при зіткненні</translation>
+        <translation>&amp;Зупинити під час зіткнення</translation>
     </message>
     <message>
         <source>Zatrzymaj przy zderzeniu</source>
-        <translation>Зупинити при зіткненні</translation>
+        <translation>Зупинити під час зіткнення</translation>
     </message>
     <message>
         <source>Animacja staje w chwili zderzenia kul</source>
@@ -302,10 +302,6 @@
     <message>
         <source>Zdarzenia</source>
         <translation>Події</translation>
-    </message>
-    <message>
-        <source>Zderzenia i odbicia od ścian od ostatniego startu</source>
-        <translation>Зіткнення та відбиття від стін від останнього старту</translation>
     </message>
     <message>
         <source>K&amp;opiuj</source>
@@ -481,7 +477,7 @@
     </message>
     <message>
         <source>sił impulsowych, to jest sił działających przez bardzo krótki czas. </source>
-        <translation>імпульсних сил, тобто сил, які діють протягом дуже короткого часу. </translation>
+        <translation>ударних сил, тобто сил, які діють протягом дуже короткого часу. </translation>
     </message>
     <message>
         <source>Właśnie ze względu na krótki czas działania nie możemy na ogół zmierzyć </source>
@@ -609,15 +605,11 @@
     </message>
     <message>
         <source>Kule mijają miejsca ścian i opuszczają rysunek, a pęd układu się nie zmienia; wybór przed startem</source>
-        <translation>Кулі минають місця стін і залишають рисунок, а імпульс системи не змінюється; вибір перед стартом</translation>
+        <translation>Стін немає: кулі залишають рисунок, а імпульс системи не змінюється; вибір перед стартом</translation>
     </message>
     <message>
         <source>ściana: Δp = %1</source>
         <translation>стіна: Δp = %1</translation>
-    </message>
-    <message>
-        <source>Pchnięcie ściany przy ostatnim odbiciu</source>
-        <translation>Поштовх стіни під час останнього відбиття</translation>
     </message>
     <message>
         <source>Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny</source>
@@ -696,10 +688,6 @@
         <translation>краї рисунка</translation>
     </message>
     <message>
-        <source>Prędkość kul</source>
-        <translation>Швидкості куль</translation>
-    </message>
-    <message>
         <source>prędkość [j.v.]</source>
         <translation>швидкість [од.&#xa0;шв.]</translation>
     </message>
@@ -734,10 +722,6 @@
     <message>
         <source>Pełny ekran</source>
         <translation>Повний екран</translation>
-    </message>
-    <message>
-        <source>Zakończ pełny ekran</source>
-        <translation>Вийти з повного екрана</translation>
     </message>
     <message>
         <source>Kopiowanie tabeli do schowka: %1%</source>
@@ -786,6 +770,22 @@
     <message>
         <source>¼×</source>
         <translation>¼×</translation>
+    </message>
+    <message>
+        <source>Popchnięcie przez ścianę przy ostatnim odbiciu</source>
+        <translation>Поштовх від стіни під час останнього відбиття</translation>
+    </message>
+    <message>
+        <source>Zderzenia i odbicia od ścian po ostatnim starcie</source>
+        <translation>Зіткнення та відбиття від стін після останнього старту</translation>
+    </message>
+    <message>
+        <source>Prędkości kul</source>
+        <translation>Швидкості куль</translation>
+    </message>
+    <message>
+        <source>Wyłącz pełny ekran</source>
+        <translation>Вийти з повного екрана</translation>
     </message>
 </context>
 </TS>

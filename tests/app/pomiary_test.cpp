@@ -562,7 +562,7 @@ TEST_F(PomiaryTest, TheWallsPushIsShownByTheSystemsBarFromTheFirstBounce) {
     const double jump = Bar(3)->value() - before;
     EXPECT_DOUBLE_EQ(jump, -8.0);
     EXPECT_EQ(push->text(), QStringLiteral("ściana: Δp = %1").arg(Number(jump)));
-    EXPECT_EQ(push->accessibleName(), QStringLiteral("Pchnięcie ściany przy ostatnim odbiciu"));
+    EXPECT_EQ(push->accessibleName(), QStringLiteral("Popchnięcie przez ścianę przy ostatnim odbiciu"));
     EXPECT_EQ(push->accessibleDescription(), push->text());
     // The same push as the table's new wall row.
     ASSERT_EQ(table->rowCount(), rowsBefore + 1);

@@ -107,7 +107,7 @@ TEST(PlotTest, SvgIsWellFormedWithItsThreeChartsAndParameters) {
     EXPECT_TRUE(svgRoot);
     // The units of the picture and of "Pomiary", each defined in the units
     // line at the foot.
-    for (const QString& title : {QStringLiteral("Położenie środków kul"), QStringLiteral("Prędkość kul"),
+    for (const QString& title : {QStringLiteral("Położenie środków kul"), QStringLiteral("Prędkości kul"),
                                  QStringLiteral("Pęd i energia kinetyczna układu"), QStringLiteral("położenie [px]"),
                                  QStringLiteral("prędkość [j.v.]"), QStringLiteral("pęd [j.p.]"),
                                  QStringLiteral("energia kinetyczna [j.E.]"), QStringLiteral("czas [j.t.]")})

@@ -1086,7 +1086,7 @@ describe('the Pomiary window', () => {
       const jump = (await SystemBar(page)) - before;
       assert.equal(jump, -8);
       const push = await Push(page);
-      assert.deepEqual(push, { text: 'ściana: Δp = -8,00', visible: true, name: 'Pchnięcie ściany przy ostatnim odbiciu' });
+      assert.deepEqual(push, { text: 'ściana: Δp = -8,00', visible: true, name: 'Popchnięcie przez ścianę przy ostatnim odbiciu' });
       const last = (await TableRows(page)).at(-1);
       assert.deepEqual([last[0], last[2], last[12]], ['197', 'odbicie kuli 2 od prawej ściany', '-8,00']);
       // Under the system's bar, whole, and the window kept its size.
