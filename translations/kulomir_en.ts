@@ -787,5 +787,33 @@
         <source>Wyłącz pełny ekran</source>
         <translation>Exit full screen</translation>
     </message>
+    <message>
+        <source>program potrzebuje pulpitu graficznego, a nie można otworzyć okna na żadnym ekranie.</source>
+        <translation>the program needs a graphical desktop, and no window can be opened on any screen.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu w tym miejscu</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>pod tą nazwą jest folder</source>
+        <translation>a folder has that name</translation>
+    </message>
+    <message>
+        <source>nazwa pliku jest za długa</source>
+        <translation>the file name is too long</translation>
+    </message>
 </context>
 </TS>

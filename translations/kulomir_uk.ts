@@ -787,5 +787,33 @@
         <source>Wyłącz pełny ekran</source>
         <translation>Вийти з повного екрана</translation>
     </message>
+    <message>
+        <source>program potrzebuje pulpitu graficznego, a nie można otworzyć okna na żadnym ekranie.</source>
+        <translation>програмі потрібен графічний робочий стіл, але вікно не вдається відкрити на жодному екрані.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu w tym miejscu</source>
+        <translation>немає дозволу на запис у цьому місці</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>диск доступний лише для читання</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>на диску немає місця</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>такої теки немає</translation>
+    </message>
+    <message>
+        <source>pod tą nazwą jest folder</source>
+        <translation>під цією назвою вже є тека</translation>
+    </message>
+    <message>
+        <source>nazwa pliku jest za długa</source>
+        <translation>назва файлу задовга</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "core/texts.h"
 
 #include <array>
+#include <cerrno>
 
 // Marks a text for the translation catalogue: Qt's lupdate reads this file
 // without compiling it and finds every text under its context. The core has
@@ -258,6 +259,14 @@ constexpr Entry kTexts[] = {
     {TextId::Terms8, QT_TRANSLATE_NOOP("Kulomir", "Program wolno rozpowszechniać tylko bez zmian. ")},
     {TextId::Terms9, QT_TRANSLATE_NOOP("Kulomir", "Nie wolno usuwać z programu nazwiska autora. ")},
     {TextId::Terms10, QT_TRANSLATE_NOOP("Kulomir", "Używanie programu oznacza zgodę na te warunki.")},
+    {TextId::NoDisplay, QT_TRANSLATE_NOOP("Kulomir", "program potrzebuje pulpitu graficznego, a nie można otworzyć "
+                                                     "okna na żadnym ekranie.")},
+    {TextId::FileErrorNoAccess, QT_TRANSLATE_NOOP("Kulomir", "brak uprawnień do zapisu w tym miejscu")},
+    {TextId::FileErrorReadOnly, QT_TRANSLATE_NOOP("Kulomir", "dysk jest tylko do odczytu")},
+    {TextId::FileErrorNoSpace, QT_TRANSLATE_NOOP("Kulomir", "brak miejsca na dysku")},
+    {TextId::FileErrorNoFolder, QT_TRANSLATE_NOOP("Kulomir", "nie ma takiego folderu")},
+    {TextId::FileErrorIsFolder, QT_TRANSLATE_NOOP("Kulomir", "pod tą nazwą jest folder")},
+    {TextId::FileErrorNameTooLong, QT_TRANSLATE_NOOP("Kulomir", "nazwa pliku jest za długa")},
 };
 
 constexpr bool InIdOrder() {
@@ -452,5 +461,29 @@ std::span<const ControlText> FormTexts(int form) {
 }
 
 std::span<const TextId> TermsOfUse() { return kTermsOfUse; }
+
+std::optional<TextId> FileErrorReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return TextId::FileErrorNoAccess;
+    case EROFS:
+        return TextId::FileErrorReadOnly;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return TextId::FileErrorNoSpace;
+    case ENOENT:
+    case ENOTDIR:
+        return TextId::FileErrorNoFolder;
+    case EISDIR:
+        return TextId::FileErrorIsFolder;
+    case ENAMETOOLONG:
+        return TextId::FileErrorNameTooLong;
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace kulomir

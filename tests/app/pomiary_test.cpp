@@ -383,9 +383,13 @@ TEST_F(PomiaryTest, SavingIsWholeOrNothing) {
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().toStdString(), form->model().EventCsvText());
-    // Into a folder that does not exist: an error, and no file anywhere.
+    // Into a folder that does not exist: an error, said in the program's
+    // language whatever the system's, and no file anywhere.
     const QString missing = dir.filePath(QStringLiteral("nie-ma/log.csv"));
-    EXPECT_NE(pomiary->SaveEventCsv(missing), QString());
+    EXPECT_EQ(pomiary->SaveEventCsv(missing), QStringLiteral("nie ma takiego folderu"));
+    kulomir::UseLanguage(kulomir::Language::English);
+    EXPECT_EQ(pomiary->SaveEventCsv(missing), QStringLiteral("the folder does not exist"));
+    kulomir::UseLanguage(kulomir::Language::Polish);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.csv")});
 }
@@ -593,13 +597,13 @@ long ResidentKb() {
     return -1;
 }
 
-TEST_F(PomiaryTest, AFullDiskIsSaidInTheSystemsWords) {
+TEST_F(PomiaryTest, AFullDiskIsSaidInTheProgramsWords) {
     QFile full(QStringLiteral("/dev/full"));
     if (!full.open(QIODevice::WriteOnly))
         GTEST_SKIP() << "no /dev/full here";
     ui.Start1->trigger();
     RunFrames(*form, 300);
-    EXPECT_EQ(pomiary->WriteEventCsv(full), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(pomiary->WriteEventCsv(full), QStringLiteral("brak miejsca na dysku"));
 }
 
 // The run that flips ball 2 inside the right wall in long stretches, for
