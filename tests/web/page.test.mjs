@@ -899,6 +899,37 @@ describe('the Pomiary window', () => {
     }
   });
 
+  test('Kopiuj\'s message and the fault line say their words again in a language chosen after them', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await OpenPomiary(page);
+      await page.evaluate(() => {
+        Object.defineProperty(navigator, 'clipboard', { value: { writeText: async () => undefined }, configurable: true });
+        document.getElementById('Kopiuj1')?.click();
+      });
+      await page.waitForFunction(() => document.getElementById('komunikat1')?.textContent === 'Tabela zdarzeń jest w schowku.',
+        { timeout: kPatienceMs, polling: 10 });
+      // The fault in the timer's tick, as the page meets one.
+      await page.evaluate(() => {
+        kulomirTest.FailNextTick();
+        document.getElementById('Start1')?.click();
+      });
+      await page.waitForFunction(() => !document.getElementById('blad1')?.hidden, { timeout: kPatienceMs, polling: 10 });
+      assert.equal(await TextOf(page, 'blad1'), 'Błąd programu: Error: a fault made by the test');
+      await page.evaluate(() => {
+        document.getElementById('Jezyk1')?.click();
+        document.getElementById('Jezyk_en')?.click();
+      });
+      assert.deepEqual([await TextOf(page, 'komunikat1'), await TextOf(page, 'blad1')],
+        ['The events table is on the clipboard.', 'Program error: Error: a fault made by the test']);
+      assert.equal(page.pageErrors.length, 1, page.pageErrors.join('\n'));
+    } finally {
+      // The choice is remembered by the browser: the tests after this one open in Polish.
+      await page.evaluate(() => localStorage.clear()).catch(() => undefined);
+      await page.close();
+    }
+  });
+
   test('Tempo changes the timer\'s interval and not the states; Krok is one tick, from Set-up as Start does', async () => {
     const trace = RenderTrace({ v1: 4, v2: -3, m1: 1, m2: 1, e: '1' }, 300, 'pl_PL.UTF-8');
     const page = await OpenPage(browser);
