@@ -617,39 +617,39 @@
     </message>
     <message>
         <source>v1 przed [j.v.]</source>
-        <translation>v1 до [од.&#xa0;шв.]</translation>
+        <translation>v1 до [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>v2 przed [j.v.]</source>
-        <translation>v2 до [од.&#xa0;шв.]</translation>
+        <translation>v2 до [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>v1 po [j.v.]</source>
-        <translation>v1 після [од.&#xa0;шв.]</translation>
+        <translation>v1 після [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>v2 po [j.v.]</source>
-        <translation>v2 після [од.&#xa0;шв.]</translation>
+        <translation>v2 після [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>p przed [j.p.]</source>
-        <translation>p до [од.&#xa0;ім.]</translation>
+        <translation>p до [од.&#xa0;p]</translation>
     </message>
     <message>
         <source>p po [j.p.]</source>
-        <translation>p після [од.&#xa0;ім.]</translation>
+        <translation>p після [од.&#xa0;p]</translation>
     </message>
     <message>
         <source>E przed [j.E.]</source>
-        <translation>E до [од.&#xa0;ен.]</translation>
+        <translation>E до [од.&#xa0;E]</translation>
     </message>
     <message>
         <source>E po [j.E.]</source>
-        <translation>E після [од.&#xa0;ен.]</translation>
+        <translation>E після [од.&#xa0;E]</translation>
     </message>
     <message>
         <source>Δp od ściany [j.p.]</source>
-        <translation>Δp від стіни [од.&#xa0;ім.]</translation>
+        <translation>Δp від стіни [од.&#xa0;p]</translation>
     </message>
     <message>
         <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6</source>
-        <translation>v1 = %1, v2 = %2 [од.&#xa0;шв.];  m1 = %3, m2 = %4 [од.&#xa0;мас.];  e = %5%6</translation>
+        <translation>v1 = %1, v2 = %2 [од.&#xa0;v];  m1 = %3, m2 = %4 [од.&#xa0;m];  e = %5%6</translation>
     </message>
     <message>
         <source>;  bez ścian</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>prędkość [j.v.]</source>
-        <translation>швидкість [од.&#xa0;шв.]</translation>
+        <translation>швидкість [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>kula 1 (v1)</source>
@@ -705,11 +705,11 @@
     </message>
     <message>
         <source>pęd [j.p.]</source>
-        <translation>імпульс [од.&#xa0;ім.]</translation>
+        <translation>імпульс [од.&#xa0;p]</translation>
     </message>
     <message>
         <source>energia kinetyczna [j.E.]</source>
-        <translation>кінетична енергія [од.&#xa0;ен.]</translation>
+        <translation>кінетична енергія [од.&#xa0;E]</translation>
     </message>
     <message>
         <source>pęd (lewa oś)</source>
@@ -741,15 +741,15 @@
     </message>
     <message>
         <source>Jednostki (j.) jak na rysunku: prędkości j.v. (działka suwaka, 1&#xa0;j.v.&#xa0;=&#xa0;10&#xa0;px/j.t.), masy j.m. (od&#xa0;1 do&#xa0;5), pędu j.p.&#xa0;=&#xa0;j.m.·j.v., energii j.E.&#xa0;=&#xa0;j.m.·j.v.², czasu j.t. (takt to 0,033334&#xa0;j.t.), położenie w&#xa0;px.</source>
-        <translation>Одиниці (од.) як на рисунку: швидкості од.&#xa0;шв. (поділка повзунка, 1&#xa0;од.&#xa0;шв.&#xa0;=&#xa0;10&#xa0;px/од.&#xa0;ч.), маси од.&#xa0;мас. (від&#xa0;1 до&#xa0;5), імпульсу од.&#xa0;ім.&#xa0;=&#xa0;од.&#xa0;мас.·од.&#xa0;шв., енергії од.&#xa0;ен.&#xa0;=&#xa0;од.&#xa0;мас.·од.&#xa0;шв.², часу од.&#xa0;ч. (такт&#xa0;—&#xa0;0,033334&#xa0;од.&#xa0;ч.), положення в&#xa0;px.</translation>
+        <translation>Одиниці (од.) як на рисунку: швидкості од.&#xa0;v (поділка повзунка, 1&#xa0;од.&#xa0;v&#xa0;=&#xa0;10&#xa0;px/од.&#xa0;t), маси од.&#xa0;m (від&#xa0;1 до&#xa0;5), імпульсу од.&#xa0;p&#xa0;=&#xa0;од.&#xa0;m·од.&#xa0;v, енергії од.&#xa0;E&#xa0;=&#xa0;од.&#xa0;m·од.&#xa0;v², часу од.&#xa0;t (такт&#xa0;—&#xa0;0,033334&#xa0;од.&#xa0;t), положення в&#xa0;px.</translation>
     </message>
     <message>
         <source>Czas [j.t.]</source>
-        <translation>Час [од.&#xa0;ч.]</translation>
+        <translation>Час [од.&#xa0;t]</translation>
     </message>
     <message>
         <source>czas [j.t.]</source>
-        <translation>час [од.&#xa0;ч.]</translation>
+        <translation>час [од.&#xa0;t]</translation>
     </message>
     <message>
         <source>Pęd i&#xa0;energia kinetyczna układu</source>
