@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Okno pomiarów: pęd, energia, zdarzenia, tempo i krok</source>
-        <translation>Measurements window: momentum, energy, events, speed and step</translation>
+        <translation>Measurements window: momentum, energy, events, tempo and step</translation>
     </message>
     <message>
         <source>Pomoc</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Masy</source>
-        <translation>Mass</translation>
+        <translation>Masses</translation>
     </message>
     <message>
         <source>Nagłówek grupy mas obu kul</source>
@@ -208,10 +208,6 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Pęd p = m·v</source>
-        <translation>Momentum p = m·v</translation>
-    </message>
-    <message>
         <source>Pęd</source>
         <translation>Momentum</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Pęd układu</source>
         <translation>Momentum of the system</translation>
-    </message>
-    <message>
-        <source>Energia kinetyczna E = m·v²/2</source>
-        <translation>Kinetic energy E = m·v²/2</translation>
     </message>
     <message>
         <source>Energia kinetyczna</source>
@@ -265,27 +257,11 @@
     </message>
     <message>
         <source>&amp;Tempo:</source>
-        <translation>S&amp;peed:</translation>
+        <translation>Tem&amp;po:</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation>Speed</translation>
-    </message>
-    <message>
-        <source>Szybkość animacji: 1x, ½x lub ¼x</source>
-        <translation>Animation speed: 1x, ½x or ¼x</translation>
-    </message>
-    <message>
-        <source>1x</source>
-        <translation>1x</translation>
-    </message>
-    <message>
-        <source>½x</source>
-        <translation>½x</translation>
-    </message>
-    <message>
-        <source>¼x</source>
-        <translation>¼x</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>&amp;Krok</source>
@@ -326,10 +302,6 @@
     <message>
         <source>Zdarzenia</source>
         <translation>Events</translation>
-    </message>
-    <message>
-        <source>Zderzenia i odbicia od ścian od ostatniego startu</source>
-        <translation>Collisions and wall bounces since the last start</translation>
     </message>
     <message>
         <source>K&amp;opiuj</source>
@@ -565,11 +537,11 @@
     </message>
     <message>
         <source>Jest to empiryczny parametr wyrażający stosunek prędkości względnych ciał </source>
-        <translation>It is an empirical parameter: the ratio of the relative velocities of the bodies </translation>
+        <translation>It is an empirical parameter: the ratio of the bodies&apos; speed of separation </translation>
     </message>
     <message>
         <source> po zderzeniu i przed zderzeniem. Dla zderzen sprężystych parametr ten </source>
-        <translation>after and before the collision. For elastic collisions this parameter </translation>
+        <translation>after the collision to their speed of approach before it. For elastic collisions this parameter </translation>
     </message>
     <message>
         <source>przyjmuje wartość 1, a dla zderzen całkowicie niesprężystych jest równy 0. </source>
@@ -577,7 +549,7 @@
     </message>
     <message>
         <source>Polecenie </source>
-        <translation>The command </translation>
+        <translation>Choose </translation>
     </message>
     <message>
         <source>Start, </source>
@@ -585,7 +557,7 @@
     </message>
     <message>
         <source>uruchamia program, a polecenie </source>
-        <translation>runs the program, and the command </translation>
+        <translation>to run the program, and </translation>
     </message>
     <message>
         <source>Stop </source>
@@ -593,7 +565,7 @@
     </message>
     <message>
         <source>pozwala zatrzymać program w dowolnej chwili. </source>
-        <translation>lets you stop it at any moment. </translation>
+        <translation>to stop it at any moment. </translation>
     </message>
     <message>
         <source>Start </source>
@@ -601,7 +573,7 @@
     </message>
     <message>
         <source>ponownie uruchamia animację. </source>
-        <translation>resumes the animation. </translation>
+        <translation>again to resume the animation. </translation>
     </message>
     <message>
         <source>Wyczyść </source>
@@ -609,7 +581,7 @@
     </message>
     <message>
         <source>resetuje program do sytuacji początkowej. </source>
-        <translation>returns the program to its initial state. </translation>
+        <translation>to return the program to its initial state. </translation>
     </message>
     <message>
         <source>Więcej na temat zderzen możesz dowiedzieć się </source>
@@ -622,10 +594,6 @@
     <message>
         <source>.</source>
         <translation>.</translation>
-    </message>
-    <message>
-        <source>Jednostki jak na rysunku: v w j.v. (działka suwaka, 1 j.v. = 10 px/j.c.), m w j.m. (od 1 do 5), p = m·v w j.p. (j.m.·j.v.), E = m·v²/2 w j.E. (j.m.·j.v.²); czas w j.c. (takt to 0,033334 j.c.), położenie w px.</source>
-        <translation>Units as in the picture: v in v.u. (a slider division, 1 v.u. = 10 px/t.u.), m in m.u. (1 to 5), p = m·v in p.u. (m.u.·v.u.), E = m·v²/2 in E.u. (m.u.·v.u.²); time in t.u. (a tick is 0.033334 t.u.), position in px.</translation>
     </message>
     <message>
         <source>&amp;Bez ścian</source>
@@ -644,16 +612,8 @@
         <translation>wall: Δp = %1</translation>
     </message>
     <message>
-        <source>Pchnięcie ściany przy ostatnim odbiciu</source>
-        <translation>The wall&apos;s push at the last bounce</translation>
-    </message>
-    <message>
         <source>Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny</source>
         <translation>Saves the events table as a CSV file that a spreadsheet opens</translation>
-    </message>
-    <message>
-        <source>Czas [j.c.]</source>
-        <translation>Time [t.u.]</translation>
     </message>
     <message>
         <source>v1 przed [j.v.]</source>
@@ -673,11 +633,11 @@
     </message>
     <message>
         <source>p przed [j.p.]</source>
-        <translation>p before [p.u.]</translation>
+        <translation>p before [mv.u.]</translation>
     </message>
     <message>
         <source>p po [j.p.]</source>
-        <translation>p after [p.u.]</translation>
+        <translation>p after [mv.u.]</translation>
     </message>
     <message>
         <source>E przed [j.E.]</source>
@@ -689,7 +649,7 @@
     </message>
     <message>
         <source>Δp od ściany [j.p.]</source>
-        <translation>Δp from wall [p.u.]</translation>
+        <translation>Δp from wall [mv.u.]</translation>
     </message>
     <message>
         <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
@@ -702,10 +662,6 @@
     <message>
         <source>;  bez ścian</source>
         <translation>;  no walls</translation>
-    </message>
-    <message>
-        <source>czas [j.c.]</source>
-        <translation>time [t.u.]</translation>
     </message>
     <message>
         <source>Położenie środków kul</source>
@@ -732,10 +688,6 @@
         <translation>edges of the picture</translation>
     </message>
     <message>
-        <source>Prędkość kul</source>
-        <translation>Velocities of the balls</translation>
-    </message>
-    <message>
         <source>prędkość [j.v.]</source>
         <translation>velocity [v.u.]</translation>
     </message>
@@ -752,12 +704,8 @@
         <translation>wall bounce</translation>
     </message>
     <message>
-        <source>Pęd i energia kinetyczna układu</source>
-        <translation>Momentum and kinetic energy of the system</translation>
-    </message>
-    <message>
         <source>pęd [j.p.]</source>
-        <translation>momentum [p.u.]</translation>
+        <translation>momentum [mv.u.]</translation>
     </message>
     <message>
         <source>energia kinetyczna [j.E.]</source>
@@ -776,16 +724,96 @@
         <translation>Full screen</translation>
     </message>
     <message>
-        <source>Zakończ pełny ekran</source>
-        <translation>Leave full screen</translation>
-    </message>
-    <message>
         <source>Kopiowanie tabeli do schowka: %1%</source>
         <translation>Copying the table to the clipboard: %1%</translation>
     </message>
     <message>
         <source>Przygotowanie pliku CSV: %1%</source>
         <translation>Preparing the CSV file: %1%</translation>
+    </message>
+    <message>
+        <source>Pęd p&#xa0;=&#xa0;m·v</source>
+        <translation>Momentum p&#xa0;=&#xa0;m·v</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna E&#xa0;=&#xa0;m·v²/2</source>
+        <translation>Kinetic energy E&#xa0;=&#xa0;m·v²/2</translation>
+    </message>
+    <message>
+        <source>Jednostki (j.) jak na rysunku: prędkości j.v. (działka suwaka, 1&#xa0;j.v.&#xa0;=&#xa0;10&#xa0;px/j.t.), masy j.m. (od&#xa0;1 do&#xa0;5), pędu j.p.&#xa0;=&#xa0;j.m.·j.v., energii j.E.&#xa0;=&#xa0;j.m.·j.v.², czasu j.t. (takt to 0,033334&#xa0;j.t.), położenie w&#xa0;px.</source>
+        <translation>Units (u.) as in the picture: velocity v.u. (a slider division, 1&#xa0;v.u.&#xa0;=&#xa0;10&#xa0;px/t.u.), mass m.u. (1&#xa0;to&#xa0;5), momentum mv.u.&#xa0;=&#xa0;m.u.·v.u., energy E.u.&#xa0;=&#xa0;m.u.·v.u.², time t.u. (a tick is 0.033334&#xa0;t.u.), position in px.</translation>
+    </message>
+    <message>
+        <source>Czas [j.t.]</source>
+        <translation>Time [t.u.]</translation>
+    </message>
+    <message>
+        <source>czas [j.t.]</source>
+        <translation>time [t.u.]</translation>
+    </message>
+    <message>
+        <source>Pęd i&#xa0;energia kinetyczna układu</source>
+        <translation>Momentum and kinetic energy of the system</translation>
+    </message>
+    <message>
+        <source>Tempo animacji: 1×, ½× lub ¼×</source>
+        <translation>Animation tempo: 1×, ½× or ¼×</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>½×</source>
+        <translation>½×</translation>
+    </message>
+    <message>
+        <source>¼×</source>
+        <translation>¼×</translation>
+    </message>
+    <message>
+        <source>Popchnięcie przez ścianę przy ostatnim odbiciu</source>
+        <translation>Push from the wall at the last bounce</translation>
+    </message>
+    <message>
+        <source>Zderzenia i odbicia od ścian po ostatnim starcie</source>
+        <translation>Collisions and wall bounces since the last start</translation>
+    </message>
+    <message>
+        <source>Prędkości kul</source>
+        <translation>Velocities of the balls</translation>
+    </message>
+    <message>
+        <source>Wyłącz pełny ekran</source>
+        <translation>Exit full screen</translation>
+    </message>
+    <message>
+        <source>program potrzebuje pulpitu graficznego, a nie można otworzyć okna na żadnym ekranie.</source>
+        <translation>the program needs a graphical desktop, and no window can be opened on any screen.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu w tym miejscu</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>pod tą nazwą jest folder</source>
+        <translation>a folder has that name</translation>
+    </message>
+    <message>
+        <source>nazwa pliku jest za długa</source>
+        <translation>the file name is too long</translation>
     </message>
 </context>
 </TS>

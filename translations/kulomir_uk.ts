@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Czerwony znak kuli 1</source>
-        <translation>Червоний знак кулі 1</translation>
+        <translation>Червона позначка кулі 1</translation>
     </message>
     <message>
         <source>Kula 2</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Niebieski znak kuli 2</source>
-        <translation>Синій знак кулі 2</translation>
+        <translation>Синя позначка кулі 2</translation>
     </message>
     <message>
         <source>Prędkość początkowa kuli 1</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Współczynnik restytucji zderzenia kul: 0, 0.25, 0.5, 0.75 lub 1</source>
-        <translation>Коефіцієнт відновлення при зіткненні куль: 0, 0.25, 0.5, 0.75 або 1</translation>
+        <translation>Коефіцієнт відновлення під час зіткнення куль: 0, 0.25, 0.5, 0.75 або 1</translation>
     </message>
     <message>
         <source>Animacja zderzenia</source>
@@ -208,10 +208,6 @@
         <translation>Закрити</translation>
     </message>
     <message>
-        <source>Pęd p = m·v</source>
-        <translation>Імпульс p = m·v</translation>
-    </message>
-    <message>
         <source>Pęd</source>
         <translation>Імпульс</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Pęd układu</source>
         <translation>Імпульс системи</translation>
-    </message>
-    <message>
-        <source>Energia kinetyczna E = m·v²/2</source>
-        <translation>Кінетична енергія E = m·v²/2</translation>
     </message>
     <message>
         <source>Energia kinetyczna</source>
@@ -272,22 +264,6 @@
         <translation>Темп</translation>
     </message>
     <message>
-        <source>Szybkość animacji: 1x, ½x lub ¼x</source>
-        <translation>Швидкість анімації: 1x, ½x або ¼x</translation>
-    </message>
-    <message>
-        <source>1x</source>
-        <translation>1x</translation>
-    </message>
-    <message>
-        <source>½x</source>
-        <translation>½x</translation>
-    </message>
-    <message>
-        <source>¼x</source>
-        <translation>¼x</translation>
-    </message>
-    <message>
         <source>&amp;Krok</source>
         <translation>&amp;Крок</translation>
     </message>
@@ -301,11 +277,11 @@
     </message>
     <message>
         <source>&amp;Zatrzymaj przy zderzeniu</source>
-        <translation>&amp;Зупинити при зіткненні</translation>
+        <translation>&amp;Зупинити під час зіткнення</translation>
     </message>
     <message>
         <source>Zatrzymaj przy zderzeniu</source>
-        <translation>Зупинити при зіткненні</translation>
+        <translation>Зупинити під час зіткнення</translation>
     </message>
     <message>
         <source>Animacja staje w chwili zderzenia kul</source>
@@ -326,10 +302,6 @@
     <message>
         <source>Zdarzenia</source>
         <translation>Події</translation>
-    </message>
-    <message>
-        <source>Zderzenia i odbicia od ścian od ostatniego startu</source>
-        <translation>Зіткнення та відбиття від стін від останнього старту</translation>
     </message>
     <message>
         <source>K&amp;opiuj</source>
@@ -505,7 +477,7 @@
     </message>
     <message>
         <source>sił impulsowych, to jest sił działających przez bardzo krótki czas. </source>
-        <translation>імпульсних сил, тобто сил, які діють протягом дуже короткого часу. </translation>
+        <translation>ударних сил, тобто сил, які діють протягом дуже короткого часу. </translation>
     </message>
     <message>
         <source>Właśnie ze względu na krótki czas działania nie możemy na ogół zmierzyć </source>
@@ -565,11 +537,11 @@
     </message>
     <message>
         <source>Jest to empiryczny parametr wyrażający stosunek prędkości względnych ciał </source>
-        <translation>Це емпіричний параметр, що дорівнює відношенню відносних швидкостей тіл </translation>
+        <translation>Це емпіричний параметр, що дорівнює відношенню швидкості віддалення тіл </translation>
     </message>
     <message>
         <source> po zderzeniu i przed zderzeniem. Dla zderzen sprężystych parametr ten </source>
-        <translation>після зіткнення і до зіткнення. Для пружних зіткнень цей параметр </translation>
+        <translation>після зіткнення до швидкості їх зближення перед ним. Для пружних зіткнень цей параметр </translation>
     </message>
     <message>
         <source>przyjmuje wartość 1, a dla zderzen całkowicie niesprężystych jest równy 0. </source>
@@ -624,10 +596,6 @@
         <translation>.</translation>
     </message>
     <message>
-        <source>Jednostki jak na rysunku: v w j.v. (działka suwaka, 1 j.v. = 10 px/j.c.), m w j.m. (od 1 do 5), p = m·v w j.p. (j.m.·j.v.), E = m·v²/2 w j.E. (j.m.·j.v.²); czas w j.c. (takt to 0,033334 j.c.), położenie w px.</source>
-        <translation>Одиниці як на рисунку: v в од. шв. (поділка повзунка, 1 од. шв. = 10 px/од. ч.), m в од. м. (від 1 до 5), p = m·v в од. ім. (од. м.·од. шв.), E = m·v²/2 в од. ен. (од. м.·од. шв.²); час в од. ч. (такт — 0,033334 од. ч.), положення в px.</translation>
-    </message>
-    <message>
         <source>&amp;Bez ścian</source>
         <translation>&amp;Без стін</translation>
     </message>
@@ -637,59 +605,51 @@
     </message>
     <message>
         <source>Kule mijają miejsca ścian i opuszczają rysunek, a pęd układu się nie zmienia; wybór przed startem</source>
-        <translation>Кулі минають місця стін і залишають рисунок, а імпульс системи не змінюється; вибір перед стартом</translation>
+        <translation>Стін немає: кулі залишають рисунок, а імпульс системи не змінюється; вибір перед стартом</translation>
     </message>
     <message>
         <source>ściana: Δp = %1</source>
         <translation>стіна: Δp = %1</translation>
     </message>
     <message>
-        <source>Pchnięcie ściany przy ostatnim odbiciu</source>
-        <translation>Поштовх стіни під час останнього відбиття</translation>
-    </message>
-    <message>
         <source>Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny</source>
         <translation>Зберігає таблицю подій у файл CSV, який відкриє електронна таблиця</translation>
     </message>
     <message>
-        <source>Czas [j.c.]</source>
-        <translation>Час [од. ч.]</translation>
-    </message>
-    <message>
         <source>v1 przed [j.v.]</source>
-        <translation>v1 до [од. шв.]</translation>
+        <translation>v1 до [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>v2 przed [j.v.]</source>
-        <translation>v2 до [од. шв.]</translation>
+        <translation>v2 до [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>v1 po [j.v.]</source>
-        <translation>v1 після [од. шв.]</translation>
+        <translation>v1 після [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>v2 po [j.v.]</source>
-        <translation>v2 після [од. шв.]</translation>
+        <translation>v2 після [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>p przed [j.p.]</source>
-        <translation>p до [од. ім.]</translation>
+        <translation>p до [од.&#xa0;p]</translation>
     </message>
     <message>
         <source>p po [j.p.]</source>
-        <translation>p після [од. ім.]</translation>
+        <translation>p після [од.&#xa0;p]</translation>
     </message>
     <message>
         <source>E przed [j.E.]</source>
-        <translation>E до [од. ен.]</translation>
+        <translation>E до [од.&#xa0;E]</translation>
     </message>
     <message>
         <source>E po [j.E.]</source>
-        <translation>E після [од. ен.]</translation>
+        <translation>E після [од.&#xa0;E]</translation>
     </message>
     <message>
         <source>Δp od ściany [j.p.]</source>
-        <translation>Δp від стіни [од. ім.]</translation>
+        <translation>Δp від стіни [од.&#xa0;p]</translation>
     </message>
     <message>
         <source>Kulomir 1D: zderzenie centralne dwóch kul</source>
@@ -697,15 +657,11 @@
     </message>
     <message>
         <source>v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6</source>
-        <translation>v1 = %1, v2 = %2 [од. шв.];  m1 = %3, m2 = %4 [од. м.];  e = %5%6</translation>
+        <translation>v1 = %1, v2 = %2 [од.&#xa0;v];  m1 = %3, m2 = %4 [од.&#xa0;m];  e = %5%6</translation>
     </message>
     <message>
         <source>;  bez ścian</source>
         <translation>;  без стін</translation>
-    </message>
-    <message>
-        <source>czas [j.c.]</source>
-        <translation>час [од. ч.]</translation>
     </message>
     <message>
         <source>Położenie środków kul</source>
@@ -732,12 +688,8 @@
         <translation>краї рисунка</translation>
     </message>
     <message>
-        <source>Prędkość kul</source>
-        <translation>Швидкості куль</translation>
-    </message>
-    <message>
         <source>prędkość [j.v.]</source>
-        <translation>швидкість [од. шв.]</translation>
+        <translation>швидкість [од.&#xa0;v]</translation>
     </message>
     <message>
         <source>kula 1 (v1)</source>
@@ -752,16 +704,12 @@
         <translation>відбиття від стіни</translation>
     </message>
     <message>
-        <source>Pęd i energia kinetyczna układu</source>
-        <translation>Імпульс і кінетична енергія системи</translation>
-    </message>
-    <message>
         <source>pęd [j.p.]</source>
-        <translation>імпульс [од. ім.]</translation>
+        <translation>імпульс [од.&#xa0;p]</translation>
     </message>
     <message>
         <source>energia kinetyczna [j.E.]</source>
-        <translation>кінетична енергія [од. ен.]</translation>
+        <translation>кінетична енергія [од.&#xa0;E]</translation>
     </message>
     <message>
         <source>pęd (lewa oś)</source>
@@ -776,16 +724,96 @@
         <translation>Повний екран</translation>
     </message>
     <message>
-        <source>Zakończ pełny ekran</source>
-        <translation>Вийти з повного екрана</translation>
-    </message>
-    <message>
         <source>Kopiowanie tabeli do schowka: %1%</source>
         <translation>Копіювання таблиці в буфер обміну: %1%</translation>
     </message>
     <message>
         <source>Przygotowanie pliku CSV: %1%</source>
         <translation>Підготовка файлу CSV: %1%</translation>
+    </message>
+    <message>
+        <source>Pęd p&#xa0;=&#xa0;m·v</source>
+        <translation>Імпульс p&#xa0;=&#xa0;m·v</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna E&#xa0;=&#xa0;m·v²/2</source>
+        <translation>Кінетична енергія E&#xa0;=&#xa0;m·v²/2</translation>
+    </message>
+    <message>
+        <source>Jednostki (j.) jak na rysunku: prędkości j.v. (działka suwaka, 1&#xa0;j.v.&#xa0;=&#xa0;10&#xa0;px/j.t.), masy j.m. (od&#xa0;1 do&#xa0;5), pędu j.p.&#xa0;=&#xa0;j.m.·j.v., energii j.E.&#xa0;=&#xa0;j.m.·j.v.², czasu j.t. (takt to 0,033334&#xa0;j.t.), położenie w&#xa0;px.</source>
+        <translation>Одиниці (од.) як на рисунку: швидкості од.&#xa0;v (поділка повзунка, 1&#xa0;од.&#xa0;v&#xa0;=&#xa0;10&#xa0;px/од.&#xa0;t), маси од.&#xa0;m (від&#xa0;1 до&#xa0;5), імпульсу од.&#xa0;p&#xa0;=&#xa0;од.&#xa0;m·од.&#xa0;v, енергії од.&#xa0;E&#xa0;=&#xa0;од.&#xa0;m·од.&#xa0;v², часу од.&#xa0;t (такт&#xa0;—&#xa0;0,033334&#xa0;од.&#xa0;t), положення в&#xa0;px.</translation>
+    </message>
+    <message>
+        <source>Czas [j.t.]</source>
+        <translation>Час [од.&#xa0;t]</translation>
+    </message>
+    <message>
+        <source>czas [j.t.]</source>
+        <translation>час [од.&#xa0;t]</translation>
+    </message>
+    <message>
+        <source>Pęd i&#xa0;energia kinetyczna układu</source>
+        <translation>Імпульс і&#xa0;кінетична енергія системи</translation>
+    </message>
+    <message>
+        <source>Tempo animacji: 1×, ½× lub ¼×</source>
+        <translation>Темп анімації: 1×, ½× або ¼×</translation>
+    </message>
+    <message>
+        <source>1×</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>½×</source>
+        <translation>½×</translation>
+    </message>
+    <message>
+        <source>¼×</source>
+        <translation>¼×</translation>
+    </message>
+    <message>
+        <source>Popchnięcie przez ścianę przy ostatnim odbiciu</source>
+        <translation>Поштовх від стіни під час останнього відбиття</translation>
+    </message>
+    <message>
+        <source>Zderzenia i odbicia od ścian po ostatnim starcie</source>
+        <translation>Зіткнення та відбиття від стін після останнього старту</translation>
+    </message>
+    <message>
+        <source>Prędkości kul</source>
+        <translation>Швидкості куль</translation>
+    </message>
+    <message>
+        <source>Wyłącz pełny ekran</source>
+        <translation>Вийти з повного екрана</translation>
+    </message>
+    <message>
+        <source>program potrzebuje pulpitu graficznego, a nie można otworzyć okna na żadnym ekranie.</source>
+        <translation>програмі потрібен графічний робочий стіл, але вікно не вдається відкрити на жодному екрані.</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu w tym miejscu</source>
+        <translation>немає дозволу на запис у цьому місці</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>диск доступний лише для читання</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>на диску немає місця</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>такої теки немає</translation>
+    </message>
+    <message>
+        <source>pod tą nazwą jest folder</source>
+        <translation>під цією назвою вже є тека</translation>
+    </message>
+    <message>
+        <source>nazwa pliku jest za długa</source>
+        <translation>назва файлу задовга</translation>
     </message>
 </context>
 </TS>

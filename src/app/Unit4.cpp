@@ -6,6 +6,9 @@
 #include "app/measure_bar.h"
 #include "app/window_texts.h"
 #include "core/event_table.h"
+#include "core/measurements.h"
+#include "core/texts.h"
+#include "lang/tr.h"
 #include "paint/canvas.h"
 
 #include <QBoxLayout>
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,10 +256,13 @@ void TForm4::Kopiuj1Click() { QGuiApplication::clipboard()->setText(TableText())
 
 namespace {
 
-// What went wrong with a file, in the system's words: taken at the failing
-// call, since a buffered file that fails on flushing may only say
-// "Unknown error" afterwards.
+// What went wrong with a file, in the program's language where the core has
+// words for it, else in the system's: taken at the failing call, since a
+// buffered file that fails on flushing may only say "Unknown error"
+// afterwards.
 QString FailureReason(const QFileDevice& file, int error) {
+    if (const std::optional<kulomir::TextId> reason = kulomir::FileErrorReason(error))
+        return kulomir::Tr(*reason);
     return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
 }
 
@@ -303,7 +310,7 @@ void TForm4::ZapiszCSV1Click() {
     if (path.isEmpty())
         return;
     const QString error = SaveEventCsv(path);
-    // %1 the file, %2 the system's reason, filled in one pass.
+    // %1 the file, %2 the reason, filled in one pass.
     if (!error.isEmpty())
         QMessageBox::warning(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFailed).arg(path, error));
 }

@@ -10,11 +10,15 @@
 
 namespace kulomir {
 
-void SetUpApplication() {
+void SetApplicationNames() {
     QApplication::setApplicationName(QStringLiteral("Kulomir")); // the task bar's text
     QGuiApplication::setDesktopFileName(QStringLiteral("kulomir"));
     // Where QSettings keeps the chosen language.
     QApplication::setOrganizationName(QStringLiteral("Kulomir"));
+}
+
+void SetUpApplication() {
+    SetApplicationNames();
     UseLanguage(StartUpLanguage());
     InstallFontSubstitutions();
     QApplication::setWindowIcon(AppIcon());

@@ -4,6 +4,11 @@
 
 namespace kulomir {
 
+// The name the task bar shows, the desktop entry the window belongs to, and
+// the names under which the settings keep the chosen language; may come
+// before the QApplication.
+void SetApplicationNames();
+
 // After the QApplication exists and before the first window: the name the
 // task bar shows, the desktop entry the window belongs to, the language of
 // the system's languages that the program speaks (Polish unless it speaks

@@ -2,12 +2,18 @@
 // line of the program's own if the platform cannot start.
 #include "app/start_up.h"
 
+#include "app/app_setup.h"
+#include "core/catalogue.h"
+#include "core/texts.h"
+#include "lang/tr.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace kulomir {
@@ -22,12 +28,15 @@ struct HeldMessage {
 
 QtMessageHandler qtHandler = nullptr;
 std::vector<HeldMessage>* held = nullptr;
+// Made before the platform starts: the fatal message leaves no time to read
+// the settings and the catalogue.
+std::string* noDisplay = nullptr;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // The platform plugin could not start: there is no display. Exits
         // at once, as the abort that would follow would.
-        std::fputs(kNoDisplayMessage, stderr);
+        std::fputs(noDisplay->c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -36,7 +45,14 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
+std::string NoDisplayMessage(Language language) {
+    return "kulomir: " + std::string(CatalogueFor(language).Text(TextId::NoDisplay)) + "\n";
+}
+
 void WatchPlatformStart() {
+    // The names first: they say where the remembered language is kept.
+    SetApplicationNames();
+    noDisplay = new std::string(NoDisplayMessage(StartUpLanguage()));
     held = new std::vector<HeldMessage>;
     qtHandler = qInstallMessageHandler(HoldMessage);
 }
@@ -49,6 +65,8 @@ void PlatformStarted() {
     }
     delete held;
     held = nullptr;
+    delete noDisplay;
+    noDisplay = nullptr;
 }
 
 } // namespace kulomir

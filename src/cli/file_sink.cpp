@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,9 +16,13 @@ namespace kulomir::cli {
 
 namespace fs = std::filesystem;
 
-namespace {
+std::string ReasonOf(int error) {
+    // The C locale's words are English whatever the user's locale.
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return english != locale_t{} ? ::strerror_l(error, english) : std::strerror(error);
+}
 
-std::string Reason(int error) { return std::strerror(error); }
+namespace {
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -77,7 +83,7 @@ qint64 FdDevice::writeData(const char* data, qint64 size) {
         return -1;
     errno_ = WriteAll(fd_, std::string_view(data, static_cast<std::size_t>(size)));
     if (errno_ != 0) {
-        setErrorString(QString::fromLocal8Bit(std::strerror(errno_)));
+        setErrorString(QString::fromStdString(ReasonOf(errno_)));
         return -1;
     }
     return size;
@@ -86,7 +92,7 @@ qint64 FdDevice::writeData(const char* data, qint64 size) {
 std::optional<std::string> FileSink::Open() {
     if (ToStandardOutput()) {
         if (std::fflush(standardOutput_) != 0)
-            return Reason(errno);
+            return ReasonOf(errno);
         fd_ = ::fileno(standardOutput_);
         ownsFd_ = false;
     } else {
@@ -96,7 +102,7 @@ std::optional<std::string> FileSink::Open() {
             // A device or a pipe is written in place, never replaced.
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
             if (fd_ < 0)
-                return Reason(errno);
+                return ReasonOf(errno);
         } else {
             // A link to a file replaces the file it leads to, not the link.
             std::error_code ec;
@@ -105,12 +111,12 @@ std::optional<std::string> FileSink::Open() {
                 target_ = path_;
             std::optional<std::string> temporary = MakeTemporary(target_, fd_);
             if (!temporary)
-                return Reason(errno);
+                return ReasonOf(errno);
             temporary_ = *temporary;
             if (::fchmod(fd_, ModeFor(exists ? &info : nullptr)) != 0) {
                 const int error = errno;
                 Discard();
-                return Reason(error);
+                return ReasonOf(error);
             }
         }
         ownsFd_ = true;
@@ -123,13 +129,13 @@ std::optional<std::string> FileSink::Open() {
 std::optional<std::string> FileSink::Commit() {
     int error = device_ ? device_->FailedErrno() : EBADF;
     if (ToStandardOutput() || !ownsFd_) {
-        return error == 0 ? std::nullopt : std::optional<std::string>(Reason(error));
+        return error == 0 ? std::nullopt : std::optional<std::string>(ReasonOf(error));
     }
     if (temporary_.empty()) {
         if (::close(fd_) != 0 && error == 0 && errno != EINTR)
             error = errno;
         fd_ = -1;
-        return error == 0 ? std::nullopt : std::optional<std::string>(Reason(error));
+        return error == 0 ? std::nullopt : std::optional<std::string>(ReasonOf(error));
     }
     if (error == 0)
         error = SyncAndClose(fd_);
@@ -140,7 +146,7 @@ std::optional<std::string> FileSink::Commit() {
         error = errno;
     if (error != 0) {
         Discard();
-        return Reason(error);
+        return ReasonOf(error);
     }
     temporary_.clear();
     return std::nullopt;

@@ -12,6 +12,10 @@
 
 namespace kulomir::cli {
 
+// Why a call failed, for its errno, in the language of the renderer's
+// messages: the system's words in English, whatever the user's locale.
+std::string ReasonOf(int error);
+
 // A write-only, unbuffered device over a file descriptor it does not own.
 // A failed write keeps the system's reason (errno) for the message.
 class FdDevice final : public QIODevice {

@@ -106,10 +106,10 @@ Error CheckFile(const std::string& option, const std::string& name, bool force) 
         if (!force)
             return option + ": " + Quoted(path) + " already exists; add --force to overwrite";
         if (!CanWrite(path))
-            return option + ": cannot overwrite " + Quoted(path) + ": " + std::strerror(errno);
+            return option + ": cannot overwrite " + Quoted(path) + ": " + ReasonOf(errno);
     } else if (fs::exists(status)) {
         if (!CanWrite(path))
-            return option + ": cannot write " + Quoted(path) + ": " + std::strerror(errno);
+            return option + ": cannot write " + Quoted(path) + ": " + ReasonOf(errno);
         return std::nullopt;
     }
     // A new file, or a replacement, is made in its folder and renamed.
@@ -124,7 +124,7 @@ Error CheckFile(const std::string& option, const std::string& name, bool force) 
     const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     const std::size_t nameLength = path.filename().native().size();
     if ((nameMax > 0 && nameLength > static_cast<std::size_t>(nameMax)) || name.size() >= PATH_MAX)
-        return option + ": cannot write " + Quoted(path) + ": " + std::strerror(ENAMETOOLONG);
+        return option + ": cannot write " + Quoted(path) + ": " + ReasonOf(ENAMETOOLONG);
     return std::nullopt;
 }
 
@@ -235,7 +235,7 @@ Error PngOutput::Check(bool force) const {
     if (!fs::is_directory(status))
         return "--png: " + Quoted(folder) + " exists and is not a folder";
     if (!CanWriteInto(folder))
-        return "--png: cannot write into " + Quoted(folder) + ": " + std::strerror(errno);
+        return "--png: cannot write into " + Quoted(folder) + ": " + ReasonOf(errno);
 
     // Only the names this run would write count; other files stay alone.
     std::error_code ec;
@@ -247,7 +247,7 @@ Error PngOutput::Check(bool force) const {
         if (!it->is_regular_file())
             return "--png: " + Quoted(it->path()) + " is in the way and is not a file";
         if (force && !CanWrite(it->path()))
-            return "--png: cannot overwrite " + Quoted(it->path()) + ": " + std::strerror(errno);
+            return "--png: cannot overwrite " + Quoted(it->path()) + ": " + ReasonOf(errno);
         clashes.push_back(name);
     }
     if (ec)
@@ -276,7 +276,7 @@ Error PngOutput::Begin() {
         if (::mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) {
             const int error = errno;
             Abort();
-            return "--png: cannot create folder " + Quoted(folder_) + ": " + std::strerror(error);
+            return "--png: cannot create folder " + Quoted(folder_) + ": " + ReasonOf(error);
         }
         created_.push_back(it->native());
     }
@@ -286,7 +286,7 @@ Error PngOutput::Begin() {
     if (fd < 0) {
         const int error = errno;
         Abort();
-        return "--png: cannot write into " + Quoted(folder_) + ": " + std::strerror(error);
+        return "--png: cannot write into " + Quoted(folder_) + ": " + ReasonOf(error);
     }
     ::close(fd);
     ::unlink(probe.c_str());

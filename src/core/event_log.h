@@ -29,10 +29,10 @@ StepEvents EventsOf(const StepEvents& met, std::int32_t vscale);
 
 // One event, in the picture's units: velocity v / vscale [j.v.], mass 1..5
 // [j.m.], momentum [j.p.] and kinetic energy [j.E.] from those, time in the
-// program's time units [j.c.].
+// program's time units [j.t.].
 struct EventRow {
     long long frame = 0; // the tick that met it; frame 0 is the picture before Start
-    double t = 0.0;      // time since Start, frame x dt [j.c.]
+    double t = 0.0;      // time since Start, frame x dt [j.t.]
     StepEventKind kind = StepEventKind::Collision;
     double v1Before = 0.0, v2Before = 0.0;
     double v1After = 0.0, v2After = 0.0;

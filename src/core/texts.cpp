@@ -2,10 +2,14 @@
 #include "core/texts.h"
 
 #include <array>
+#include <cerrno>
 
 // Marks a text for the translation catalogue: Qt's lupdate reads this file
 // without compiling it and finds every text under its context. The core has
-// no Qt, so the marker is its own and leaves the text as it is.
+// no Qt, so the marker is its own and leaves the text as it is. A no-break
+// space (\u00a0) keeps a unit, a short formula or a one-letter word with its
+// neighbour; lupdate reads every hex digit after \u, so where a digit or a
+// letter a-f follows, the literal ends after the space and the next begins.
 #define QT_TRANSLATE_NOOP(context, text) text
 
 namespace kulomir {
@@ -77,12 +81,12 @@ constexpr Entry kTexts[] = {
     {TextId::KoniecRestart, QT_TRANSLATE_NOOP("Kulomir", "Uruchom ponownie")},
     {TextId::CloseButtonName, QT_TRANSLATE_NOOP("Kulomir", "Zamknij")},
     {TextId::Form4Caption, QT_TRANSLATE_NOOP("Kulomir", "Pomiary")},
-    {TextId::MomentumGroup, QT_TRANSLATE_NOOP("Kulomir", "Pęd p = m·v")},
+    {TextId::MomentumGroup, QT_TRANSLATE_NOOP("Kulomir", "Pęd p\u00a0=\u00a0m·v")},
     {TextId::MomentumGroupName, QT_TRANSLATE_NOOP("Kulomir", "Pęd")},
     {TextId::MomentumBall1, QT_TRANSLATE_NOOP("Kulomir", "Pęd kuli 1")},
     {TextId::MomentumBall2, QT_TRANSLATE_NOOP("Kulomir", "Pęd kuli 2")},
     {TextId::MomentumSystem, QT_TRANSLATE_NOOP("Kulomir", "Pęd układu")},
-    {TextId::EnergyGroup, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna E = m·v²/2")},
+    {TextId::EnergyGroup, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna E\u00a0=\u00a0m·v²/2")},
     {TextId::EnergyGroupName, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna")},
     {TextId::EnergyBall1, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna kuli 1")},
     {TextId::EnergyBall2, QT_TRANSLATE_NOOP("Kulomir", "Energia kinetyczna kuli 2")},
@@ -92,15 +96,19 @@ constexpr Entry kTexts[] = {
     {TextId::BarCaptionSystem, QT_TRANSLATE_NOOP("Kulomir", "układ")},
     {TextId::UnitsName, QT_TRANSLATE_NOOP("Kulomir", "Jednostki")},
     {TextId::UnitsNote,
-     QT_TRANSLATE_NOOP("Kulomir", "Jednostki jak na rysunku: v w j.v. (działka suwaka, 1 j.v. = 10 px/j.c.), m w j.m. "
-                                  "(od 1 do 5), p = m·v w j.p. (j.m.·j.v.), E = m·v²/2 w j.E. (j.m.·j.v.²); czas w "
-                                  "j.c. (takt to 0,033334 j.c.), położenie w px.")},
+     QT_TRANSLATE_NOOP("Kulomir",
+                       "Jednostki (j.) jak na rysunku: prędkości j.v. (działka suwaka, 1\u00a0j.v.\u00a0=\u00a0"
+                       "10\u00a0px/j.t.), "
+                       "masy j.m. (od\u00a0"
+                       "1 do\u00a0"
+                       "5), pędu j.p.\u00a0=\u00a0j.m.·j.v., energii j.E.\u00a0=\u00a0j.m.·j.v.², "
+                       "czasu j.t. (takt to 0,033334\u00a0j.t.), położenie w\u00a0px.")},
     {TextId::TempoLabel, QT_TRANSLATE_NOOP("Kulomir", "&Tempo:")},
     {TextId::TempoName, QT_TRANSLATE_NOOP("Kulomir", "Tempo")},
-    {TextId::TempoDescription, QT_TRANSLATE_NOOP("Kulomir", "Szybkość animacji: 1x, ½x lub ¼x")},
-    {TextId::Tempo1x, QT_TRANSLATE_NOOP("Kulomir", "1x")},
-    {TextId::TempoHalf, QT_TRANSLATE_NOOP("Kulomir", "½x")},
-    {TextId::TempoQuarter, QT_TRANSLATE_NOOP("Kulomir", "¼x")},
+    {TextId::TempoDescription, QT_TRANSLATE_NOOP("Kulomir", "Tempo animacji: 1×, ½× lub ¼×")},
+    {TextId::Tempo1x, QT_TRANSLATE_NOOP("Kulomir", "1×")},
+    {TextId::TempoHalf, QT_TRANSLATE_NOOP("Kulomir", "½×")},
+    {TextId::TempoQuarter, QT_TRANSLATE_NOOP("Kulomir", "¼×")},
     {TextId::Krok1, QT_TRANSLATE_NOOP("Kulomir", "&Krok")},
     {TextId::Krok1Name, QT_TRANSLATE_NOOP("Kulomir", "Krok")},
     {TextId::Krok1Description, QT_TRANSLATE_NOOP("Kulomir", "Jeden takt animacji")},
@@ -116,9 +124,9 @@ constexpr Entry kTexts[] = {
      QT_TRANSLATE_NOOP("Kulomir", "Kule mijają miejsca ścian i opuszczają rysunek, a pęd układu się nie zmienia; "
                                   "wybór przed startem")},
     {TextId::WallPush, QT_TRANSLATE_NOOP("Kulomir", "ściana: Δp = %1")},
-    {TextId::WallPushName, QT_TRANSLATE_NOOP("Kulomir", "Pchnięcie ściany przy ostatnim odbiciu")},
+    {TextId::WallPushName, QT_TRANSLATE_NOOP("Kulomir", "Popchnięcie przez ścianę przy ostatnim odbiciu")},
     {TextId::EventsName, QT_TRANSLATE_NOOP("Kulomir", "Zdarzenia")},
-    {TextId::EventsDescription, QT_TRANSLATE_NOOP("Kulomir", "Zderzenia i odbicia od ścian od ostatniego startu")},
+    {TextId::EventsDescription, QT_TRANSLATE_NOOP("Kulomir", "Zderzenia i odbicia od ścian po ostatnim starcie")},
     {TextId::Kopiuj1, QT_TRANSLATE_NOOP("Kulomir", "K&opiuj")},
     {TextId::Kopiuj1Name, QT_TRANSLATE_NOOP("Kulomir", "Kopiuj")},
     {TextId::Kopiuj1Description, QT_TRANSLATE_NOOP("Kulomir", "Kopiuje tabelę zdarzeń do schowka")},
@@ -127,7 +135,7 @@ constexpr Entry kTexts[] = {
     {TextId::ZapiszCSV1Description,
      QT_TRANSLATE_NOOP("Kulomir", "Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny")},
     {TextId::HeadingFrame, QT_TRANSLATE_NOOP("Kulomir", "Takt")},
-    {TextId::HeadingTime, QT_TRANSLATE_NOOP("Kulomir", "Czas [j.c.]")},
+    {TextId::HeadingTime, QT_TRANSLATE_NOOP("Kulomir", "Czas [j.t.]")},
     {TextId::HeadingEvent, QT_TRANSLATE_NOOP("Kulomir", "Zdarzenie")},
     {TextId::HeadingV1Before, QT_TRANSLATE_NOOP("Kulomir", "v1 przed [j.v.]")},
     {TextId::HeadingV2Before, QT_TRANSLATE_NOOP("Kulomir", "v2 przed [j.v.]")},
@@ -156,20 +164,21 @@ constexpr Entry kTexts[] = {
     {TextId::PlotParameters,
      QT_TRANSLATE_NOOP("Kulomir", "v1 = %1, v2 = %2 [j.v.];  m1 = %3, m2 = %4 [j.m.];  e = %5%6")},
     {TextId::PlotNoWalls, QT_TRANSLATE_NOOP("Kulomir", ";  bez ścian")},
-    {TextId::PlotTimeAxis, QT_TRANSLATE_NOOP("Kulomir", "czas [j.c.]")},
+    {TextId::PlotTimeAxis, QT_TRANSLATE_NOOP("Kulomir", "czas [j.t.]")},
     {TextId::PlotPositions, QT_TRANSLATE_NOOP("Kulomir", "Położenie środków kul")},
     {TextId::PlotPositionAxis, QT_TRANSLATE_NOOP("Kulomir", "położenie [px]")},
     {TextId::PlotBall1Position, QT_TRANSLATE_NOOP("Kulomir", "kula 1 (x1)")},
     {TextId::PlotBall2Position, QT_TRANSLATE_NOOP("Kulomir", "kula 2 (x2)")},
     {TextId::PlotWalls, QT_TRANSLATE_NOOP("Kulomir", "ściany")},
     {TextId::PlotPictureEdges, QT_TRANSLATE_NOOP("Kulomir", "brzegi rysunku")},
-    {TextId::PlotVelocities, QT_TRANSLATE_NOOP("Kulomir", "Prędkość kul")},
+    {TextId::PlotVelocities, QT_TRANSLATE_NOOP("Kulomir", "Prędkości kul")},
     {TextId::PlotVelocityAxis, QT_TRANSLATE_NOOP("Kulomir", "prędkość [j.v.]")},
     {TextId::PlotBall1Velocity, QT_TRANSLATE_NOOP("Kulomir", "kula 1 (v1)")},
     {TextId::PlotBall2Velocity, QT_TRANSLATE_NOOP("Kulomir", "kula 2 (v2)")},
     {TextId::PlotCollision, QT_TRANSLATE_NOOP("Kulomir", "zderzenie")},
     {TextId::PlotWallBounce, QT_TRANSLATE_NOOP("Kulomir", "odbicie od ściany")},
-    {TextId::PlotMomentumEnergy, QT_TRANSLATE_NOOP("Kulomir", "Pęd i energia kinetyczna układu")},
+    {TextId::PlotMomentumEnergy, QT_TRANSLATE_NOOP("Kulomir", "Pęd i\u00a0"
+                                                              "energia kinetyczna układu")},
     {TextId::PlotMomentumAxis, QT_TRANSLATE_NOOP("Kulomir", "pęd [j.p.]")},
     {TextId::PlotEnergyAxis, QT_TRANSLATE_NOOP("Kulomir", "energia kinetyczna [j.E.]")},
     {TextId::PlotMomentumLegend, QT_TRANSLATE_NOOP("Kulomir", "pęd (lewa oś)")},
@@ -179,7 +188,7 @@ constexpr Entry kTexts[] = {
      QT_TRANSLATE_NOOP("Kulomir",
                        "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
     {TextId::FullScreenEnter, QT_TRANSLATE_NOOP("Kulomir", "Pełny ekran")},
-    {TextId::FullScreenLeave, QT_TRANSLATE_NOOP("Kulomir", "Zakończ pełny ekran")},
+    {TextId::FullScreenLeave, QT_TRANSLATE_NOOP("Kulomir", "Wyłącz pełny ekran")},
     {TextId::InfoSubject, QT_TRANSLATE_NOOP("Kulomir", "FIZYKA")},
     {TextId::InfoProductName, QT_TRANSLATE_NOOP("Kulomir", "Kulomir 1")},
     {TextId::InfoFreeware, QT_TRANSLATE_NOOP("Kulomir", "Freeware")},
@@ -250,6 +259,14 @@ constexpr Entry kTexts[] = {
     {TextId::Terms8, QT_TRANSLATE_NOOP("Kulomir", "Program wolno rozpowszechniać tylko bez zmian. ")},
     {TextId::Terms9, QT_TRANSLATE_NOOP("Kulomir", "Nie wolno usuwać z programu nazwiska autora. ")},
     {TextId::Terms10, QT_TRANSLATE_NOOP("Kulomir", "Używanie programu oznacza zgodę na te warunki.")},
+    {TextId::NoDisplay, QT_TRANSLATE_NOOP("Kulomir", "program potrzebuje pulpitu graficznego, a nie można otworzyć "
+                                                     "okna na żadnym ekranie.")},
+    {TextId::FileErrorNoAccess, QT_TRANSLATE_NOOP("Kulomir", "brak uprawnień do zapisu w tym miejscu")},
+    {TextId::FileErrorReadOnly, QT_TRANSLATE_NOOP("Kulomir", "dysk jest tylko do odczytu")},
+    {TextId::FileErrorNoSpace, QT_TRANSLATE_NOOP("Kulomir", "brak miejsca na dysku")},
+    {TextId::FileErrorNoFolder, QT_TRANSLATE_NOOP("Kulomir", "nie ma takiego folderu")},
+    {TextId::FileErrorIsFolder, QT_TRANSLATE_NOOP("Kulomir", "pod tą nazwą jest folder")},
+    {TextId::FileErrorNameTooLong, QT_TRANSLATE_NOOP("Kulomir", "nazwa pliku jest za długa")},
 };
 
 constexpr bool InIdOrder() {
@@ -444,5 +461,29 @@ std::span<const ControlText> FormTexts(int form) {
 }
 
 std::span<const TextId> TermsOfUse() { return kTermsOfUse; }
+
+std::optional<TextId> FileErrorReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return TextId::FileErrorNoAccess;
+    case EROFS:
+        return TextId::FileErrorReadOnly;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return TextId::FileErrorNoSpace;
+    case ENOENT:
+    case ENOTDIR:
+        return TextId::FileErrorNoFolder;
+    case EISDIR:
+        return TextId::FileErrorIsFolder;
+    case ENAMETOOLONG:
+        return TextId::FileErrorNameTooLong;
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace kulomir

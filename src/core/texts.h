@@ -5,6 +5,7 @@
 // the source text, and a translation catalogue goes behind TextOf.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -246,6 +247,15 @@ enum class TextId : int {
     Terms8,
     Terms9,
     Terms10,
+    // The desktop started where no window can be opened.
+    NoDisplay,
+    // Why a file could not be written (FileErrorReason).
+    FileErrorNoAccess,
+    FileErrorReadOnly,
+    FileErrorNoSpace,
+    FileErrorNoFolder,
+    FileErrorIsFolder,
+    FileErrorNameTooLong,
     Count
 };
 
@@ -295,6 +305,11 @@ std::span<const ControlText> FormTexts(int form);
 // The lines of the about window's terms of use (Memo1), in order. Every line
 // but the last ends with one space, in every language.
 std::span<const TextId> TermsOfUse();
+
+// Why a file could not be written, in the program's words, for the C
+// library's error number (errno) of the failing call; nothing for a number
+// it has no words for, which the system's words then say.
+std::optional<TextId> FileErrorReason(int error);
 
 // The entries of the Tempo box of "Pomiary", in their order.
 inline constexpr TextId kTempoEntries[] = {TextId::Tempo1x, TextId::TempoHalf, TextId::TempoQuarter};

@@ -235,9 +235,9 @@ TEST_F(PomiaryTest, KrokIsOneTickAndFromSetUpFirstDoesWhatStartDoes) {
 TEST_F(PomiaryTest, TempoChangesTheIntervalOnlyAndKeepsARunningTimerRunning) {
     QComboBox* tempo = Child<QComboBox>("tempo1");
     ASSERT_EQ(tempo->count(), 3);
-    EXPECT_EQ(tempo->itemText(0), QStringLiteral("1x"));
-    EXPECT_EQ(tempo->itemText(1), QStringLiteral("½x"));
-    EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼x"));
+    EXPECT_EQ(tempo->itemText(0), QStringLiteral("1×"));
+    EXPECT_EQ(tempo->itemText(1), QStringLiteral("½×"));
+    EXPECT_EQ(tempo->itemText(2), QStringLiteral("¼×"));
     // Real ticks at 1/4x give the same states as the 1x ticks of another
     // window.
     TForm1 reference;
@@ -327,7 +327,7 @@ TEST_F(PomiaryTest, EventsTableIsTheRenderersLogAndItsCsvIsTheTable) {
         QTest::mouseClick(Child<QPushButton>("Kopiuj1"), Qt::LeftButton);
         const QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(copied.size(), table->rowCount() + 1);
-        EXPECT_TRUE(copied[0].startsWith(QStringLiteral("Takt\tCzas [j.c.]\tZdarzenie\t")));
+        EXPECT_TRUE(copied[0].startsWith(QStringLiteral("Takt\tCzas [j.t.]\tZdarzenie\t")));
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columnCount(); ++c)
@@ -383,9 +383,13 @@ TEST_F(PomiaryTest, SavingIsWholeOrNothing) {
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().toStdString(), form->model().EventCsvText());
-    // Into a folder that does not exist: an error, and no file anywhere.
+    // Into a folder that does not exist: an error, said in the program's
+    // language whatever the system's, and no file anywhere.
     const QString missing = dir.filePath(QStringLiteral("nie-ma/log.csv"));
-    EXPECT_NE(pomiary->SaveEventCsv(missing), QString());
+    EXPECT_EQ(pomiary->SaveEventCsv(missing), QStringLiteral("nie ma takiego folderu"));
+    kulomir::UseLanguage(kulomir::Language::English);
+    EXPECT_EQ(pomiary->SaveEventCsv(missing), QStringLiteral("the folder does not exist"));
+    kulomir::UseLanguage(kulomir::Language::Polish);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("log.csv")});
 }
@@ -434,7 +438,7 @@ TEST_F(PomiaryTest, ControlsHavePolishNamesAndTheBarsTellTheirValues) {
     EXPECT_DOUBLE_EQ(bar->valueInterface()->currentValue().toDouble(), -3.0);
     EXPECT_DOUBLE_EQ(bar->valueInterface()->minimumValue().toDouble(), -std::sqrt(50.0));
     // The note on units is there, in one line of text.
-    EXPECT_TRUE(Child<QLabel>("jednostki1")->text().contains(QStringLiteral("p = m·v")));
+    EXPECT_TRUE(Child<QLabel>("jednostki1")->text().contains(QStringLiteral("pędu j.p.")));
 }
 
 // Every text of the core's table for "Pomiary" stands in the control it
@@ -562,7 +566,7 @@ TEST_F(PomiaryTest, TheWallsPushIsShownByTheSystemsBarFromTheFirstBounce) {
     const double jump = Bar(3)->value() - before;
     EXPECT_DOUBLE_EQ(jump, -8.0);
     EXPECT_EQ(push->text(), QStringLiteral("ściana: Δp = %1").arg(Number(jump)));
-    EXPECT_EQ(push->accessibleName(), QStringLiteral("Pchnięcie ściany przy ostatnim odbiciu"));
+    EXPECT_EQ(push->accessibleName(), QStringLiteral("Popchnięcie przez ścianę przy ostatnim odbiciu"));
     EXPECT_EQ(push->accessibleDescription(), push->text());
     // The same push as the table's new wall row.
     ASSERT_EQ(table->rowCount(), rowsBefore + 1);
@@ -593,13 +597,13 @@ long ResidentKb() {
     return -1;
 }
 
-TEST_F(PomiaryTest, AFullDiskIsSaidInTheSystemsWords) {
+TEST_F(PomiaryTest, AFullDiskIsSaidInTheProgramsWords) {
     QFile full(QStringLiteral("/dev/full"));
     if (!full.open(QIODevice::WriteOnly))
         GTEST_SKIP() << "no /dev/full here";
     ui.Start1->trigger();
     RunFrames(*form, 300);
-    EXPECT_EQ(pomiary->WriteEventCsv(full), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(pomiary->WriteEventCsv(full), QStringLiteral("brak miejsca na dysku"));
 }
 
 // The run that flips ball 2 inside the right wall in long stretches, for

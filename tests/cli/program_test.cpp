@@ -363,12 +363,15 @@ TEST_F(ProgramTest, TraceIntoDevNullLeavesTheDeviceInPlace) {
 }
 
 // A write that fails during the run (a full disk) ends with status 1 and a
-// one-line message, not with a truncated file reported as done.
+// one-line message, not with a truncated file reported as done; the reason
+// in the message's language whatever the system's.
 TEST_F(ProgramTest, WriteFailureDuringTheRunExitsWithStatus1) {
-    const Result r = Run({"--trace", "/dev/full", "--frames", "10"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err.rfind("kulomir-render: --trace: cannot write '/dev/full'", 0), 0u) << r.err;
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    for (const QString& locale : {QStringLiteral("C"), QStringLiteral("pl_PL.UTF-8"), QStringLiteral("uk_UA.UTF-8")}) {
+        const Result r = Run({"--trace", "/dev/full", "--frames", "10"}, locale);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "kulomir-render: --trace: cannot write '/dev/full': No space left on device\n")
+            << locale.toStdString();
+    }
 }
 
 TEST_F(ProgramTest, HelpAndVersionWriteToStandardOutput) {

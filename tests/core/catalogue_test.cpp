@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <string>
 
 namespace kulomir {
@@ -77,7 +79,7 @@ TEST(CatalogueTest, TheModelComposesInTheCataloguesLanguageAndSwitchesAtOnce) {
     EXPECT_EQ(english.EventCells(0)[3], "4.00");
     EXPECT_EQ(polish.EventCells(0)[3], "4,00");
     EXPECT_EQ(english.Pomiary().bars[0].text, "-3.00");
-    EXPECT_EQ(english.EventTableText().substr(0, 15), "Tick\tCzas [j.c.");
+    EXPECT_EQ(english.EventTableText().substr(0, 15), "Tick\tCzas [j.t.");
     // The CSV: headings translated, a comma between values under a point.
     const std::string csv = english.EventCsvText();
     EXPECT_NE(csv.find("Tick,"), std::string::npos);
@@ -109,6 +111,31 @@ TEST(CatalogueTest, TheWallsPushInTheLanguage) {
     ASSERT_TRUE(view.wallPush.shown);
     EXPECT_EQ(view.wallPush.text.rfind("wall: Δp = ", 0), 0u) << view.wallPush.text;
     EXPECT_NE(view.wallPush.text.find('.'), std::string::npos);
+}
+
+// A failed save says why in the program's words for the reasons a teacher
+// meets (a folder gone, a read-only stick, a full disk), and leaves the rest
+// to the system's words.
+TEST(CatalogueTest, FileErrorsHaveTheProgramsWordsOrNone) {
+    const struct {
+        int error;
+        const char* polish;
+    } cases[] = {
+        {ENOENT, "nie ma takiego folderu"},
+        {ENOTDIR, "nie ma takiego folderu"},
+        {EACCES, "brak uprawnień do zapisu w tym miejscu"},
+        {EROFS, "dysk jest tylko do odczytu"},
+        {ENOSPC, "brak miejsca na dysku"},
+        {EISDIR, "pod tą nazwą jest folder"},
+        {ENAMETOOLONG, "nazwa pliku jest za długa"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TextId> reason = FileErrorReason(c.error);
+        ASSERT_TRUE(reason.has_value()) << c.error;
+        EXPECT_EQ(TextOf(*reason), c.polish);
+    }
+    for (int error : {0, EINTR, EIO})
+        EXPECT_EQ(FileErrorReason(error), std::nullopt) << error;
 }
 
 } // namespace

@@ -107,16 +107,16 @@ TEST(PlotTest, SvgIsWellFormedWithItsThreeChartsAndParameters) {
     EXPECT_TRUE(svgRoot);
     // The units of the picture and of "Pomiary", each defined in the units
     // line at the foot.
-    for (const QString& title : {QStringLiteral("Położenie środków kul"), QStringLiteral("Prędkość kul"),
+    for (const QString& title : {QStringLiteral("Położenie środków kul"), QStringLiteral("Prędkości kul"),
                                  QStringLiteral("Pęd i energia kinetyczna układu"), QStringLiteral("położenie [px]"),
                                  QStringLiteral("prędkość [j.v.]"), QStringLiteral("pęd [j.p.]"),
-                                 QStringLiteral("energia kinetyczna [j.E.]"), QStringLiteral("czas [j.c.]")})
+                                 QStringLiteral("energia kinetyczna [j.E.]"), QStringLiteral("czas [j.t.]")})
         EXPECT_TRUE(texts.contains(title)) << title.toStdString();
     // The track bars' 4 and -3, as the picture writes them.
     EXPECT_TRUE(texts.contains(QStringLiteral("v1 = 4, v2 = -3 [j.v.]; m1 = 1, m2 = 1 [j.m.]; e = 1.00")))
         << texts.join(QLatin1Char('|')).toStdString();
     const QString units = texts.join(QLatin1Char(' '));
-    for (const char* unit : {"w j.v.", "w j.m.", "w j.p.", "w j.E.", "w j.c.", "w px"})
+    for (const char* unit : {"prędkości j.v.", "masy j.m.", "pędu j.p.", "energii j.E.", "czasu j.t.", "w px"})
         EXPECT_TRUE(units.contains(QString::fromUtf8(unit))) << unit;
 }
 

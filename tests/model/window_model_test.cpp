@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -418,13 +419,18 @@ TEST(WindowModelTest, PomiarysNumbersRoundTheDecimalAPupilComputes) {
 // Every column that has a unit names it, and the units line defines it.
 TEST(WindowModelTest, EveryHeadingsUnitIsDefinedInTheUnitsLine) {
     const std::string_view note = kulomir::TextOf(TextId::UnitsNote);
+    const std::map<std::string, std::string_view> kQuantityOf = {
+        {"j.t.", "czasu"}, {"j.v.", "prędkości"}, {"j.p.", "pędu"}, {"j.E.", "energii"}};
     int units = 0;
     for (const std::string& heading : kulomir::EventTableHeadings()) {
         const std::size_t open = heading.find('[');
         if (open == std::string::npos)
             continue;
         const std::string unit = heading.substr(open + 1, heading.find(']') - open - 1);
-        EXPECT_NE(note.find(" w " + unit), std::string_view::npos) << unit << " in " << note;
+        // Named after its quantity: "czasu j.t.", "prędkości j.v.", ...
+        ASSERT_EQ(kQuantityOf.count(unit), 1u) << unit;
+        EXPECT_NE(note.find(std::string(kQuantityOf.at(unit)) + " " + unit), std::string_view::npos)
+            << unit << " in " << note;
         ++units;
     }
     // Time, four velocities, two momenta, two energies, the wall's push.
@@ -496,7 +502,7 @@ TEST(WindowModelTest, TheSavedCsvReadBackIsTheTable) {
         EXPECT_TRUE(crlf);
         ASSERT_EQ(lines.size(), m.EventCount() + 1);
         EXPECT_EQ(lines[0], kulomir::EventTableHeadings());
-        EXPECT_EQ(lines[0][1], "Czas [j.c.]");
+        EXPECT_EQ(lines[0][1], "Czas [j.t.]");
         for (std::size_t i = 0; i < m.EventCount(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(lines[i + 1], m.EventCells(i));

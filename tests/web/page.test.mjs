@@ -485,8 +485,8 @@ describe('the windows\' texts', () => {
         ['#opis3', 'Współczynnik restytucji'],
         ['#Label1', 'v1  = '],
         ['#form4Caption', 'Pomiary'],
-        ['#grupaPedu1 > legend', 'Pęd p = m·v'],
-        ['#grupaEnergii1 > legend', 'Energia kinetyczna E = m·v²/2'],
+        ['#grupaPedu1 > legend', 'Pęd p\u00a0=\u00a0m·v'],
+        ['#grupaEnergii1 > legend', 'Energia kinetyczna E\u00a0=\u00a0m·v²/2'],
         ['#podpis6', 'układ'],
         ['#opisTempa1', 'Tempo:'],
         ['label[for="srodek1"]', 'Środek masy'],
@@ -508,7 +508,7 @@ describe('the windows\' texts', () => {
         ampersands: document.body.innerText.includes('&'),
       }));
       assert.deepEqual(rest, {
-        tempo: ['1x', '½x', '¼x'],
+        tempo: ['1×', '½×', '¼×'],
         window: 'form1Caption',
         save: ['Zapisz CSV', 'Zapisuje tabelę zdarzeń do pliku CSV, który otworzy arkusz kalkulacyjny'],
         checkbox: 'srodek1',
@@ -705,7 +705,7 @@ describe('the Pomiary window', () => {
           assert.deepEqual(bars.map((b) => b.name), ['Pęd kuli 1', 'Pęd kuli 2', 'Pęd układu', 'Energia kinetyczna kuli 1',
             'Energia kinetyczna kuli 2', 'Energia kinetyczna układu']);
           assert.equal(await page.$eval('#pasek2 .fill', (f) => f.classList.contains('down')), true, 'a negative momentum hangs down');
-          assert.match(await page.$eval('#jednostki1', (p) => p.textContent), /^Jednostki jak na rysunku/);
+          assert.match(await page.$eval('#jednostki1', (p) => p.textContent), /^Jednostki \(j\.\) jak na rysunku/);
           if (kBrowser !== 'firefox') {
             // What a screen reader gets: the bar's name, role and its value as written.
             const snapshot = await page.accessibility.snapshot({ root: await page.$('#pasek2'), interestingOnly: false });
@@ -767,7 +767,7 @@ describe('the Pomiary window', () => {
           if (set.e !== '1') assert.ok(Number(row[10].replace(',', '.')) < Number(row[9].replace(',', '.')), `energy lost in ${row}`);
         }
         const headings = await page.$$eval('#naglowki1 th', (cells) => cells.map((c) => c.textContent));
-        assert.deepEqual(headings, ['Takt', 'Czas [j.c.]', 'Zdarzenie', 'v1 przed [j.v.]', 'v2 przed [j.v.]', 'v1 po [j.v.]',
+        assert.deepEqual(headings, ['Takt', 'Czas [j.t.]', 'Zdarzenie', 'v1 przed [j.v.]', 'v2 przed [j.v.]', 'v1 po [j.v.]',
           'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]']);
         // The saved file: the headings and every cell as the table shows
         // them, one value to a cell, every number one under the decimal comma.
@@ -899,6 +899,37 @@ describe('the Pomiary window', () => {
     }
   });
 
+  test('Kopiuj\'s message and the fault line say their words again in a language chosen after them', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await OpenPomiary(page);
+      await page.evaluate(() => {
+        Object.defineProperty(navigator, 'clipboard', { value: { writeText: async () => undefined }, configurable: true });
+        document.getElementById('Kopiuj1')?.click();
+      });
+      await page.waitForFunction(() => document.getElementById('komunikat1')?.textContent === 'Tabela zdarzeń jest w schowku.',
+        { timeout: kPatienceMs, polling: 10 });
+      // The fault in the timer's tick, as the page meets one.
+      await page.evaluate(() => {
+        kulomirTest.FailNextTick();
+        document.getElementById('Start1')?.click();
+      });
+      await page.waitForFunction(() => !document.getElementById('blad1')?.hidden, { timeout: kPatienceMs, polling: 10 });
+      assert.equal(await TextOf(page, 'blad1'), 'Błąd programu: Error: a fault made by the test');
+      await page.evaluate(() => {
+        document.getElementById('Jezyk1')?.click();
+        document.getElementById('Jezyk_en')?.click();
+      });
+      assert.deepEqual([await TextOf(page, 'komunikat1'), await TextOf(page, 'blad1')],
+        ['The events table is on the clipboard.', 'Program error: Error: a fault made by the test']);
+      assert.equal(page.pageErrors.length, 1, page.pageErrors.join('\n'));
+    } finally {
+      // The choice is remembered by the browser: the tests after this one open in Polish.
+      await page.evaluate(() => localStorage.clear()).catch(() => undefined);
+      await page.close();
+    }
+  });
+
   test('Tempo changes the timer\'s interval and not the states; Krok is one tick, from Set-up as Start does', async () => {
     const trace = RenderTrace({ v1: 4, v2: -3, m1: 1, m2: 1, e: '1' }, 300, 'pl_PL.UTF-8');
     const page = await OpenPage(browser);
@@ -908,7 +939,7 @@ describe('the Pomiary window', () => {
     try {
       await OpenPomiary(page);
       const intervals = [];
-      for (const tempo of ['½x', '¼x', '1x']) {
+      for (const tempo of ['½×', '¼×', '1×']) {
         await page.select('#tempo1', tempo);
         intervals.push(await page.evaluate(() => kulomirTest.TimerInterval()));
       }
@@ -923,7 +954,7 @@ describe('the Pomiary window', () => {
       assert.ok(Matches(await State(page), 3), 'three Krok are three ticks');
 
       // Half speed on the real timer: twice the interval, the same states.
-      await page.select('#tempo1', '½x');
+      await page.select('#tempo1', '½×');
       await page.evaluate(() => kulomirTest.RecordTicks());
       await page.click('#Start1');
       assert.equal(await page.$eval('#Krok1', (b) => b.disabled), true, 'no Krok while the timer runs');
@@ -1086,7 +1117,7 @@ describe('the Pomiary window', () => {
       const jump = (await SystemBar(page)) - before;
       assert.equal(jump, -8);
       const push = await Push(page);
-      assert.deepEqual(push, { text: 'ściana: Δp = -8,00', visible: true, name: 'Pchnięcie ściany przy ostatnim odbiciu' });
+      assert.deepEqual(push, { text: 'ściana: Δp = -8,00', visible: true, name: 'Popchnięcie przez ścianę przy ostatnim odbiciu' });
       const last = (await TableRows(page)).at(-1);
       assert.deepEqual([last[0], last[2], last[12]], ['197', 'odbicie kuli 2 od prawej ściany', '-8,00']);
       // Under the system's bar, whole, and the window kept its size.

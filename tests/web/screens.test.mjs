@@ -442,7 +442,7 @@ describe('full screen', () => {
   const EntryText = (/** @type {import('puppeteer-core').Page} */ page) => page.$eval('#PelnyEkran1', (e) => e.textContent);
 
   test('without a keyboard: "Pełny ekran" in the Pomoc menu enters the full screen, and then says and does the leaving', async () => {
-    for (const [language, enter, leave] of [['pl-PL', 'Pełny ekran', 'Zakończ pełny ekran'], ['en-US', 'Full screen', 'Leave full screen'],
+    for (const [language, enter, leave] of [['pl-PL', 'Pełny ekran', 'Wyłącz pełny ekran'], ['en-US', 'Full screen', 'Exit full screen'],
       ['uk-UA', 'Повний екран', 'Вийти з повного екрана']]) {
       const page = await OpenPage(browser, { language });
       try {

@@ -12,6 +12,8 @@ export class TFaultLine {
     this.text = text;
     /** @type {Set<string>} the faults said already */
     this.reported = new Set();
+    /** @type {string | null} the message of the fault the line says */
+    this.shown = null;
   }
 
   /**
@@ -24,9 +26,15 @@ export class TFaultLine {
     if (this.reported.has(message)) return false;
     this.reported.add(message);
     console.error(error);
-    this.line.textContent = this.text(message);
+    this.shown = message;
+    this.SayAgain();
     this.line.hidden = false;
     return true;
+  }
+
+  /** The line's words again, in the page's language now (after a switch). */
+  SayAgain() {
+    if (this.shown !== null) this.line.textContent = this.text(this.shown);
   }
 
   /**

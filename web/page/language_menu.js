@@ -15,8 +15,9 @@ import { ApplyControlTexts } from './texts.js';
  * @param {import('./core.js').CoreModule} core
  * @param {import('./unit1.js').TForm1} form the main window
  * @param {string} code "pl", "uk" or "en"
+ * @param {() => void} [sayAgain] says the page's other lines again (the fault line)
  */
-export function SwitchLanguage(core, form, code) {
+export function SwitchLanguage(core, form, code, sayAgain) {
   RememberLanguage(code);
   UseLanguage(code);
   ApplyControlTexts(core, 1);
@@ -41,7 +42,9 @@ export function SwitchLanguage(core, form, code) {
     // The rows and the bars again, in the new words and numbers.
     pomiary.table.Remake();
     for (const bar of pomiary.bars) bar.key = '';
+    pomiary.SayMessageAgain();
   }
+  sayAgain?.();
   form.Apply();
 }
 
@@ -49,8 +52,9 @@ export function SwitchLanguage(core, form, code) {
  * Adds the entry to the Pomoc menu and the window it opens.
  * @param {import('./core.js').CoreModule} core
  * @param {import('./unit1.js').TForm1} form
+ * @param {() => void} [sayAgain] says the page's other lines again after a switch
  */
-export function SetUpLanguageMenu(core, form) {
+export function SetUpLanguageMenu(core, form, sayAgain) {
   const texts = /** @type {LanguageMenuTexts} */ (core.LanguageMenu());
   const entry = /** @type {HTMLElement} */ (document.getElementById('Jezyk1'));
   entry.textContent = texts.caption;
@@ -74,7 +78,7 @@ export function SetUpLanguageMenu(core, form) {
       button.setAttribute('aria-pressed', String(code === PageLanguage()));
       button.addEventListener('click', () => {
         dialog.close();
-        SwitchLanguage(core, form, code);
+        SwitchLanguage(core, form, code, sayAgain);
       });
       dialog.append(button);
     }

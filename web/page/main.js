@@ -75,7 +75,7 @@ async function Main() {
   const startInput = TakeStartInput();
   const SetUpRest = () => {
     ApplyControlTexts(core, 4);
-    SetUpLanguageMenu(core, form);
+    SetUpLanguageMenu(core, form, () => faults.SayAgain());
     SetUpFullScreenCommand(core);
   };
   if (startInput.length > 0) {

@@ -52,6 +52,8 @@ export class TForm4 {
     /** @type {HTMLButtonElement} */ this.Kopiuj1 = Control('Kopiuj1');
     /** @type {HTMLButtonElement} */ this.ZapiszCSV1 = Control('ZapiszCSV1');
     /** @type {HTMLElement} */ this.komunikat1 = Control('komunikat1');
+    /** @type {(() => string) | null} what komunikat1 says, made again in a new language */
+    this.message = null;
     /** @type {Bar[]} */
     this.bars = [];
     // How each bar is drawn is the core's: signed (from a zero line in the
@@ -332,7 +334,7 @@ export class TForm4 {
       // some browsers): the older way, through a selected text box.
       const whole = await text;
       if (whole === null) {
-        this.SetMessage('');
+        this.SetMessage(null);
         return;
       }
       const box = document.createElement('textarea');
@@ -346,11 +348,11 @@ export class TForm4 {
       box.remove();
       if (focused instanceof HTMLElement) focused.focus();
       if (!copied) {
-        this.SetMessage(this.core.TextOf(ids.CopyFailed));
+        this.SetMessage(() => this.core.TextOf(ids.CopyFailed));
         return;
       }
     }
-    this.SetMessage(this.core.TextOf(ids.CopyDone));
+    this.SetMessage(() => this.core.TextOf(ids.CopyDone));
   }
 
   /**
@@ -365,7 +367,7 @@ export class TForm4 {
     const parts = await this.Making(this.textIds.SaveProgress, async (progress) =>
       model ? EventFileParts(model, 1, this.columns.kEventTextPartRows, progress) : [],
     );
-    this.SetMessage('');
+    this.SetMessage(null);
     if (parts === null) return;
     const link = document.createElement('a');
     // A blob of the page's own memory: the page makes no request, not even
@@ -391,14 +393,26 @@ export class TForm4 {
   async Making(progressText, make) {
     this.making = true;
     try {
-      return await make((percent) => this.SetMessage(this.core.TextOf(progressText).replace('%1', () => String(percent))));
+      return await make((percent) =>
+        this.SetMessage(() => this.core.TextOf(progressText).replace('%1', () => String(percent))),
+      );
     } finally {
       this.making = false;
     }
   }
 
-  /** @param {string} text what Kopiuj did, for the eye and for screen readers */
-  SetMessage(text) {
-    this.komunikat1.textContent = text;
+  /**
+   * Says what Kopiuj or "Zapisz CSV..." did, for the eye and for screen
+   * readers, or nothing.
+   * @param {(() => string) | null} words the message's words in the page's language
+   */
+  SetMessage(words) {
+    this.message = words;
+    this.SayMessageAgain();
+  }
+
+  /** The message again, in the page's language now. */
+  SayMessageAgain() {
+    this.komunikat1.textContent = this.message ? this.message() : '';
   }
 }
