@@ -52,10 +52,11 @@ struct CommandInfo {
     Command command;
     std::string_view name; // the handler's
     CommandArgument argument;
+    std::string_view argumentName; // "None", "Position", "Switch"
 };
 
 inline constexpr CommandInfo kCommands[] = {
-#define KULOMIR_COMMAND_INFO(name, argument) {Command::name, #name, CommandArgument::argument},
+#define KULOMIR_COMMAND_INFO(name, argument) {Command::name, #name, CommandArgument::argument, #argument},
     KULOMIR_COMMANDS(KULOMIR_COMMAND_INFO)
 #undef KULOMIR_COMMAND_INFO
 };

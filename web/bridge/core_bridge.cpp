@@ -541,18 +541,6 @@ class PageShare {
     bool framed_ = false;
 };
 
-const char* ArgumentName(kulomir::CommandArgument argument) {
-    switch (argument) {
-    case kulomir::CommandArgument::None:
-        return "None";
-    case kulomir::CommandArgument::Position:
-        return "Position";
-    case kulomir::CommandArgument::Switch:
-        return "Switch";
-    }
-    return "";
-}
-
 // Where the share keeps what: the words', the doubles' and the texts' places
 // by the fields' names; the serials of the texts and of the parts; a row's
 // columns and length; the DrawOps' names by number; and the commands'
@@ -597,7 +585,7 @@ val PageShareLayout() {
     val arguments = val::object();
     for (const kulomir::CommandInfo& command : kulomir::kCommands) {
         commands.set(std::string(command.name), static_cast<int>(command.command));
-        arguments.set(std::string(command.name), std::string(ArgumentName(command.argument)));
+        arguments.set(std::string(command.name), std::string(command.argumentName));
     }
     out.set("commands", commands);
     out.set("commandArguments", arguments);
