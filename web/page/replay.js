@@ -100,6 +100,14 @@ function Strict(places, what) {
   });
 }
 
+/**
+ * The places of the drawing list's words.
+ * @param {Record<string, number>} word
+ */
+function FramePlaces(word) {
+  return { frameAddress: word.frameAddress, frameCount: word.frameCount, frameTextsSerial: word.frameTextsSerial };
+}
+
 export class TPageShare {
   /**
    * @param {import('./core.js').CoreModule} core
@@ -121,6 +129,8 @@ export class TPageShare {
     this.part = Strict(this.layout.partSerials, 'part');
     /** @type {Record<string, number>} the commands' numbers, by their handlers' names */
     this.command = Strict(this.layout.commands, 'command');
+    /** The drawing list's words, read at every frame: their places once. */
+    this.at = FramePlaces(this.word);
     this.wordsAt = this.share.WordsAddress() / 4;
     this.doublesAt = this.share.DoublesAddress() / 8;
     /** @type {ArrayBufferLike | null} */
@@ -158,13 +168,13 @@ export class TPageShare {
   Take() {
     this.core._kulomir_share_take(this.address);
     this.FollowHeap();
-    const serial = this.Word(this.word.frameTextsSerial);
+    const serial = this.Word(this.at.frameTextsSerial);
     if (serial !== this.frameTextsSerial) {
       this.frameTextsSerial = serial;
-      const count = this.Word(this.word.frameCount);
+      const count = this.Word(this.at.frameCount);
       this.frameTexts.length = 0;
       const column = this.layout.columns;
-      const rows = this.Word(this.word.frameAddress) / 4;
+      const rows = this.Word(this.at.frameAddress) / 4;
       for (let i = 0; i < count; ++i) {
         this.FollowHeap();
         const index = this.words[rows + i * column.stride + column.text];
@@ -264,6 +274,7 @@ export class TStartShare {
     this.word = Strict(layout.words, 'word');
     /** @type {Record<string, number>} */
     this.text = Strict(layout.texts, 'text');
+    this.at = FramePlaces(this.word);
     // The drawing list's rows follow the share's words, where its address says.
     this.words = new Int32Array(data.words.length + data.rows.length);
     this.words.set(data.words);
@@ -325,8 +336,8 @@ export class TStartShare {
  */
 function DrawCallsOf(share) {
   const column = share.layout.columns;
-  const address = share.Word(share.word.frameAddress);
-  const count = address === 0 ? 0 : share.Word(share.word.frameCount);
+  const address = share.Word(share.at.frameAddress);
+  const count = address === 0 ? 0 : share.Word(share.at.frameCount);
   const rows = address / 4;
   const w = share.words;
   /** @type {DrawCall[]} */
@@ -490,8 +501,8 @@ export function ReplayFrame(ctx, share, ratio) {
   const ops = share.ops;
   const texts = share.frameTexts;
   const metrics = share.metrics;
-  const address = share.Word(share.word.frameAddress);
-  const count = address === 0 ? 0 : share.Word(share.word.frameCount);
+  const address = share.Word(share.at.frameAddress);
+  const count = address === 0 ? 0 : share.Word(share.at.frameCount);
   let pen = ReplayColor(0);
   let penWidth = 1;
   let brush = ReplayColor(0xffffff);

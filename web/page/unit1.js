@@ -100,6 +100,10 @@ export class TForm1View {
       status: NaN,
       pictureDescription: NaN,
     };
+    /** @type {import('./replay.js').TPageShare | import('./replay.js').TStartShare | null} the share `places` are of */
+    this.placesOf = null;
+    /** @type {{ positions: number[], labels: number[], enabled: number, status: number, description: number } | null} */
+    this.places = null;
   }
 
   /**
@@ -114,12 +118,22 @@ export class TForm1View {
    * @param {import('./replay.js').TPageShare | import('./replay.js').TStartShare} share taken already
    */
   Apply(share) {
-    const word = share.word;
-    const text = share.text;
+    // The fields' places by name once per share, not at every tick.
+    if (this.placesOf !== share) {
+      this.placesOf = share;
+      this.places = {
+        positions: kParameterControls.map((id) => share.word[`positions.${id}`]),
+        labels: kValueLabels.map(([, key]) => share.text[key]),
+        enabled: share.word.parameterControlsEnabled,
+        status: share.word.status,
+        description: share.text.pictureDescription,
+      };
+    }
+    const at = /** @type {NonNullable<typeof this.places>} */ (this.places);
     const was = this.shown;
     for (let i = 0; i < kParameterControls.length; ++i) {
       const id = kParameterControls[i];
-      const position = share.Word(word[`positions.${id}`]);
+      const position = share.Word(at.positions[i]);
       const control = this.controls[id];
       if (was.positions[i] === position) continue;
       was.positions[i] = position;
@@ -127,20 +141,21 @@ export class TForm1View {
         if (control.selectedIndex !== position) control.selectedIndex = position;
       } else if (control.value !== String(position)) control.value = String(position);
     }
-    for (const [label, key] of kValueLabels) {
-      const serial = share.Serial(text[key]);
+    for (let i = 0; i < kValueLabels.length; ++i) {
+      const [label, key] = kValueLabels[i];
+      const serial = share.Serial(at.labels[i]);
       if (was.labels[key] === serial) continue;
       was.labels[key] = serial;
       // An output is read out when its text changes: not again for the
       // start screen's.
-      const value = share.Text(text[key]);
+      const value = share.Text(at.labels[i]);
       if (this.labels[label].value !== value) this.labels[label].value = value;
     }
-    const enabled = share.Word(word.parameterControlsEnabled);
+    const enabled = share.Word(at.enabled);
     if (was.parameterControlsEnabled !== enabled)
       for (const id of kParameterControls) this.controls[id].disabled = enabled === 0;
     was.parameterControlsEnabled = enabled;
-    const status = share.Word(word.status);
+    const status = share.Word(at.status);
     // The start screen may show the text already: a status line says it
     // again only when it changes.
     if (was.status !== status) {
@@ -149,9 +164,9 @@ export class TForm1View {
     }
     was.status = status;
     // Setting the description announces it: only when it changes.
-    const description = share.Serial(text.pictureDescription);
+    const description = share.Serial(at.description);
     if (was.pictureDescription !== description) {
-      const said = share.Text(text.pictureDescription);
+      const said = share.Text(at.description);
       if (this.wykres1Opis.textContent !== said) this.wykres1Opis.textContent = said;
     }
     was.pictureDescription = description;
@@ -186,6 +201,13 @@ export class TForm1 {
     this.Timer1 = new TTimer(this.model.View().timerIntervalMs, () => this.Timer1Timer());
     /** The model's view and picture as numbers on the heap, taken after each command. */
     this.share = new TPageShare(core, this.model);
+    /** The places of the fields Apply reads at every tick. */
+    this.at = {
+      timerIntervalMs: this.share.word.timerIntervalMs,
+      timerEnabled: this.share.word.timerEnabled,
+      frameSerial: this.share.word.frameSerial,
+      ended: this.share.word.ended,
+    };
     /** The controls, labels, status line and description, shown from the share. */
     this.view = new TForm1View();
     /** The rest of the view as the page shows it (NaN: not shown yet). */
@@ -239,20 +261,20 @@ export class TForm1 {
     const share = this.share;
     share.Take();
     this.view.Apply(share);
-    const word = share.word;
+    const at = this.at;
     const was = this.shown;
     // A new interval starts counting from now; a timer that runs already
     // keeps its rhythm.
-    const interval = share.Word(word.timerIntervalMs);
+    const interval = share.Word(at.timerIntervalMs);
     if (this.Timer1.Interval !== interval) this.Timer1.Interval = interval;
-    const timerEnabled = share.Word(word.timerEnabled) !== 0;
+    const timerEnabled = share.Word(at.timerEnabled) !== 0;
     if (this.Timer1.Enabled !== timerEnabled) this.Timer1.Enabled = timerEnabled;
-    const frameSerial = share.Word(word.frameSerial);
+    const frameSerial = share.Word(at.frameSerial);
     if (was.frameSerial !== frameSerial) {
       was.frameSerial = frameSerial;
       this.Paint();
     }
-    const ended = share.Word(word.ended) !== 0;
+    const ended = share.Word(at.ended) !== 0;
     const wasEnded = was.ended;
     was.ended = ended;
     if (this.Form4?.Visible) this.Form4.Apply(this.model, share);

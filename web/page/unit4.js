@@ -11,6 +11,11 @@ import { CssColor } from './replay.js';
 /**
  * @typedef {(handler: string, argument?: number) => void} Form4Command
  *   a command of the core's list by its handler's name, with its argument
+ * The places in the share of the fields "Pomiary" shows.
+ * @typedef {{ bars: { serial: number, value: number, scale: number, text: number }[], krokEnabled: number,
+ *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
+ *             noWallsEnabled: number, wallPushText: number, wallPushShown: number, recordFull: number,
+ *             resets: number, eventCount: number }} Form4Places
  * A bar's elements, the key of what they show ('' writes the bar again at
  * the next Apply) and the share's serial of the bar they show.
  * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, key: string,
@@ -83,6 +88,10 @@ export class TForm4 {
     this.pelna1 = Control('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
     this.returnFocusTo = null;
+    /** @type {import('./replay.js').TPageShare | null} the share `places` are of */
+    this.placesOf = null;
+    /** @type {Form4Places | null} */
+    this.places = null;
     /** Kopiuj or "Zapisz CSV..." is making its text. */
     this.making = false;
     /** What the window shows: the texts' serials, the push's line shown, the table's run and rows (NaN: not yet). */
@@ -210,41 +219,72 @@ export class TForm4 {
   Apply(model, share) {
     this.model = model;
     share.TakePomiary();
-    const word = share.word;
-    const text = share.text;
-    for (let i = 0; i < kBarCount; ++i) this.ShowBar(this.bars[i], share, i);
-    const krokEnabled = share.Word(word.krokEnabled) !== 0;
+    const at = this.Places(share);
+    for (let i = 0; i < kBarCount; ++i) this.ShowBar(this.bars[i], share, at.bars[i]);
+    const krokEnabled = share.Word(at.krokEnabled) !== 0;
     if (this.Krok1.disabled !== !krokEnabled) this.Krok1.disabled = !krokEnabled;
-    const tempoEntry = share.Word(word.tempoEntry);
+    const tempoEntry = share.Word(at.tempoEntry);
     if (this.tempo1.selectedIndex !== tempoEntry) this.tempo1.selectedIndex = tempoEntry;
-    const stopAtCollision = share.Word(word.stopAtCollision) !== 0;
+    const stopAtCollision = share.Word(at.stopAtCollision) !== 0;
     if (this.zatrzymaj1.checked !== stopAtCollision) this.zatrzymaj1.checked = stopAtCollision;
-    const centreOfMass = share.Word(word.centreOfMass) !== 0;
+    const centreOfMass = share.Word(at.centreOfMass) !== 0;
     if (this.srodek1.checked !== centreOfMass) this.srodek1.checked = centreOfMass;
-    const noWalls = share.Word(word.noWalls) !== 0;
+    const noWalls = share.Word(at.noWalls) !== 0;
     if (this.bezScian1.checked !== noWalls) this.bezScian1.checked = noWalls;
-    const noWallsEnabled = share.Word(word.noWallsEnabled) !== 0;
+    const noWallsEnabled = share.Word(at.noWallsEnabled) !== 0;
     if (this.bezScian1.disabled !== !noWallsEnabled) this.bezScian1.disabled = !noWallsEnabled;
-    this.ShowWallPush(share);
+    this.ShowWallPush(share, at);
 
     const shown = this.shown;
-    const recordFull = share.Serial(text.recordFull);
+    const recordFull = share.Serial(at.recordFull);
     if (shown.recordFull !== recordFull) {
       shown.recordFull = recordFull;
-      const line = share.Text(text.recordFull);
+      const line = share.Text(at.recordFull);
       if (this.pelna1.textContent !== line) {
         this.pelna1.textContent = line;
         this.pelna1.hidden = line === '';
       }
     }
     // The table reads the model only when its run or its rows moved.
-    const resets = share.Word(word.resets);
-    const eventCount = share.Word(word.eventCount);
+    const resets = share.Word(at.resets);
+    const eventCount = share.Word(at.eventCount);
     if (shown.resets !== resets || shown.eventCount !== eventCount) {
       shown.resets = resets;
       shown.eventCount = eventCount;
       this.table.Apply(model);
     }
+  }
+
+  /**
+   * The places of the fields Apply reads, by name once per share rather
+   * than at every tick.
+   * @param {import('./replay.js').TPageShare} share
+   * @returns {Form4Places}
+   */
+  Places(share) {
+    if (this.placesOf === share && this.places) return this.places;
+    const { word, text } = share;
+    this.placesOf = share;
+    this.places = {
+      bars: this.bars.map((_, i) => ({
+        serial: share.part[`bars.${i}`],
+        value: share.double[`bars.${i}.value`],
+        scale: share.double[`bars.${i}.scale`],
+        text: text[`bars.${i}.text`],
+      })),
+      krokEnabled: word.krokEnabled,
+      tempoEntry: word.tempoEntry,
+      stopAtCollision: word.stopAtCollision,
+      centreOfMass: word.centreOfMass,
+      noWalls: word.noWalls,
+      noWallsEnabled: word.noWallsEnabled,
+      wallPushText: text['wallPush.text'],
+      wallPushShown: word['wallPush.shown'],
+      recordFull: text.recordFull,
+      resets: word.resets,
+      eventCount: word.eventCount,
+    };
+    return this.places;
   }
 
   /**
@@ -254,15 +294,15 @@ export class TForm4 {
    * says the value, the scale or the text changed.
    * @param {Bar} bar
    * @param {import('./replay.js').TPageShare} share
-   * @param {number} i the bar's number, 0 to 5
+   * @param {{ serial: number, value: number, scale: number, text: number }} at the bar's places in the share
    */
-  ShowBar(bar, share, i) {
-    const serial = share.Word(share.part[`bars.${i}`]);
+  ShowBar(bar, share, at) {
+    const serial = share.Word(at.serial);
     if (bar.key !== '' && bar.serial === serial) return;
     bar.serial = serial;
-    const value = share.Double(share.double[`bars.${i}.value`]);
-    const scale = share.Double(share.double[`bars.${i}.scale`]);
-    const text = share.Text(share.text[`bars.${i}.text`]);
+    const value = share.Double(at.value);
+    const scale = share.Double(at.scale);
+    const text = share.Text(at.text);
     const fraction = scale > 0 ? Math.max(-1, Math.min(1, value / scale)) : 0;
     // Percent of the track: a signed bar has half of it on each side of zero.
     const length = `${(Math.abs(fraction) * (bar.signed ? 50 : 100)).toFixed(2)}%`;
@@ -285,16 +325,17 @@ export class TForm4 {
    * The wall's push by the system's momentum bar, from the first wall bounce
    * on; its line keeps its room while there is none, so nothing moves.
    * @param {import('./replay.js').TPageShare} share
+   * @param {{ wallPushText: number, wallPushShown: number }} at the places in the share
    */
-  ShowWallPush(share) {
+  ShowWallPush(share, at) {
     const shown = this.shown;
-    const serial = share.Serial(share.text['wallPush.text']);
+    const serial = share.Serial(at.wallPushText);
     if (shown.wallPush !== serial) {
       shown.wallPush = serial;
-      const text = share.Text(share.text['wallPush.text']);
+      const text = share.Text(at.wallPushText);
       if (this.pchniecie1.textContent !== text) this.pchniecie1.textContent = text;
     }
-    const pushShown = share.Word(share.word['wallPush.shown']);
+    const pushShown = share.Word(at.wallPushShown);
     if (shown.wallPushShown !== pushShown) {
       shown.wallPushShown = pushShown;
       const hidden = pushShown !== 0 ? '' : 'hidden';
