@@ -645,7 +645,6 @@ EMSCRIPTEN_BINDINGS(kulomir) {
             .function("Resets", &Resets)
             .function("EventCount", &EventCount)
             .function("EventCells", &EventCells)
-            .function("EventTableText", &MainWindowModel::EventTableText)
             .function("EventTextPartBytes", &EventTextPartBytes)
             .function("EventLogText", &MainWindowModel::EventLogText)
             .function("EventTextPart", &EventTextPart)
@@ -680,8 +679,6 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::constant("kVelocityMax", kulomir::kVelocityMax);
     emscripten::constant("kMassMin", kulomir::kMassMin);
     emscripten::constant("kMassMax", kulomir::kMassMax);
-    emscripten::constant("kPictureWidth", kulomir::kPictureWidth);
-    emscripten::constant("kPictureHeight", kulomir::kPictureHeight);
     emscripten::constant("clRed", kulomir::clRed);
     emscripten::constant("clBlue", kulomir::clBlue);
 }

@@ -80,11 +80,6 @@ std::string ChoosePageLanguage(const std::string& asked, const std::string& reme
     return std::string(kulomir::LanguageCode(kulomir::ChooseLanguage(asked, remembered, preferred)));
 }
 
-std::string LanguageDecimalSeparator(const std::string& code) {
-    const auto language = kulomir::ParseLanguageValue(code);
-    return std::string(kulomir::DecimalSeparator(language.value_or(kulomir::Language::Polish)));
-}
-
 } // namespace
 
 kulomir::Catalogue& kulomir::PageCatalogue() {
@@ -97,5 +92,4 @@ EMSCRIPTEN_BINDINGS(kulomir_texts) {
     emscripten::function("InfoTermsOfUse", &TermsOfUse);
     emscripten::function("RestitutionEntries", &RestitutionEntries);
     emscripten::function("ChoosePageLanguage", &ChoosePageLanguage);
-    emscripten::function("LanguageDecimalSeparator", &LanguageDecimalSeparator);
 }

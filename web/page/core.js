@@ -18,7 +18,7 @@
  *   Timer1Timer(): void,
  *   View(): MainWindowView, State(): SimState,
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
- *   EventTableText(): string, EventLogText(): string, UsePageLanguage(): void,
+ *   EventLogText(): string, UsePageLanguage(): void,
  *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string,
  *   EventTextPartBytes(form: 0 | 1 | 2, first: number, count: number): Uint8Array<ArrayBuffer> }} MainWindowModel
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription' | 'Hint', text: string }} ControlText
@@ -32,7 +32,7 @@
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },
              FullScreenCommand(available: boolean, active: boolean): { shown: boolean, caption: string },
- *             kPictureWidth: number, kPictureHeight: number, clRed: number, clBlue: number }} CoreModule
+ *             clRed: number, clBlue: number }} CoreModule
  */
 
 /**
