@@ -3,7 +3,6 @@
 // drawn, and the events table's columns and parts.
 #include "core/event_table.h"
 #include "model/placement.h"
-#include "model/window_model.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -11,18 +10,6 @@
 #include <vector>
 
 namespace {
-
-// The six bars' looks (kBarLooks): [{ signed, color }], p1 .. E.
-emscripten::val BarLooks() {
-    emscripten::val looks = emscripten::val::array();
-    for (const kulomir::BarLook& look : kulomir::kBarLooks) {
-        emscripten::val one = emscripten::val::object();
-        one.set("signed", look.isSigned);
-        one.set("color", look.color);
-        looks.call<void>("push", one);
-    }
-    return looks;
-}
 
 // A number's column's width (EventColumnWidth) from the widths the page
 // measured.
@@ -69,7 +56,6 @@ EMSCRIPTEN_BINDINGS(kulomir_placement) {
         .field("companion", &CompanionPlace::companion)
         .field("spot", &CompanionPlace::spot);
     function("PlaceCompanion", &PlaceCompanion);
-    function("BarLooks", &BarLooks);
     function("EventColumnWidth", &EventColumnWidthOf);
     constant("kEventNameColumn", static_cast<int>(kEventNameColumn));
     constant("kEventTextPartRows", static_cast<int>(kEventTextPartRows));

@@ -12,14 +12,15 @@ import { CssColor } from './replay.js';
  * @typedef {(handler: string, argument?: number) => void} Form4Command
  *   a command of the core's list by its handler's name, with its argument
  * The places in the share of the fields "Pomiary" shows.
- * @typedef {{ bars: { serial: number, value: number, scale: number, text: number }[], krokEnabled: number,
+ * @typedef {{ bars: { serial: number, value: number, scale: number, text: number, signed: number, color: number }[],
+ *             krokEnabled: number,
  *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
  *             noWallsEnabled: number, wallPushText: number, wallPushShown: number, recordFull: number,
  *             resets: number, eventCount: number }} Form4Places
  * A bar's elements, the key of what they show ('' writes the bar again at
  * the next Apply) and the share's serial of the bar they show.
- * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, key: string,
- *             serial: number }} Bar
+ * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, color: number,
+ *             key: string, serial: number }} Bar
  */
 
 /**
@@ -61,20 +62,16 @@ export class TForm4 {
     this.message = null;
     /** @type {Bar[]} */
     this.bars = [];
-    // How each bar is drawn is the core's: signed (from a zero line in the
-    // middle) or from zero, and its colour.
-    const looks = /** @type {{ BarLooks(): { signed: boolean, color: number }[] }} */ (/** @type {unknown} */ (core)).BarLooks();
+    // How each bar is drawn (signed or from zero, its colour) comes with its
+    // view from the share (ShowBar).
     for (let i = 1; i <= kBarCount; ++i) {
       const meter = Control(`pasek${i}`);
-      const look = looks[i - 1];
-      const fill = /** @type {HTMLElement} */ (meter.querySelector('.fill'));
-      meter.classList.toggle('signed', look.signed);
-      fill.style.background = CssColor(look.color);
       this.bars.push({
         meter,
-        fill,
+        fill: /** @type {HTMLElement} */ (meter.querySelector('.fill')),
         text: /** @type {HTMLElement} */ (meter.querySelector('.value')),
-        signed: look.signed,
+        signed: false,
+        color: NaN,
         key: '',
         serial: NaN,
       });
@@ -271,6 +268,8 @@ export class TForm4 {
         value: share.double[`bars.${i}.value`],
         scale: share.double[`bars.${i}.scale`],
         text: text[`bars.${i}.text`],
+        signed: word[`bars.${i}.look.isSigned`],
+        color: word[`bars.${i}.look.color`],
       })),
       krokEnabled: word.krokEnabled,
       tempoEntry: word.tempoEntry,
@@ -294,7 +293,7 @@ export class TForm4 {
    * says the value, the scale or the text changed.
    * @param {Bar} bar
    * @param {import('./replay.js').TPageShare} share
-   * @param {{ serial: number, value: number, scale: number, text: number }} at the bar's places in the share
+   * @param {{ serial: number, value: number, scale: number, text: number, signed: number, color: number }} at the bar's places in the share
    */
   ShowBar(bar, share, at) {
     const serial = share.Word(at.serial);
@@ -303,6 +302,12 @@ export class TForm4 {
     const value = share.Double(at.value);
     const scale = share.Double(at.scale);
     const text = share.Text(at.text);
+    const signed = share.Word(at.signed) !== 0;
+    if (bar.signed !== signed || bar.key === '') bar.meter.classList.toggle('signed', signed);
+    bar.signed = signed;
+    const color = share.Word(at.color);
+    if (bar.color !== color) bar.fill.style.background = CssColor(color);
+    bar.color = color;
     const fraction = scale > 0 ? Math.max(-1, Math.min(1, value / scale)) : 0;
     // Percent of the track: a signed bar has half of it on each side of zero.
     const length = `${(Math.abs(fraction) * (bar.signed ? 50 : 100)).toFixed(2)}%`;
