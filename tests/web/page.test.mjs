@@ -1820,6 +1820,61 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
     });
   }
 
+  test('every text a person sees or hears is the catalogue\'s: in a pseudo-language nothing is left unmarked', async () => {
+    if (kBrowser === 'firefox') return; // the same page: once is enough
+    const page = await OpenPage(browser, { language: 'pl-PL' });
+    try {
+      await Forget(page);
+      await RunWithPomiary(page);
+      await page.evaluate(() => kulomirTest.UsePseudoLanguage());
+      // Every text node and every text for screen readers of the document,
+      // the information windows each while it is open; the words left
+      // outside the marks, but for symbols (v1, Δp), numbers, addresses,
+      // the program's name and the language menu, the same in every language.
+      const Read = () =>
+        page.evaluate(() => {
+          const texts = [];
+          const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+          for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+            if (n.parentElement?.closest('script, style')) continue;
+            texts.push([n.parentElement?.id ?? '', n.textContent ?? '']);
+          }
+          for (const e of document.body.querySelectorAll('*'))
+            for (const a of ['aria-label', 'aria-description', 'aria-valuetext', 'title', 'placeholder'])
+              if (e.hasAttribute(a)) texts.push([`${e.id} ${a}`, e.getAttribute(a) ?? '']);
+          texts.push(['title', document.title]);
+          return texts;
+        });
+      const WordsLeft = (/** @type {string} */ text) => {
+        let rest = text;
+        for (let before = -1; before !== rest.length; ) {
+          before = rest.length;
+          rest = rest.replace(/⟦[^⟦⟧]*⟧/gu, '');
+        }
+        for (const fixed of ['Język / Мова / Language', 'Polski', 'Українська', 'English', 'Kulomir', 'Δp'])
+          rest = rest.replaceAll(fixed, '');
+        rest = rest.replace(/https?:\/\/\S*/gu, '');
+        return rest.match(/\p{L}{2,}/gu) ?? [];
+      };
+      const left = [];
+      const Check = (/** @type {[string, string][]} */ texts) => {
+        for (const [where, text] of texts) if (WordsLeft(text).length > 0) left.push(`${where}: ${text}`);
+      };
+      Check(await Read());
+      for (const item of ['Opisprogramu1', 'Oprogramie1']) {
+        await page.click('#Pomoc1');
+        await page.click(`#${item}`);
+        await page.waitForSelector('dialog[open]');
+        Check(await Read());
+        await page.keyboard.press('Escape');
+        await DialogGone(page);
+      }
+      assert.deepEqual(left, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('the choice from the Pomoc menu switches both windows at once and outlives a reload; lang= still wins', async () => {
     if (kBrowser === 'firefox') return; // one language per Firefox run
     const page = await OpenPage(browser, { language: 'pl-PL' });

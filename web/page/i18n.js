@@ -56,13 +56,25 @@ export function SetUpLanguage(core, wishes) {
 
 /**
  * Makes `code` the page's language: the core composes its texts in it from
- * the packed catalogue, and the document says which language it is in.
+ * the packed catalogue (or from `translations`, the tests' pseudo-language),
+ * and the document says which language it is in.
  * @param {string} code "pl", "uk" or "en"
+ * @param {Record<string, string>} [translations]
  */
-export function UseLanguage(code) {
+export function UseLanguage(code, translations = kCatalogue[code] ?? {}) {
   pageLanguage = code;
-  TextsCore().UsePageCatalogue(code, PackCatalogue(kCatalogue[code] ?? {}));
+  TextsCore().UsePageCatalogue(code, PackCatalogue(translations));
   document.documentElement.lang = code;
+}
+
+/**
+ * The tests' pseudo-language: every source text of the catalogue marked as
+ * ⟦source⟧, so that a text the page shows unmarked is one that does not
+ * come from the catalogue.
+ * @returns {Record<string, string>}
+ */
+export function PseudoCatalogue() {
+  return Object.fromEntries(Object.keys(kCatalogue.en ?? {}).map((source) => [source, `⟦${source}⟧`]));
 }
 
 /**

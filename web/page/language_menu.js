@@ -16,10 +16,11 @@ import { ApplyControlTexts } from './texts.js';
  * @param {import('./unit1.js').TForm1} form the main window
  * @param {string} code "pl", "uk" or "en"
  * @param {() => void} [sayAgain] says the page's other lines again (the fault line)
+ * @param {Record<string, string>} [translations] the tests' pseudo-language in place of the language's own
  */
-export function SwitchLanguage(core, form, code, sayAgain) {
+export function SwitchLanguage(core, form, code, sayAgain, translations) {
   RememberLanguage(code);
-  UseLanguage(code);
+  UseLanguage(code, translations);
   ApplyControlTexts(core, 1);
   ApplyControlTexts(core, 4);
   form.model.UsePageLanguage();

@@ -6,8 +6,8 @@ import { TFaultLine } from './fault.js';
 import { SetUpFullScreenCommand } from './full_screen.js';
 import { SetUpLayout } from './layout.js';
 import { ParsePrepared } from './fragment.js';
-import { LanguageWishes, PageLanguage, SetUpLanguage } from './i18n.js';
-import { SetUpLanguageMenu } from './language_menu.js';
+import { LanguageWishes, PageLanguage, PseudoCatalogue, SetUpLanguage } from './i18n.js';
+import { SetUpLanguageMenu, SwitchLanguage } from './language_menu.js';
 import { kCanvasFace } from './replay.js';
 import { GiveStartInput, ShowStartScreen, StartScreenShown, TakeStartInput } from './start_screen.js';
 import { ApplyControlTexts } from './texts.js';
@@ -168,6 +168,8 @@ async function Main() {
       heap._free(heap._malloc(bytes));
       return [before, heap.HEAPU8.length];
     },
+    /** Every window in the pseudo-language, English with each text marked (PseudoCatalogue). */
+    UsePseudoLanguage: () => SwitchLanguage(core, form, 'en', () => faults.SayAgain(), PseudoCatalogue()),
     /** The next tick throws once after its step, as a fault of the page would. */
     FailNextTick: () => {
       const apply = form.Apply;
