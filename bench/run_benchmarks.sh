@@ -17,6 +17,14 @@ echo
 # scripts/web.sh).
 "$build/bench/table_bench" 2>/dev/null
 echo
+# A seek on a 100,000-frame time line with each arithmetic (x86-64 only,
+# where both are built).
+if cmake --build "$build" --target time_line_bench_x87 time_line_bench_portable >/dev/null 2>&1; then
+  for variant in x87 portable; do
+    "$build/bench/time_line_bench_$variant" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+  done
+  echo
+fi
 
 render=("$build/src/cli/kulomir-render" --frames 100000 --trace /dev/null)
 if command -v hyperfine >/dev/null; then

@@ -815,5 +815,9 @@
         <source>nazwa pliku jest za długa</source>
         <translation>the file name is too long</translation>
     </message>
+    <message>
+        <source>Chwila z&#xa0;przeszłości: t&#xa0;=&#xa0;%1&#xa0;j.t., takt&#xa0;%2 z&#xa0;%3</source>
+        <translation>A moment in the past: t&#xa0;=&#xa0;%1&#xa0;t.u., tick&#xa0;%2 of&#xa0;%3</translation>
+    </message>
 </context>
 </TS>

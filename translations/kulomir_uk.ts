@@ -815,5 +815,9 @@
         <source>nazwa pliku jest za długa</source>
         <translation>назва файлу задовга</translation>
     </message>
+    <message>
+        <source>Chwila z&#xa0;przeszłości: t&#xa0;=&#xa0;%1&#xa0;j.t., takt&#xa0;%2 z&#xa0;%3</source>
+        <translation>Момент із&#xa0;минулого: t&#xa0;=&#xa0;%1&#xa0;од.&#xa0;t, такт&#xa0;%2 з&#xa0;%3</translation>
+    </message>
 </context>
 </TS>

@@ -66,13 +66,17 @@ std::string_view EventName(StepEventKind kind) {
     return "unknown";
 }
 
+double FrameTime(long long frame, double dt) {
+    // The frame number is exact in an extended significand (64 bits).
+    return ToDouble(Ext(static_cast<double>(frame)) * Ext(dt));
+}
+
 EventRow EventRowOf(long long frame, const RunConstants& run, const StepEvent& event) {
     const Totals before = TotalsInPictureUnits(run.m1, event.v1Before, run.m2, event.v2Before, run.vscale);
     const Totals after = TotalsInPictureUnits(run.m1, event.v1After, run.m2, event.v2After, run.vscale);
     EventRow row;
     row.frame = frame;
-    // The frame number is exact in an extended significand (64 bits).
-    row.t = ToDouble(Ext(static_cast<double>(frame)) * Ext(run.dt));
+    row.t = FrameTime(frame, run.dt);
     row.kind = event.kind;
     row.v1Before = ToDouble(PictureVelocity(event.v1Before, run.vscale));
     row.v2Before = ToDouble(PictureVelocity(event.v2Before, run.vscale));

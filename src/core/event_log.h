@@ -70,6 +70,10 @@ struct RunConstants {
 };
 EventRow EventRowOf(long long frame, const RunConstants& run, const StepEvent& event);
 
+// The time of a frame since Start, frame x dt [j.t.], computed in extended
+// precision and rounded once: an event's t, and the time of any frame.
+double FrameTime(long long frame, double dt);
+
 // Appends one row per event (IsEvent) of the frame call that made `frame`.
 // `s` is the state after that frame (masses, dt and vscale are read from
 // it). t is computed in extended precision and rounded once to a double.

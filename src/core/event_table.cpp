@@ -65,11 +65,15 @@ std::vector<std::string> EventTableHeadings(const Catalogue& catalogue) {
     return headings;
 }
 
+std::string TimeText(double t, std::string_view decimalSeparator) {
+    return FixedText(t, kTimeDecimals, decimalSeparator);
+}
+
 std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator,
                                          const Catalogue& catalogue) {
     const auto number = [&](double value) { return MeasurementText(value, decimalSeparator); };
     return {std::to_string(row.frame),
-            FixedText(row.t, kTimeDecimals, decimalSeparator),
+            TimeText(row.t, decimalSeparator),
             std::string(EventName(row.kind, catalogue)),
             number(row.v1Before),
             number(row.v2Before),

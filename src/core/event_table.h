@@ -26,6 +26,9 @@ std::string_view EventName(StepEventKind kind, const Catalogue& catalogue);
 std::vector<std::string> EventTableHeadings(const Catalogue& catalogue = PolishCatalogue());
 std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator,
                                          const Catalogue& catalogue = PolishCatalogue());
+// A time [j.t.] as the table's time column writes it: three decimals, the
+// ticks being 0.033334 apart.
+std::string TimeText(double t, std::string_view decimalSeparator);
 // For the widths of the table's columns, in the order of its cells: the
 // widest cell each column holds in a run the window's controls allow (up to
 // 2,999,999 ticks, 25 hours at 1x, whose time is below 100,000: a projector

@@ -2,6 +2,8 @@
 // afresh on demand.
 #include "core/run_record.h"
 
+#include <algorithm>
+
 namespace kulomir {
 
 void RunRecord::Reset(const TSimState& s) {
@@ -9,6 +11,7 @@ void RunRecord::Reset(const TSimState& s) {
     frame_ = 0;
     stored_ = {};
     lastWall_ = 0;
+    wallRows_ = {};
     full_ = false;
     run_ = RunConstants{s.m1, s.m2, s.dt, s.vscale};
     scales_ = BarScalesFor(s);
@@ -34,8 +37,10 @@ void RunRecord::AfterFrame(const TSimState& s, const StepEvents& events) {
         }
         stored_.push_back(StoredEvent{event.v1Before, event.v2Before, event.v1After, event.v2After,
                                       static_cast<std::uint32_t>(frame_), event.kind});
-        if (IsWallBounce(event.kind))
+        if (IsWallBounce(event.kind)) {
             lastWall_ = stored_.size();
+            wallRows_.push_back(static_cast<std::uint32_t>(stored_.size() - 1));
+        }
     }
 }
 
@@ -57,6 +62,20 @@ std::optional<EventRow> RunRecord::LastWallBounce() const {
     if (lastWall_ == 0)
         return std::nullopt;
     return Row(lastWall_ - 1);
+}
+
+std::size_t RunRecord::RowsUpTo(long long frame) const {
+    const auto after = std::upper_bound(stored_.begin(), stored_.end(), frame,
+                                        [](long long f, const StoredEvent& row) { return f < row.frame; });
+    return static_cast<std::size_t>(after - stored_.begin());
+}
+
+std::optional<EventRow> RunRecord::LastWallBounceUpTo(long long frame) const {
+    const auto after = std::upper_bound(wallRows_.begin(), wallRows_.end(), frame,
+                                        [this](long long f, std::uint32_t row) { return f < stored_[row].frame; });
+    if (after == wallRows_.begin())
+        return std::nullopt;
+    return Row(*std::prev(after));
 }
 
 } // namespace kulomir

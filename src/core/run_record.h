@@ -26,7 +26,7 @@ namespace kulomir {
 class RunRecord {
   public:
     // More than eight hours of one event every tick (960,000 ticks of
-    // 30 ms), in 60 MB.
+    // 30 ms), in 60 MB, and 6 MB more where every row is a wall bounce.
     static constexpr std::size_t kRowCap = 1'500'000;
 
     // A record that keeps at most `rowCap` rows (a smaller one for tests).
@@ -50,6 +50,13 @@ class RunRecord {
     bool Full() const { return full_; }
     // The run's last wall bounce, or nothing before the first.
     std::optional<EventRow> LastWallBounce() const;
+    // The frame of row i (below RowCount()).
+    long long RowFrame(std::size_t i) const { return stored_[i].frame; }
+    // How many rows were met at or before `frame`: the rows are in the order
+    // of their frames, so these are rows 0 to RowsUpTo(frame) - 1.
+    std::size_t RowsUpTo(long long frame) const;
+    // The last wall bounce at or before `frame`, or nothing before the first.
+    std::optional<EventRow> LastWallBounceUpTo(long long frame) const;
     BarScales Scales() const { return scales_; }
     // Counts the resets, so a viewer can tell a new run from the old one
     // even when both have as many rows.
@@ -70,6 +77,8 @@ class RunRecord {
     std::deque<StoredEvent> stored_;
     RunConstants run_;
     std::size_t lastWall_ = 0; // 1 + the index of the last wall bounce; 0 before the first
+    // The index of every wall bounce's row, in order.
+    std::deque<std::uint32_t> wallRows_;
     bool full_ = false;
     BarScales scales_;
 };

@@ -187,6 +187,8 @@ constexpr Entry kTexts[] = {
     {TextId::RecordFull,
      QT_TRANSLATE_NOOP("Kulomir",
                        "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
+    {TextId::PastMoment,
+     QT_TRANSLATE_NOOP("Kulomir", "Chwila z\u00a0przeszłości: t\u00a0=\u00a0%1\u00a0j.t., takt\u00a0%2 z\u00a0%3")},
     {TextId::FullScreenEnter, QT_TRANSLATE_NOOP("Kulomir", "Pełny ekran")},
     {TextId::FullScreenLeave, QT_TRANSLATE_NOOP("Kulomir", "Wyłącz pełny ekran")},
     {TextId::InfoSubject, QT_TRANSLATE_NOOP("Kulomir", "FIZYKA")},

@@ -179,6 +179,10 @@ enum class TextId : int {
     ProgramError,
     // %1 the number of rows the table keeps: the record of the run is full.
     RecordFull,
+    // "Pomiary" while the picture shows a moment before the run's latest:
+    // %1 its time [j.t.] as the events table writes it, %2 its frame, %3
+    // the run's latest frame.
+    PastMoment,
     // The page's command for the browser's full screen, in the Pomoc menu:
     // what it does now, enter it or leave it (FullScreenCommand).
     FullScreenEnter,

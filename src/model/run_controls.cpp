@@ -32,4 +32,19 @@ bool StopsAfterTick(bool stopAtCollision, const StepEvents& events, std::int32_t
     return false;
 }
 
+long long PreviousEventLanding(const RunRecord& record, long long cursor) {
+    const std::size_t upTo = record.RowsUpTo(cursor);
+    if (upTo == 0)
+        return 0;
+    return record.RowFrame(upTo - 1) - 1;
+}
+
+long long NextEventLanding(const RunRecord& record, long long cursor, long long latest) {
+    const std::size_t upTo = record.RowsUpTo(cursor);
+    if (upTo == record.RowCount())
+        return latest;
+    const long long event = record.RowFrame(upTo);
+    return event - 1 > cursor ? event - 1 : event;
+}
+
 } // namespace kulomir

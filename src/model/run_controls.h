@@ -1,8 +1,9 @@
 // What the run controls of "Pomiary" do to the run, without any window:
-// the timer's interval of a tempo, what Krok does, and whether the timer
-// stops at a collision.
+// the timer's interval of a tempo, what Krok does, whether the timer
+// stops at a collision, and where the time line's keys between events land.
 #pragma once
 
+#include "core/run_record.h"
 #include "core/sim_state.h"
 
 #include <cstdint>
@@ -23,5 +24,14 @@ KrokAction KrokFor(bool timerActive, const TSimState& s);
 // so a pair at rest against a wall, collided every tick without anything
 // changing, lets Start run on.
 bool StopsAfterTick(bool stopAtCollision, const StepEvents& events, std::int32_t vscale = kVelocityScale);
+
+// Where PageUp takes the cursor from `cursor`: to the frame before the
+// previous event, the last frame the event's "przed" values hold. An event
+// at the cursor's own frame counts as the previous one; frame 0 when there
+// is none. Events are the record's rows, those of one frame one landing.
+long long PreviousEventLanding(const RunRecord& record, long long cursor);
+// Where PageDown takes it: to the frame before the next event, or, from
+// that frame, to the event's own; `latest` when no event comes later.
+long long NextEventLanding(const RunRecord& record, long long cursor, long long latest);
 
 } // namespace kulomir

@@ -21,7 +21,8 @@
 
 namespace kulomir {
 
-// Every command of the main window and of "Pomiary".
+// Every command of the main window and of "Pomiary", the time line's
+// cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h).
 #define KULOMIR_COMMANDS(X)                                                                                            \
     X(suwakv1Change, Position)                                                                                         \
     X(suwakv2Change, Position)                                                                                         \
@@ -38,7 +39,15 @@ namespace kulomir {
     X(Krok1Click, None)                                                                                                \
     X(zatrzymaj1Click, Switch)                                                                                         \
     X(srodek1Click, Switch)                                                                                            \
-    X(bezScian1Click, Switch)
+    X(bezScian1Click, Switch)                                                                                          \
+    X(klatkaWstecz1Click, None)                                                                                        \
+    X(klatkaDalej1Click, None)                                                                                         \
+    X(zdarzenieWstecz1Click, None)                                                                                     \
+    X(zdarzenieDalej1Click, None)                                                                                      \
+    X(poczatek1Click, None)                                                                                            \
+    X(koniecCzasu1Click, None)                                                                                         \
+    X(czas1Change, Position)                                                                                           \
+    X(wiersz1Click, Position)
 
 enum class CommandArgument { None, Position, Switch };
 

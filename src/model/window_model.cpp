@@ -2,6 +2,7 @@
 // program does it, and what the windows show afterwards.
 #include "model/window_model.h"
 
+#include "core/event_log.h"
 #include "core/measurements.h"
 #include "core/number_text.h"
 
@@ -55,13 +56,31 @@ void MainWindowModel::FormCreate(const ControlPositions& positions) {
     // case may have set away from the form's defaults.
     state_ = SetUpState(positions.suwakv1, positions.suwakv2, positions.suwakm1, positions.suwakm2, positions.cbox1);
     record_.Reset(state_);
+    timeLine_.Clear();
+    cursor_ = 0;
     rysunek();
 }
 
 void MainWindowModel::rysunek() {
+    // The run's first moving tick begins its time line, at the state Start
+    // left: frame 0.
+    const bool moving = state_.dt != 0.0;
+    if (moving && !timeLine_.Begun())
+        timeLine_.Begin(state_, RunOptions());
+    // Behind the latest frame, the tick makes the frame the run had after
+    // the cursor's: its rows are in the record already.
+    const bool replaying = moving && cursor_ < timeLine_.Latest();
     // One step, then the frame of the state it left.
     AdvanceFrame(state_, &lastEvents_, RunOptions());
-    record_.AfterFrame(state_, lastEvents_);
+    if (replaying) {
+        ++cursor_;
+    } else {
+        record_.AfterFrame(state_, lastEvents_);
+        if (moving) {
+            timeLine_.Append(state_, lastEvents_);
+            cursor_ = timeLine_.Latest();
+        }
+    }
     Repaint();
 }
 
@@ -181,6 +200,8 @@ void MainWindowModel::Wyczysc1Click() {
     state_ = SetUpState(p.suwakv1, p.suwakv2, p.suwakm1, p.suwakm2, p.cbox1);
     state_.r2 = r2;
     record_.Reset(state_);
+    timeLine_.Clear();
+    cursor_ = 0;
     rysunek();
 }
 
@@ -230,6 +251,45 @@ void MainWindowModel::bezScian1Click(bool on) {
     Repaint();
 }
 
+bool MainWindowModel::CursorMovable() const { return !view_.timerEnabled && timeLine_.Begun(); }
+
+void MainWindowModel::GoToFrame(long long frame) {
+    if (!CursorMovable())
+        return;
+    frame = std::clamp(frame, 0LL, timeLine_.Latest());
+    if (frame == cursor_)
+        return;
+    state_ = timeLine_.StateAt(frame, &lastEvents_);
+    cursor_ = frame;
+    Repaint();
+}
+
+void MainWindowModel::klatkaWstecz1Click() { GoToFrame(cursor_ - 1); }
+
+void MainWindowModel::klatkaDalej1Click() {
+    // Krok from the cursor: behind the latest frame the next frame the run
+    // had, at the latest one more tick of the run. Not from Set-up, where
+    // Krok would start the run.
+    if (CursorMovable())
+        Krok1Click();
+}
+
+void MainWindowModel::zdarzenieWstecz1Click() { GoToFrame(PreviousEventLanding(record_, cursor_)); }
+
+void MainWindowModel::zdarzenieDalej1Click() { GoToFrame(NextEventLanding(record_, cursor_, timeLine_.Latest())); }
+
+void MainWindowModel::poczatek1Click() { GoToFrame(0); }
+
+void MainWindowModel::koniecCzasu1Click() { GoToFrame(timeLine_.Latest()); }
+
+void MainWindowModel::czas1Change(int frame) { GoToFrame(frame); }
+
+void MainWindowModel::wiersz1Click(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= record_.RowCount())
+        return;
+    GoToFrame(record_.RowFrame(static_cast<std::size_t>(row)));
+}
+
 RunPhase MainWindowModel::Phase() const {
     if (view_.timerEnabled)
         return state_.dt == 0.0 ? RunPhase::ClearedWhileRunning : RunPhase::Running;
@@ -261,7 +321,10 @@ PomiaryView MainWindowModel::Pomiary() const {
         out.bars[i].text = MeasurementText(values[i], decimalSeparator_);
         out.bars[i].look = kBarLooks[i];
     }
-    if (const std::optional<EventRow> wall = record_.LastWallBounce()) {
+    // The wall's push of the last bounce the picture has met: at or before
+    // the cursor.
+    const bool past = cursor_ < timeLine_.Latest();
+    if (const std::optional<EventRow> wall = past ? record_.LastWallBounceUpTo(cursor_) : record_.LastWallBounce()) {
         out.wallPush.shown = true;
         out.wallPush.deltaP = wall->wallDeltaP;
         out.wallPush.frame = wall->frame;
@@ -283,6 +346,17 @@ PomiaryView MainWindowModel::Pomiary() const {
     }
     out.resets = record_.Resets();
     out.eventCount = static_cast<long long>(record_.RowCount());
+    out.cursorFrame = cursor_;
+    out.latestFrame = timeLine_.Latest();
+    out.timeLineEnabled = CursorMovable();
+    if (past) {
+        const std::string t = TimeText(FrameTime(cursor_, state_.dt), decimalSeparator_);
+        const std::string frame = std::to_string(cursor_);
+        const std::string latest = std::to_string(timeLine_.Latest());
+        const std::string_view args[] = {t, frame, latest};
+        out.pastText = FormatText(catalogue_.Text(TextId::PastMoment), args);
+    }
+    out.currentRow = static_cast<long long>(record_.RowsUpTo(cursor_)) - 1;
     return out;
 }
 

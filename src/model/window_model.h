@@ -13,6 +13,7 @@
 #include "core/run_record.h"
 #include "core/sim_state.h"
 #include "core/texts.h"
+#include "core/time_line.h"
 #include "model/run_controls.h"
 #include "model/window_interface.h"
 
@@ -122,6 +123,15 @@ struct WallPushView {
 // enabled (only while the parameters may change); the line of a full
 // record ("Tabela jest pełna ...", empty before); and the events table's
 // resets (a new run, even with as many rows as the old one) and rows.
+// Then the time line of the run (TimeLine) and its cursor, the frame the
+// picture, the bars and the wall's push show: the cursor's frame and the
+// run's latest one (both 0 without a run; frame 0 is the moment of Start);
+// whether the cursor may be moved (the timer off, and the run begun since
+// start-up or Clear has made its first tick: a slider over 0..latestFrame
+// is usable); the line that says the picture is a moment in the past, which
+// one and of how many ("Chwila z przeszłości: t = 2,133 j.t., takt 64 z
+// 750", empty at the latest frame); and the events table's row of the
+// cursor, the last row met at or before its frame (-1 before the first).
 using PomiaryBars = std::array<BarView, 6>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -135,7 +145,12 @@ using PomiaryBars = std::array<BarView, 6>;
     X(Word, bool, noWallsEnabled, true)                                                                                \
     X(Text, std::string, recordFull, {})                                                                               \
     X(Word, long long, resets, 0)                                                                                      \
-    X(Word, long long, eventCount, 0)
+    X(Word, long long, eventCount, 0)                                                                                  \
+    X(Word, long long, cursorFrame, 0)                                                                                 \
+    X(Word, long long, latestFrame, 0)                                                                                 \
+    X(Word, bool, timeLineEnabled, false)                                                                              \
+    X(Text, std::string, pastText, {})                                                                                 \
+    X(Word, long long, currentRow, -1)
 
 struct PomiaryView {
     KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
@@ -197,6 +212,41 @@ class MainWindowModel {
     // happens. The picture shows the change at once.
     void bezScian1Click(bool on);
 
+    // The time line's cursor, moved only while the timer is off and a run
+    // has made its first tick (otherwise nothing happens). The picture, its
+    // description, the bars and the wall's push then show the cursor's
+    // frame exactly as the run had it (with the centre of mass's mark and
+    // in the language chosen now). Krok and Start go on from the
+    // cursor: behind the latest frame a tick only moves the cursor one
+    // frame on, through the frames the run had (its parameters cannot have
+    // changed), without adding rows to the record again, and the stop at a
+    // collision holds on those ticks too.
+    //
+    // Left: one frame back. Right: one frame on; at the latest frame what
+    // Krok does (one more tick of the run); in Set-up nothing.
+    void klatkaWstecz1Click();
+    void klatkaDalej1Click();
+    // PageUp: to the frame just before the previous event, where the events
+    // table's "przed" values hold; an event at the cursor's own frame is the
+    // previous one, so after the stop at a collision PageUp shows the frame
+    // before it and Right the collision's again. Frame 0 without an earlier
+    // event. PageDown: to the frame just before the next event; from there,
+    // to the event's own frame (where "po" holds); the latest frame without
+    // a later event. Events met at one frame are one landing.
+    void zdarzenieWstecz1Click();
+    void zdarzenieDalej1Click();
+    // Home: frame 0, the moment of Start. End: the latest frame.
+    void poczatek1Click();
+    void koniecCzasu1Click();
+    // The time slider: to frame `frame`, held to 0..latestFrame.
+    void czas1Change(int frame);
+    // A row of the events table clicked: to that event's own frame, where
+    // the row's "po" values hold and the picture is the one the stop at a
+    // collision shows, so that the clicked row is the cursor's row
+    // (currentRow); PageUp from there shows the frame before it. A row the
+    // table does not have: nothing.
+    void wiersz1Click(int row);
+
     // Any of the commands above by its entry in KULOMIR_COMMANDS, with its
     // argument (a position, an entry, or a switch's state as 0 or 1;
     // ignored by a command that takes none).
@@ -213,6 +263,9 @@ class MainWindowModel {
 
     const TSimState& State() const { return state_; }
     const RunRecord& Record() const { return record_; }
+    const TimeLine& Line() const { return timeLine_; }
+    // The frame the cursor stands at (0 without a run).
+    long long CursorFrame() const { return cursor_; }
     // What the step of the shown frame met.
     const StepEvents& LastEvents() const { return lastEvents_; }
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
@@ -241,11 +294,16 @@ class MainWindowModel {
     // until Clear.
     bool RunOver() const;
     void StartMotion();
+    // The cursor may move: the timer off and a run begun.
+    bool CursorMovable() const;
+    void GoToFrame(long long frame);
 
     Catalogue catalogue_;
     std::string decimalSeparator_;
     TSimState state_;
     RunRecord record_;
+    TimeLine timeLine_;
+    long long cursor_ = 0;
     StepEvents lastEvents_;
     std::vector<DrawCall> calls_;
     MainWindowView view_;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,43 @@ TEST(RunRecordTest, RowsMadeFromWhatIsKeptAreTheRowsOfTheStep) {
         ASSERT_GT(last, 0u);
         ASSERT_TRUE(record.LastWallBounce().has_value());
         ExpectSameRow(*record.LastWallBounce(), want[last - 1]);
+    }
+}
+
+// The rows up to a frame and the last wall bounce at or before it, for
+// every frame of a run with bounces and collisions and of one with an event
+// every tick, against a walk through all the rows.
+TEST(RunRecordTest, RowsAndTheLastWallBounceUpToAFrame) {
+    for (const ControlPositions& p : {ControlPositions{3, -2, 2, 4, 3}, kFlipping}) {
+        TSimState s = SetUpState(p.suwakv1, p.suwakv2, p.suwakm1, p.suwakm2, p.cbox1);
+        RunRecord record;
+        record.Reset(s);
+        StartMotion(s);
+        StepEvents met;
+        constexpr long long kFrames = kFirstFlip + 50;
+        for (long long frame = 1; frame <= kFrames; ++frame) {
+            AdvanceFrame(s, &met);
+            record.AfterFrame(s, met);
+        }
+        const std::vector<EventRow> rows = record.Rows();
+        std::size_t upTo = 0;
+        std::optional<std::size_t> wall;
+        for (long long frame = 0; frame <= kFrames + 1; ++frame) {
+            while (upTo < rows.size() && rows[upTo].frame <= frame) {
+                if (rows[upTo].hasWallDeltaP)
+                    wall = upTo;
+                ++upTo;
+            }
+            ASSERT_EQ(record.RowsUpTo(frame), upTo) << "frame " << frame;
+            const std::optional<EventRow> got = record.LastWallBounceUpTo(frame);
+            ASSERT_EQ(got.has_value(), wall.has_value()) << "frame " << frame;
+            if (wall) {
+                ASSERT_EQ(got->frame, rows[*wall].frame) << "frame " << frame;
+            }
+        }
+        EXPECT_EQ(record.LastWallBounceUpTo(kFrames)->frame, record.LastWallBounce()->frame);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            ASSERT_EQ(record.RowFrame(i), rows[i].frame);
     }
 }
 

@@ -65,7 +65,20 @@ MainWindowModel ModelIn(RunPhase phase) {
     return m;
 }
 
-enum class Command { Start, Stop, Clear, Velocity1, Restitution, Tick, Krok, Koniec, StartStop };
+enum class Command {
+    Start,
+    Stop,
+    Clear,
+    Velocity1,
+    Restitution,
+    Tick,
+    Krok,
+    Koniec,
+    StartStop,
+    FrameBack,
+    FrameOn,
+    Home
+};
 
 // Each of the table's commands as the model's list has it, with its
 // argument: given through the model's one dispatch, as the page gives them.
@@ -74,9 +87,12 @@ struct Given {
     int argument;
 };
 constexpr Given kGiven[] = {
-    {kulomir::Command::Start1Click, 0},   {kulomir::Command::Stop11Click, 0},  {kulomir::Command::Wyczysc1Click, 0},
-    {kulomir::Command::suwakv1Change, 2}, {kulomir::Command::cbox1Change, 2},  {kulomir::Command::Timer1Timer, 0},
-    {kulomir::Command::Krok1Click, 0},    {kulomir::Command::Koniec1Click, 0}, {kulomir::Command::StartStopClick, 0},
+    {kulomir::Command::Start1Click, 0},       {kulomir::Command::Stop11Click, 0},
+    {kulomir::Command::Wyczysc1Click, 0},     {kulomir::Command::suwakv1Change, 2},
+    {kulomir::Command::cbox1Change, 2},       {kulomir::Command::Timer1Timer, 0},
+    {kulomir::Command::Krok1Click, 0},        {kulomir::Command::Koniec1Click, 0},
+    {kulomir::Command::StartStopClick, 0},    {kulomir::Command::klatkaWstecz1Click, 0},
+    {kulomir::Command::klatkaDalej1Click, 0}, {kulomir::Command::poczatek1Click, 0},
 };
 
 void Apply(MainWindowModel& m, Command c) {
@@ -91,9 +107,10 @@ std::string CommandName(Command c) {
 }
 
 // Ball 1's position after the command, from the one before: it moves by
-// v1 dt on a step (no wall or collision is near in the first frames), goes
-// back to 200 on Clear, and stays otherwise.
-enum class Ball1 { Stays, Steps, Home };
+// v1 dt on a step (no wall or collision is near in the first frames) and
+// back by as much to the frame before, goes back to 200 on Clear and to the
+// run's frame 0, and stays otherwise.
+enum class Ball1 { Stays, Steps, Back, Home };
 
 struct Case {
     RunPhase from;
@@ -117,6 +134,10 @@ constexpr Case kCases[] = {
     {RunPhase::SetUp, Command::Krok, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Steps},
     {RunPhase::SetUp, Command::Koniec, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
     {RunPhase::SetUp, Command::StartStop, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
+    // No run: the time line's cursor has nowhere to go, and Right is not Krok.
+    {RunPhase::SetUp, Command::FrameBack, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
+    {RunPhase::SetUp, Command::FrameOn, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
+    {RunPhase::SetUp, Command::Home, RunPhase::SetUp, TextId::StatusStartUp, false, true, Ball1::Stays},
     // Running.
     {RunPhase::Running, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     {RunPhase::Running, Command::Stop, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
@@ -125,6 +146,10 @@ constexpr Case kCases[] = {
     {RunPhase::Running, Command::Krok, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     {RunPhase::Running, Command::Koniec, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
     {RunPhase::Running, Command::StartStop, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
+    // The cursor moves only while the timer is off.
+    {RunPhase::Running, Command::FrameBack, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
+    {RunPhase::Running, Command::FrameOn, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
+    {RunPhase::Running, Command::Home, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     // Paused: Start resumes where Stop left off.
     {RunPhase::Paused, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
     {RunPhase::Paused, Command::Stop, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
@@ -132,6 +157,11 @@ constexpr Case kCases[] = {
     {RunPhase::Paused, Command::Krok, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Steps},
     {RunPhase::Paused, Command::Koniec, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Stays},
     {RunPhase::Paused, Command::StartStop, RunPhase::Running, TextId::StatusRunning, true, false, Ball1::Stays},
+    // The time line: a frame back, Right at the latest frame is Krok, Home
+    // the moment of Start.
+    {RunPhase::Paused, Command::FrameBack, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Back},
+    {RunPhase::Paused, Command::FrameOn, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Steps},
+    {RunPhase::Paused, Command::Home, RunPhase::Paused, TextId::StatusRunning, false, false, Ball1::Home},
     // Cleared while running: Clear leaves the timer ticking the reset
     // picture, which moves nothing until Start.
     {RunPhase::ClearedWhileRunning, Command::Start, RunPhase::Running, TextId::StatusRunning, true, false,
@@ -146,6 +176,12 @@ constexpr Case kCases[] = {
     {RunPhase::ClearedWhileRunning, Command::Krok, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true,
      Ball1::Stays},
     {RunPhase::ClearedWhileRunning, Command::StartStop, RunPhase::Running, TextId::StatusRunning, true, false,
+     Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::FrameBack, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true,
+     true, Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::FrameOn, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true,
+     Ball1::Stays},
+    {RunPhase::ClearedWhileRunning, Command::Home, RunPhase::ClearedWhileRunning, TextId::StatusCleared, true, true,
      Ball1::Stays},
 };
 
@@ -169,6 +205,9 @@ TEST(WindowModelTest, EveryStateTimesEveryCommand) {
             break;
         case Ball1::Steps:
             EXPECT_NEAR(m.State().x1, x1 + v1 * kDt, 1e-12);
+            break;
+        case Ball1::Back:
+            EXPECT_NEAR(m.State().x1, x1 - v1 * kDt, 1e-12);
             break;
         case Ball1::Home:
             EXPECT_EQ(m.State().x1, 200.0);
