@@ -819,5 +819,69 @@
         <source>Chwila z&#xa0;przeszłości: t&#xa0;=&#xa0;%1&#xa0;j.t., takt&#xa0;%2 z&#xa0;%3</source>
         <translation>A moment in the past: t&#xa0;=&#xa0;%1&#xa0;t.u., tick&#xa0;%2 of&#xa0;%3</translation>
     </message>
+    <message>
+        <source>Położenie kul i&#xa0;środka masy</source>
+        <translation>Positions of the balls and the centre of mass</translation>
+    </message>
+    <message>
+        <source>Pęd kul i&#xa0;układu</source>
+        <translation>Momentum of the balls and the system</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna kul i&#xa0;układu</source>
+        <translation>Kinetic energy of the balls and the system</translation>
+    </message>
+    <message>
+        <source>[j.t.]</source>
+        <translation>[t.u.]</translation>
+    </message>
+    <message>
+        <source>[px]</source>
+        <translation>[px]</translation>
+    </message>
+    <message>
+        <source>[j.v.]</source>
+        <translation>[v.u.]</translation>
+    </message>
+    <message>
+        <source>[j.p.]</source>
+        <translation>[mv.u.]</translation>
+    </message>
+    <message>
+        <source>[j.E.]</source>
+        <translation>[E.u.]</translation>
+    </message>
+    <message>
+        <source>środek masy (xśm)</source>
+        <translation>centre of mass (xcm)</translation>
+    </message>
+    <message>
+        <source>xśm</source>
+        <translation>xcm</translation>
+    </message>
+    <message>
+        <source>kula 1 (p1)</source>
+        <translation>ball 1 (p1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (p2)</source>
+        <translation>ball 2 (p2)</translation>
+    </message>
+    <message>
+        <source>układ (p)</source>
+        <translation>system (p)</translation>
+    </message>
+    <message>
+        <source>kula 1 (E1)</source>
+        <translation>ball 1 (E1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (E2)</source>
+        <translation>ball 2 (E2)</translation>
+    </message>
+    <message>
+        <source>układ (E)</source>
+        <translation>system (E)</translation>
+    </message>
 </context>
 </TS>

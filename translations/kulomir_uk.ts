@@ -819,5 +819,69 @@
         <source>Chwila z&#xa0;przeszłości: t&#xa0;=&#xa0;%1&#xa0;j.t., takt&#xa0;%2 z&#xa0;%3</source>
         <translation>Момент із&#xa0;минулого: t&#xa0;=&#xa0;%1&#xa0;од.&#xa0;t, такт&#xa0;%2 з&#xa0;%3</translation>
     </message>
+    <message>
+        <source>Położenie kul i&#xa0;środka masy</source>
+        <translation>Положення куль і&#xa0;центра мас</translation>
+    </message>
+    <message>
+        <source>Pęd kul i&#xa0;układu</source>
+        <translation>Імпульс куль і&#xa0;системи</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna kul i&#xa0;układu</source>
+        <translation>Кінетична енергія куль і&#xa0;системи</translation>
+    </message>
+    <message>
+        <source>[j.t.]</source>
+        <translation>[од.&#xa0;t]</translation>
+    </message>
+    <message>
+        <source>[px]</source>
+        <translation>[px]</translation>
+    </message>
+    <message>
+        <source>[j.v.]</source>
+        <translation>[од.&#xa0;v]</translation>
+    </message>
+    <message>
+        <source>[j.p.]</source>
+        <translation>[од.&#xa0;p]</translation>
+    </message>
+    <message>
+        <source>[j.E.]</source>
+        <translation>[од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>środek masy (xśm)</source>
+        <translation>центр мас (xцм)</translation>
+    </message>
+    <message>
+        <source>xśm</source>
+        <translation>xцм</translation>
+    </message>
+    <message>
+        <source>kula 1 (p1)</source>
+        <translation>куля 1 (p1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (p2)</source>
+        <translation>куля 2 (p2)</translation>
+    </message>
+    <message>
+        <source>układ (p)</source>
+        <translation>система (p)</translation>
+    </message>
+    <message>
+        <source>kula 1 (E1)</source>
+        <translation>куля 1 (E1)</translation>
+    </message>
+    <message>
+        <source>kula 2 (E2)</source>
+        <translation>куля 2 (E2)</translation>
+    </message>
+    <message>
+        <source>układ (E)</source>
+        <translation>система (E)</translation>
+    </message>
 </context>
 </TS>

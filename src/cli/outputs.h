@@ -179,13 +179,13 @@ class LogOutput final : public FrameOutput {
     std::string buffer_;
 };
 
-// The plot, drawn at the end from samples reduced to its width.
+// The plot, drawn at the end from the run reduced to columns.
 class PlotOutput final : public FrameOutput {
   public:
     // The plot's texts are the catalogue's, its numbers with `decimalSeparator`.
     PlotOutput(std::string path, QString decimalSeparator, StepOptions run = {}, Catalogue catalogue = {})
         : file_("--plot", std::move(path)), decimalSeparator_(std::move(decimalSeparator)), run_(run),
-          catalogue_(std::move(catalogue)) {}
+          catalogue_(std::move(catalogue)), recorder_(run) {}
     bool NeedsPicture() const override { return false; }
     bool NeedsEvents() const override { return true; }
     bool NeedsGuiApplication() const override { return true; }
@@ -200,7 +200,7 @@ class PlotOutput final : public FrameOutput {
     QString decimalSeparator_;
     StepOptions run_;
     Catalogue catalogue_;
-    PlotRecorder recorder_;
+    GraphRecorder recorder_;
     std::optional<PlotParameters> parameters_;
 };
 

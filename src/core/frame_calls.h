@@ -28,7 +28,9 @@ enum class DrawOp : std::uint8_t {
     Polygon,       // closed polygon through points[0 .. pointCount), filled and outlined
     SetFontHeight, // x1; negative: character height in pixels
     SetFontColor,
-    TextOut // text with its top-left corner at (x1, y1), on a box filled with the brush
+    TextOut,       // text with its top-left corner at (x1, y1), on a box filled with the brush
+    TextOutAligned // as TextOut, with the box's left edge (x2 = 0), centre (1) or right edge (2) at x1;
+                   // the graphs' (time_graph.h), the picture has none
 };
 
 struct DrawPoint {
@@ -39,11 +41,12 @@ struct DrawPoint {
 struct DrawCall {
     DrawOp op{};
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Rectangle/Ellipse corners; MoveTo/LineTo point in x1,y1;
-                                                 // SetPenWidth/SetFontHeight value in x1; TextOut position in x1,y1
+                                                 // SetPenWidth/SetFontHeight value in x1; TextOut position in x1,y1;
+                                                 // TextOutAligned alignment in x2
     TColor color = 0;                            // SetPenColor/SetBrushColor/SetFontColor
     std::array<DrawPoint, 3> points{};           // Polygon (pointCount used)
     int pointCount = 0;
-    std::string text; // TextOut, UTF-8
+    std::string text; // TextOut and TextOutAligned, UTF-8
     bool operator==(const DrawCall&) const = default;
 };
 

@@ -174,6 +174,27 @@ enum class TextId : int {
     PlotEnergyAxis,
     PlotMomentumLegend,
     PlotEnergyLegend,
+    // The graphs against time of "Pomiary" and the plot: the titles of the
+    // graphs of positions, momentum and energy (that of velocities is
+    // PlotVelocities), the units of their axes as the events table writes
+    // them, the legend's names of the series that the plot's texts do not
+    // name, and the centre of mass's symbol beside the cursor.
+    GraphPositionTitle,
+    GraphMomentumTitle,
+    GraphEnergyTitle,
+    GraphTimeUnit,
+    GraphPositionUnit,
+    GraphVelocityUnit,
+    GraphMomentumUnit,
+    GraphEnergyUnit,
+    GraphCentreOfMass,
+    GraphCentreOfMassSymbol,
+    GraphBall1Momentum,
+    GraphBall2Momentum,
+    GraphSystemMomentum,
+    GraphBall1Energy,
+    GraphBall2Energy,
+    GraphSystemEnergy,
     // %1 what went wrong: a tick or a command that failed; the animation
     // goes on.
     ProgramError,

@@ -130,6 +130,11 @@ TCanvas::TCanvas(QImage& image, Drawing drawing)
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
+TCanvas::TCanvas(QPaintDevice& device, Drawing drawing)
+    : painter_(&device), drawing_(drawing), devicePixelRatio_(device.devicePixelRatioF()) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
 QPen TCanvas::Pen() const { return MakePen(penColor_, penWidth_); }
 
 void TCanvas::SetFontHeight(int height) { fontPixelSize_ = height < 0 ? -height : height; }
@@ -194,6 +199,14 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
         return image;
     });
     painter_.drawImage(QPoint(x, y), sprite);
+}
+
+void TCanvas::TextOutAligned(int x, int y, int alignment, const QString& text) {
+    if (alignment == 1 || alignment == 2) {
+        const int width = QFontMetrics(CanvasFont(fontPixelSize_), painter_.device()).horizontalAdvance(text);
+        x -= alignment == 2 ? width : width / 2;
+    }
+    TextOut(x, y, text);
 }
 
 } // namespace kulomir

@@ -29,6 +29,8 @@ class TCanvas {
     enum class Drawing { Cached, Direct };
 
     explicit TCanvas(QImage& image, Drawing drawing = Drawing::Cached);
+    // On any device, an SVG generator's say, where the texts stay texts.
+    TCanvas(QPaintDevice& device, Drawing drawing);
 
     void SetPenColor(TColor color) { penColor_ = color; }
     void SetPenWidth(int width) { penWidth_ = width; }
@@ -48,6 +50,9 @@ class TCanvas {
     void Polygon(const QPoint* points, int count);
     // Text with its top-left corner at (X, Y) on a box filled with the brush.
     void TextOut(int x, int y, const QString& text);
+    // As TextOut, with the box's left edge (alignment 0), centre (1) or
+    // right edge (2) at X.
+    void TextOutAligned(int x, int y, int alignment, const QString& text);
 
     QPoint PenPos() const { return penPos_; }
 

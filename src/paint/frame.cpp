@@ -57,6 +57,10 @@ void PaintCalls(const std::vector<DrawCall>& calls, TCanvas& canvas) {
         case DrawOp::TextOut:
             canvas.TextOut(c.x1, c.y1, QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size())));
             break;
+        case DrawOp::TextOutAligned:
+            canvas.TextOutAligned(c.x1, c.y1, c.x2,
+                                  QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size())));
+            break;
         }
     }
 }

@@ -60,6 +60,8 @@ std::string Describe(const DrawCall& c) {
         return "Font " + Color(c.color);
     case DrawOp::TextOut:
         return "TextOut " + xy(c.x1, c.y1) + " '" + c.text + "'";
+    case DrawOp::TextOutAligned:
+        return "TextOutAligned " + xy(c.x1, c.y1) + " " + std::to_string(c.x2) + " '" + c.text + "'";
     }
     return "?";
 }

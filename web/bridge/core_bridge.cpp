@@ -61,6 +61,8 @@ const char* OpName(DrawOp op) {
         return "SetFontColor";
     case DrawOp::TextOut:
         return "TextOut";
+    case DrawOp::TextOutAligned:
+        return "TextOutAligned";
     }
     return "";
 }
@@ -508,7 +510,7 @@ class PageShare {
                 row[kColumnPoints + 2 * i + 1] = call.points[i].y;
             }
             row[kColumnText] = -1;
-            if (call.op == DrawOp::TextOut) {
+            if (call.op == DrawOp::TextOut || call.op == DrawOp::TextOutAligned) {
                 if (texts == frameTexts_.size()) {
                     frameTexts_.push_back(call.text);
                     textsChanged = true;
@@ -578,7 +580,7 @@ val PageShareLayout() {
         columns.set(name, place);
     out.set("columns", columns);
     val ops = val::array();
-    for (int op = 0; op <= static_cast<int>(DrawOp::TextOut); ++op) // TextOut is the last
+    for (int op = 0; op <= static_cast<int>(DrawOp::TextOutAligned); ++op) // TextOutAligned is the last
         ops.call<void>("push", std::string(OpName(static_cast<DrawOp>(op))));
     out.set("ops", ops);
     val commands = val::object();

@@ -67,7 +67,7 @@ export function SizeCanvas(canvas, width, height, ratio) {
 
 /** The DrawOps the replay draws. */
 const kReplayOps = ['SetPenColor', 'SetPenWidth', 'SetBrushColor', 'Rectangle', 'Ellipse', 'MoveTo', 'LineTo', 'Polygon',
-  'SetFontHeight', 'SetFontColor', 'TextOut'];
+  'SetFontHeight', 'SetFontColor', 'TextOut', 'TextOutAligned'];
 
 /**
  * The DrawOps' names by their numbers, as the share's layout gives them, each
@@ -592,8 +592,10 @@ export function ReplayFrame(ctx, share, ratio) {
       case 'SetFontColor':
         fontColor = ReplayColor(w[row + column.color]);
         break;
-      case 'TextOut': {
-        // Top-left corner at (X, Y), on a box filled with the brush.
+      case 'TextOut':
+      case 'TextOutAligned': {
+        // Top-left corner at (X, Y), on a box filled with the brush; aligned,
+        // the box's left edge (x2 0), centre (1) or right edge (2) at X.
         const index = w[row + column.text];
         const text = texts[index] ?? '';
         if (fontSet !== fontHeight) {
@@ -609,10 +611,13 @@ export function ReplayFrame(ctx, share, ratio) {
           metrics.descent[index] = Math.ceil(m.fontBoundingBoxDescent);
         }
         const ascent = metrics.ascent[index];
+        const width = metrics.width[index];
+        const align = ops[w[row + column.op]] === 'TextOutAligned' ? w[row + column.x2] : 0;
+        const left = align === 2 ? x1 - width : align === 1 ? x1 - Math.trunc(width / 2) : x1;
         canvas.Fill(brush);
-        canvas.Band(x1, y1, x1 + metrics.width[index], y1 + ascent + metrics.descent[index]);
+        canvas.Band(left, y1, left + width, y1 + ascent + metrics.descent[index]);
         canvas.Fill(fontColor);
-        ctx.fillText(text, x1, y1 + ascent);
+        ctx.fillText(text, left, y1 + ascent);
         break;
       }
       default:
