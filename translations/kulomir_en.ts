@@ -883,5 +883,65 @@
         <source>układ (E)</source>
         <translation>system (E)</translation>
     </message>
+    <message>
+        <source>Chwila przebiegu</source>
+        <translation>Moment of the run</translation>
+    </message>
+    <message>
+        <source>&amp;Wykres:</source>
+        <translation>&amp;Graph:</translation>
+    </message>
+    <message>
+        <source>Wielkość na wykresie</source>
+        <translation>Quantity on the graph</translation>
+    </message>
+    <message>
+        <source>położenie x</source>
+        <translation>position x</translation>
+    </message>
+    <message>
+        <source>prędkość v</source>
+        <translation>velocity v</translation>
+    </message>
+    <message>
+        <source>pęd p</source>
+        <translation>momentum p</translation>
+    </message>
+    <message>
+        <source>energia E</source>
+        <translation>energy E</translation>
+    </message>
+    <message>
+        <source>Kliknięcie na wykresie przenosi do tej chwili przebiegu</source>
+        <translation>A click on the graph goes to that moment of the run</translation>
+    </message>
+    <message>
+        <source>Zapisz w&amp;ykres...</source>
+        <translation>Save gr&amp;aph...</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres</source>
+        <translation>Save graph</translation>
+    </message>
+    <message>
+        <source>Zapisuje wykres jako obraz PNG i&#xa0;jego dane jako plik CSV</source>
+        <translation>Saves the graph as a PNG picture and its data as a CSV file</translation>
+    </message>
+    <message>
+        <source>wykres.png</source>
+        <translation>graph.png</translation>
+    </message>
+    <message>
+        <source>wykres.csv</source>
+        <translation>graph.csv</translation>
+    </message>
+    <message>
+        <source>Po zatrzymaniu: strzałki o&#xa0;takt, PageUp i&#xa0;PageDown do zdarzeń, Home i&#xa0;End na początek i&#xa0;koniec</source>
+        <translation>When stopped: the arrow keys move by one tick, PageUp and PageDown to the events, Home and End to the start and the end</translation>
+    </message>
+    <message>
+        <source>Wykres w&#xa0;czasie</source>
+        <translation>Graph over time</translation>
+    </message>
 </context>
 </TS>

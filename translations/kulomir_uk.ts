@@ -883,5 +883,65 @@
         <source>układ (E)</source>
         <translation>система (E)</translation>
     </message>
+    <message>
+        <source>Chwila przebiegu</source>
+        <translation>Момент руху</translation>
+    </message>
+    <message>
+        <source>&amp;Wykres:</source>
+        <translation>Гра&amp;фік:</translation>
+    </message>
+    <message>
+        <source>Wielkość na wykresie</source>
+        <translation>Величина на графіку</translation>
+    </message>
+    <message>
+        <source>położenie x</source>
+        <translation>положення x</translation>
+    </message>
+    <message>
+        <source>prędkość v</source>
+        <translation>швидкість v</translation>
+    </message>
+    <message>
+        <source>pęd p</source>
+        <translation>імпульс p</translation>
+    </message>
+    <message>
+        <source>energia E</source>
+        <translation>енергія E</translation>
+    </message>
+    <message>
+        <source>Kliknięcie na wykresie przenosi do tej chwili przebiegu</source>
+        <translation>Клацання на графіку переносить до цього моменту руху</translation>
+    </message>
+    <message>
+        <source>Zapisz w&amp;ykres...</source>
+        <translation>Зберегти г&amp;рафік...</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres</source>
+        <translation>Зберегти графік</translation>
+    </message>
+    <message>
+        <source>Zapisuje wykres jako obraz PNG i&#xa0;jego dane jako plik CSV</source>
+        <translation>Зберігає графік як зображення PNG, а&#xa0;його дані — як файл CSV</translation>
+    </message>
+    <message>
+        <source>wykres.png</source>
+        <translation>графік.png</translation>
+    </message>
+    <message>
+        <source>wykres.csv</source>
+        <translation>графік.csv</translation>
+    </message>
+    <message>
+        <source>Po zatrzymaniu: strzałki o&#xa0;takt, PageUp i&#xa0;PageDown do zdarzeń, Home i&#xa0;End na początek i&#xa0;koniec</source>
+        <translation>Після зупинки: стрілки — на один такт, PageUp і&#xa0;PageDown — до подій, Home і&#xa0;End — на початок і&#xa0;кінець</translation>
+    </message>
+    <message>
+        <source>Wykres w&#xa0;czasie</source>
+        <translation>Графік у{NB}часі</translation>
+    </message>
 </context>
 </TS>

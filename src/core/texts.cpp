@@ -205,6 +205,27 @@ constexpr Entry kTexts[] = {
                        "Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.")},
     {TextId::PastMoment,
      QT_TRANSLATE_NOOP("Kulomir", "Chwila z\u00a0przeszłości: t\u00a0=\u00a0%1\u00a0j.t., takt\u00a0%2 z\u00a0%3")},
+    {TextId::TimeSliderName, QT_TRANSLATE_NOOP("Kulomir", "Chwila przebiegu")},
+    {TextId::TimeSliderDescription,
+     QT_TRANSLATE_NOOP("Kulomir",
+                       "Po zatrzymaniu: strzałki o\u00a0takt, PageUp i\u00a0PageDown do zdarzeń, Home i\u00a0"
+                       "End "
+                       "na początek i\u00a0koniec")},
+    {TextId::GraphQuantityLabel, QT_TRANSLATE_NOOP("Kulomir", "&Wykres:")},
+    {TextId::GraphQuantityName, QT_TRANSLATE_NOOP("Kulomir", "Wielkość na wykresie")},
+    {TextId::GraphQuantityPosition, QT_TRANSLATE_NOOP("Kulomir", "położenie x")},
+    {TextId::GraphQuantityVelocity, QT_TRANSLATE_NOOP("Kulomir", "prędkość v")},
+    {TextId::GraphQuantityMomentum, QT_TRANSLATE_NOOP("Kulomir", "pęd p")},
+    {TextId::GraphQuantityEnergy, QT_TRANSLATE_NOOP("Kulomir", "energia E")},
+    {TextId::GraphName, QT_TRANSLATE_NOOP("Kulomir", "Wykres w\u00a0"
+                                                     "czasie")},
+    {TextId::GraphDescription, QT_TRANSLATE_NOOP("Kulomir", "Kliknięcie na wykresie przenosi do tej chwili przebiegu")},
+    {TextId::ZapiszWykres1, QT_TRANSLATE_NOOP("Kulomir", "Zapisz w&ykres...")},
+    {TextId::ZapiszWykres1Name, QT_TRANSLATE_NOOP("Kulomir", "Zapisz wykres")},
+    {TextId::ZapiszWykres1Description,
+     QT_TRANSLATE_NOOP("Kulomir", "Zapisuje wykres jako obraz PNG i\u00a0jego dane jako plik CSV")},
+    {TextId::GraphPngFileName, QT_TRANSLATE_NOOP("Kulomir", "wykres.png")},
+    {TextId::GraphCsvFileName, QT_TRANSLATE_NOOP("Kulomir", "wykres.csv")},
     {TextId::FullScreenEnter, QT_TRANSLATE_NOOP("Kulomir", "Pełny ekran")},
     {TextId::FullScreenLeave, QT_TRANSLATE_NOOP("Kulomir", "Wyłącz pełny ekran")},
     {TextId::InfoSubject, QT_TRANSLATE_NOOP("Kulomir", "FIZYKA")},
@@ -393,6 +414,15 @@ constexpr ControlText kForm4Texts[] = {
     {"ZapiszCSV1", R::Caption, T::ZapiszCSV1},
     {"ZapiszCSV1", R::AccessibleName, T::ZapiszCSV1Name},
     {"ZapiszCSV1", R::AccessibleDescription, T::ZapiszCSV1Description},
+    {"czas1", R::AccessibleName, T::TimeSliderName},
+    {"czas1", R::AccessibleDescription, T::TimeSliderDescription},
+    {"opisWielkosci1", R::Caption, T::GraphQuantityLabel},
+    {"wielkosc1", R::AccessibleName, T::GraphQuantityName},
+    {"przebieg1", R::AccessibleName, T::GraphName},
+    {"przebieg1", R::AccessibleDescription, T::GraphDescription},
+    {"ZapiszWykres1", R::Caption, T::ZapiszWykres1},
+    {"ZapiszWykres1", R::AccessibleName, T::ZapiszWykres1Name},
+    {"ZapiszWykres1", R::AccessibleDescription, T::ZapiszWykres1Description},
 };
 
 // The information windows; the heading and the name stand the other way

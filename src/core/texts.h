@@ -204,6 +204,26 @@ enum class TextId : int {
     // %1 its time [j.t.] as the events table writes it, %2 its frame, %3
     // the run's latest frame.
     PastMoment,
+    // The time line and the graph of "Pomiary": the slider of the run's
+    // moments, the graph's quantity and its entries (x, v, p, E, in the
+    // order of GraphQuantity), the graph itself for screen readers, and
+    // "Zapisz wykres..." with the names of the files it saves and the
+    // headings of their series.
+    TimeSliderName,
+    TimeSliderDescription,
+    GraphQuantityLabel,
+    GraphQuantityName,
+    GraphQuantityPosition,
+    GraphQuantityVelocity,
+    GraphQuantityMomentum,
+    GraphQuantityEnergy,
+    GraphName,
+    GraphDescription,
+    ZapiszWykres1,
+    ZapiszWykres1Name,
+    ZapiszWykres1Description,
+    GraphPngFileName,
+    GraphCsvFileName,
     // The page's command for the browser's full screen, in the Pomoc menu:
     // what it does now, enter it or leave it (FullScreenCommand).
     FullScreenEnter,
@@ -338,5 +358,8 @@ std::optional<TextId> FileErrorReason(int error);
 
 // The entries of the Tempo box of "Pomiary", in their order.
 inline constexpr TextId kTempoEntries[] = {TextId::Tempo1x, TextId::TempoHalf, TextId::TempoQuarter};
+// The entries of the graph's quantity box, in the order of GraphQuantity.
+inline constexpr TextId kGraphQuantityEntries[] = {TextId::GraphQuantityPosition, TextId::GraphQuantityVelocity,
+                                                   TextId::GraphQuantityMomentum, TextId::GraphQuantityEnergy};
 
 } // namespace kulomir

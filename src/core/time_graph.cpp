@@ -1,8 +1,11 @@
 // The recorder of a run's quantities and the drawing list of one graph.
 #include "core/time_graph.h"
 
+#include "core/csv.h"
 #include "core/event_log.h"
+#include "core/event_table.h"
 #include "core/extended.h"
+#include "core/measurements.h"
 #include "core/number_text.h"
 #include "core/texts.h"
 #include "core/totals.h"
@@ -32,8 +35,6 @@ constexpr double kCharWidth = 0.6;
 constexpr std::int32_t kAlignLeft = 0;
 constexpr std::int32_t kAlignCentre = 1;
 constexpr std::int32_t kAlignRight = 2;
-
-double FrameTime(long long frame, double dt) { return ToDouble(Extended(static_cast<double>(frame)) * Extended(dt)); }
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -731,6 +732,37 @@ std::string GraphCursorText(GraphQuantity quantity, const GraphCursor& cursor, d
     text += ' ';
     text += catalogue.Text(look.unit);
     return text;
+}
+
+std::string GraphCsvHead(GraphQuantity quantity, const Catalogue& catalogue, std::string_view decimalSeparator) {
+    const char separator = CsvSeparatorFor(decimalSeparator);
+    const QuantityLook look = LookOf(quantity);
+    std::string out = "\xEF\xBB\xBF";
+    AppendCsvField(out, catalogue.Text(TextId::HeadingFrame), separator);
+    out += separator;
+    AppendCsvField(out, catalogue.Text(TextId::HeadingTime), separator);
+    const std::string unit(catalogue.Text(look.unit));
+    for (int i = 0; i < look.count; ++i) {
+        out += separator;
+        AppendCsvField(out, std::string(SymbolOf(look.series[i], catalogue)) + " " + unit, separator);
+    }
+    out += "\r\n";
+    return out;
+}
+
+void AppendGraphCsvRow(std::string& out, GraphQuantity quantity, long long frame, double dt, const GraphValues& values,
+                       std::string_view decimalSeparator) {
+    const char separator = CsvSeparatorFor(decimalSeparator);
+    const QuantityLook look = LookOf(quantity);
+    out += std::to_string(frame);
+    out += separator;
+    AppendCsvField(out, TimeText(FrameTime(frame, dt), decimalSeparator), separator);
+    for (int i = 0; i < look.count; ++i) {
+        out += separator;
+        AppendCsvField(out, MeasurementText(values[static_cast<std::size_t>(look.series[i].series)], decimalSeparator),
+                       separator);
+    }
+    out += "\r\n";
 }
 
 } // namespace kulomir

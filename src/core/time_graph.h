@@ -150,4 +150,13 @@ void GraphCalls(const GraphRecorder& data, GraphQuantity quantity, const GraphCu
 std::string GraphCursorText(GraphQuantity quantity, const GraphCursor& cursor, double dt, const Catalogue& catalogue,
                             std::string_view decimalSeparator);
 
+// The series of one graph as the spreadsheet takes them, in the events
+// table's CSV form (EventCsvText: a byte order mark, a semicolon under a
+// decimal comma, CR LF): the head ("Takt;Czas [j.t.];p1 [j.p.];p2 [j.p.];
+// p [j.p.]") and one row a frame, its time as the table writes it and each
+// value with two decimals (MeasurementText).
+std::string GraphCsvHead(GraphQuantity quantity, const Catalogue& catalogue, std::string_view decimalSeparator);
+void AppendGraphCsvRow(std::string& out, GraphQuantity quantity, long long frame, double dt, const GraphValues& values,
+                       std::string_view decimalSeparator);
+
 } // namespace kulomir

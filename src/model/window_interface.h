@@ -22,7 +22,8 @@
 namespace kulomir {
 
 // Every command of the main window and of "Pomiary", the time line's
-// cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h).
+// cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h)
+// and the graph's quantity (wielkosc1Change).
 #define KULOMIR_COMMANDS(X)                                                                                            \
     X(suwakv1Change, Position)                                                                                         \
     X(suwakv2Change, Position)                                                                                         \
@@ -47,7 +48,8 @@ namespace kulomir {
     X(poczatek1Click, None)                                                                                            \
     X(koniecCzasu1Click, None)                                                                                         \
     X(czas1Change, Position)                                                                                           \
-    X(wiersz1Click, Position)
+    X(wiersz1Click, Position)                                                                                          \
+    X(wielkosc1Change, Position)
 
 enum class CommandArgument { None, Position, Switch };
 

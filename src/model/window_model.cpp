@@ -58,6 +58,7 @@ void MainWindowModel::FormCreate(const ControlPositions& positions) {
     record_.Reset(state_);
     timeLine_.Clear();
     cursor_ = 0;
+    graph_.Clear(RunOptions());
     rysunek();
 }
 
@@ -65,8 +66,11 @@ void MainWindowModel::rysunek() {
     // The run's first moving tick begins its time line, at the state Start
     // left: frame 0.
     const bool moving = state_.dt != 0.0;
-    if (moving && !timeLine_.Begun())
+    if (moving && !timeLine_.Begun()) {
         timeLine_.Begin(state_, RunOptions());
+        graph_.Clear(RunOptions());
+        graph_.Add(0, state_, nullptr);
+    }
     // Behind the latest frame, the tick makes the frame the run had after
     // the cursor's: its rows are in the record already.
     const bool replaying = moving && cursor_ < timeLine_.Latest();
@@ -79,6 +83,7 @@ void MainWindowModel::rysunek() {
         if (moving) {
             timeLine_.Append(state_, lastEvents_);
             cursor_ = timeLine_.Latest();
+            graph_.Add(cursor_, state_, &lastEvents_);
         }
     }
     Repaint();
@@ -87,6 +92,8 @@ void MainWindowModel::rysunek() {
 void MainWindowModel::Repaint() {
     kulomir::FrameCalls(state_, decimalSeparator_, calls_, PictureOptions());
     ++view_.frameSerial;
+    // Whatever moves the picture moves the graph's cursor or adds to it.
+    ++graphSerial_;
     Describe();
 }
 
@@ -202,6 +209,7 @@ void MainWindowModel::Wyczysc1Click() {
     record_.Reset(state_);
     timeLine_.Clear();
     cursor_ = 0;
+    graph_.Clear(RunOptions());
     rysunek();
 }
 
@@ -290,6 +298,13 @@ void MainWindowModel::wiersz1Click(int row) {
     GoToFrame(record_.RowFrame(static_cast<std::size_t>(row)));
 }
 
+void MainWindowModel::wielkosc1Change(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(std::size(kGraphQuantities)))
+        return;
+    graphQuantity_ = kGraphQuantities[entry];
+    ++graphSerial_;
+}
+
 RunPhase MainWindowModel::Phase() const {
     if (view_.timerEnabled)
         return state_.dt == 0.0 ? RunPhase::ClearedWhileRunning : RunPhase::Running;
@@ -357,6 +372,47 @@ PomiaryView MainWindowModel::Pomiary() const {
         out.pastText = FormatText(catalogue_.Text(TextId::PastMoment), args);
     }
     out.currentRow = static_cast<long long>(record_.RowsUpTo(cursor_)) - 1;
+    out.graphQuantity = static_cast<int>(graphQuantity_);
+    out.graphSerial = graphSerial_;
+    if (!graph_.Empty())
+        out.graphCursorText =
+            GraphCursorText(graphQuantity_, GraphCursorNow(), graph_.Dt(), catalogue_, decimalSeparator_);
+    return out;
+}
+
+GraphCursor MainWindowModel::GraphCursorNow() const { return GraphCursor{cursor_, GraphValuesOf(state_)}; }
+
+void MainWindowModel::GraphCalls(const GraphLayout& layout, std::vector<DrawCall>& out) const {
+    out.clear();
+    const GraphCursor cursor = GraphCursorNow();
+    kulomir::GraphCalls(graph_, graphQuantity_, graph_.Empty() ? nullptr : &cursor, layout, catalogue_,
+                        decimalSeparator_, out);
+}
+
+long long MainWindowModel::GraphFrameAt(const GraphLayout& layout, int deviceX) const {
+    if (graph_.Empty())
+        return 0;
+    const GraphPlotArea area = GraphPlotAreaOf(graph_, graphQuantity_, layout, catalogue_);
+    if (area.width <= 0)
+        return 0;
+    const double share = std::clamp(static_cast<double>(deviceX - area.left) / area.width, 0.0, 1.0);
+    const double frames = GraphTimeSpan(graph_) / graph_.Dt();
+    return std::clamp(std::llround(share * frames), 0LL, timeLine_.Latest());
+}
+
+std::string MainWindowModel::GraphCsvText() const {
+    std::string out = GraphCsvHead(graphQuantity_, catalogue_, decimalSeparator_);
+    if (!timeLine_.Begun())
+        return out;
+    // Frame after frame from the start, as the run made them.
+    TSimState s = timeLine_.StateAt(0);
+    const StepOptions options = RunOptions();
+    for (long long frame = 0;; ++frame) {
+        AppendGraphCsvRow(out, graphQuantity_, frame, s.dt, GraphValuesOf(s), decimalSeparator_);
+        if (frame == timeLine_.Latest())
+            break;
+        AdvanceFrame(s, nullptr, options);
+    }
     return out;
 }
 

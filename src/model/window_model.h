@@ -13,6 +13,7 @@
 #include "core/run_record.h"
 #include "core/sim_state.h"
 #include "core/texts.h"
+#include "core/time_graph.h"
 #include "core/time_line.h"
 #include "model/run_controls.h"
 #include "model/window_interface.h"
@@ -132,6 +133,10 @@ struct WallPushView {
 // one and of how many ("Chwila z przeszłości: t = 2,133 j.t., takt 64 z
 // 750", empty at the latest frame); and the events table's row of the
 // cursor, the last row met at or before its frame (-1 before the first).
+// Then the graph against time: the entry of its quantity box (0..3: x, v,
+// p, E, GraphQuantity; p at first), the count of its changes, on whose
+// change a face asks for its drawing list again (GraphCalls), and the
+// values at its cursor as one line for screen readers.
 using PomiaryBars = std::array<BarView, 6>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -150,7 +155,10 @@ using PomiaryBars = std::array<BarView, 6>;
     X(Word, long long, latestFrame, 0)                                                                                 \
     X(Word, bool, timeLineEnabled, false)                                                                              \
     X(Text, std::string, pastText, {})                                                                                 \
-    X(Word, long long, currentRow, -1)
+    X(Word, long long, currentRow, -1)                                                                                 \
+    X(Word, int, graphQuantity, 2)                                                                                     \
+    X(Word, long long, graphSerial, 0)                                                                                 \
+    X(Text, std::string, graphCursorText, {})
 
 struct PomiaryView {
     KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
@@ -246,6 +254,9 @@ class MainWindowModel {
     // (currentRow); PageUp from there shows the frame before it. A row the
     // table does not have: nothing.
     void wiersz1Click(int row);
+    // The graph's quantity: entry 0..3 of x, v, p, E (GraphQuantity); one
+    // out of range stays where it was.
+    void wielkosc1Change(int entry);
 
     // Any of the commands above by its entry in KULOMIR_COMMANDS, with its
     // argument (a position, an entry, or a switch's state as 0 or 1;
@@ -285,6 +296,18 @@ class MainWindowModel {
     // whole text.
     std::string EventTextPart(EventTextForm form, std::size_t first, std::size_t count) const;
 
+    // The graph against time of "Pomiary" (its quantity chosen by
+    // wielkosc1Change): its drawing list at a face's size, with the cursor
+    // at the frame the picture shows (`out` is cleared first); the frame a
+    // click at `deviceX` (device pixels from the graph's left edge) stands
+    // for, within the run's frames; and what "Zapisz wykres..." saves of its
+    // series: every frame of the run with its time and the quantity's
+    // values, as the spreadsheet takes the events table (EventCsvText).
+    void GraphCalls(const GraphLayout& layout, std::vector<DrawCall>& out) const;
+    long long GraphFrameAt(const GraphLayout& layout, int deviceX) const;
+    std::string GraphCsvText() const;
+    const GraphRecorder& Graph() const { return graph_; }
+
   private:
     void rysunek();
     void Repaint();
@@ -297,6 +320,8 @@ class MainWindowModel {
     // The cursor may move: the timer off and a run begun.
     bool CursorMovable() const;
     void GoToFrame(long long frame);
+    // The graph's cursor: the frame shown and its values.
+    GraphCursor GraphCursorNow() const;
 
     Catalogue catalogue_;
     std::string decimalSeparator_;
@@ -304,6 +329,9 @@ class MainWindowModel {
     RunRecord record_;
     TimeLine timeLine_;
     long long cursor_ = 0;
+    GraphRecorder graph_;
+    GraphQuantity graphQuantity_ = GraphQuantity::Momentum;
+    long long graphSerial_ = 0;
     StepEvents lastEvents_;
     std::vector<DrawCall> calls_;
     MainWindowView view_;
