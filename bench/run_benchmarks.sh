@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 export QT_QPA_PLATFORM=offscreen
 
-cmake --build "$build" --target kulomir_bench frame_faults table_bench kulomir-render >/dev/null
+cmake --build "$build" --target kulomir_bench frame_faults table_bench graph_bench kulomir-render >/dev/null
 
 "$build/bench/kulomir_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 echo
@@ -16,6 +16,9 @@ echo
 # 100,000 rows, alternated (the page's: node bench/web/table_bench.mjs after
 # scripts/web.sh).
 "$build/bench/table_bench" 2>/dev/null
+echo
+# The graphs of "Pomiary" a tick, after 100 to 1,000,000 frames.
+"$build/bench/graph_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo
 
 render=("$build/src/cli/kulomir-render" --frames 100000 --trace /dev/null)
