@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 export QT_QPA_PLATFORM=offscreen
 
-cmake --build "$build" --target kulomir_bench frame_faults table_bench kulomir-render >/dev/null
+cmake --build "$build" --target kulomir_bench frame_faults table_bench graph_bench kulomir-render >/dev/null
 
 "$build/bench/kulomir_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 echo
@@ -25,6 +25,9 @@ if cmake --build "$build" --target time_line_bench_x87 time_line_bench_portable 
   done
   echo
 fi
+# The graphs of "Pomiary" a tick, after 100 to 1,000,000 frames.
+"$build/bench/graph_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo
 
 render=("$build/src/cli/kulomir-render" --frames 100000 --trace /dev/null)
 if command -v hyperfine >/dev/null; then

@@ -664,14 +664,6 @@
         <translation>;  no walls</translation>
     </message>
     <message>
-        <source>Położenie środków kul</source>
-        <translation>Positions of the balls&apos; centres</translation>
-    </message>
-    <message>
-        <source>położenie [px]</source>
-        <translation>position [px]</translation>
-    </message>
-    <message>
         <source>kula 1 (x1)</source>
         <translation>ball 1 (x1)</translation>
     </message>
@@ -688,10 +680,6 @@
         <translation>edges of the picture</translation>
     </message>
     <message>
-        <source>prędkość [j.v.]</source>
-        <translation>velocity [v.u.]</translation>
-    </message>
-    <message>
         <source>kula 1 (v1)</source>
         <translation>ball 1 (v1)</translation>
     </message>
@@ -702,22 +690,6 @@
     <message>
         <source>odbicie od ściany</source>
         <translation>wall bounce</translation>
-    </message>
-    <message>
-        <source>pęd [j.p.]</source>
-        <translation>momentum [mv.u.]</translation>
-    </message>
-    <message>
-        <source>energia kinetyczna [j.E.]</source>
-        <translation>kinetic energy [E.u.]</translation>
-    </message>
-    <message>
-        <source>pęd (lewa oś)</source>
-        <translation>momentum (left axis)</translation>
-    </message>
-    <message>
-        <source>energia kinetyczna (prawa oś)</source>
-        <translation>kinetic energy (right axis)</translation>
     </message>
     <message>
         <source>Pełny ekran</source>
@@ -746,14 +718,6 @@
     <message>
         <source>Czas [j.t.]</source>
         <translation>Time [t.u.]</translation>
-    </message>
-    <message>
-        <source>czas [j.t.]</source>
-        <translation>time [t.u.]</translation>
-    </message>
-    <message>
-        <source>Pęd i&#xa0;energia kinetyczna układu</source>
-        <translation>Momentum and kinetic energy of the system</translation>
     </message>
     <message>
         <source>Tempo animacji: 1×, ½× lub ¼×</source>

@@ -664,14 +664,6 @@
         <translation>;  без стін</translation>
     </message>
     <message>
-        <source>Położenie środków kul</source>
-        <translation>Положення центрів куль</translation>
-    </message>
-    <message>
-        <source>położenie [px]</source>
-        <translation>положення [px]</translation>
-    </message>
-    <message>
         <source>kula 1 (x1)</source>
         <translation>куля 1 (x1)</translation>
     </message>
@@ -688,10 +680,6 @@
         <translation>краї рисунка</translation>
     </message>
     <message>
-        <source>prędkość [j.v.]</source>
-        <translation>швидкість [од.&#xa0;v]</translation>
-    </message>
-    <message>
         <source>kula 1 (v1)</source>
         <translation>куля 1 (v1)</translation>
     </message>
@@ -702,22 +690,6 @@
     <message>
         <source>odbicie od ściany</source>
         <translation>відбиття від стіни</translation>
-    </message>
-    <message>
-        <source>pęd [j.p.]</source>
-        <translation>імпульс [од.&#xa0;p]</translation>
-    </message>
-    <message>
-        <source>energia kinetyczna [j.E.]</source>
-        <translation>кінетична енергія [од.&#xa0;E]</translation>
-    </message>
-    <message>
-        <source>pęd (lewa oś)</source>
-        <translation>імпульс (ліва вісь)</translation>
-    </message>
-    <message>
-        <source>energia kinetyczna (prawa oś)</source>
-        <translation>кінетична енергія (права вісь)</translation>
     </message>
     <message>
         <source>Pełny ekran</source>
@@ -746,14 +718,6 @@
     <message>
         <source>Czas [j.t.]</source>
         <translation>Час [од.&#xa0;t]</translation>
-    </message>
-    <message>
-        <source>czas [j.t.]</source>
-        <translation>час [од.&#xa0;t]</translation>
-    </message>
-    <message>
-        <source>Pęd i&#xa0;energia kinetyczna układu</source>
-        <translation>Імпульс і&#xa0;кінетична енергія системи</translation>
     </message>
     <message>
         <source>Tempo animacji: 1×, ½× lub ¼×</source>

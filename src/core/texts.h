@@ -151,29 +151,20 @@ enum class TextId : int {
     CopyProgress,
     SaveProgress,
     // The renderer's plot: its title, the run's parameters (%1 to %5: v1,
-    // v2, m1, m2, e; %6: PlotNoWalls or nothing), the three charts' titles,
-    // axes and legends.
+    // v2, m1, m2, e; %6: PlotNoWalls or nothing); the graphs' title of
+    // velocities and the legend's names the graphs share with it.
     PlotTitle,
     PlotParameters,
     PlotNoWalls,
-    PlotTimeAxis,
-    PlotPositions,
-    PlotPositionAxis,
     PlotBall1Position,
     PlotBall2Position,
     PlotWalls,
     PlotPictureEdges,
     PlotVelocities,
-    PlotVelocityAxis,
     PlotBall1Velocity,
     PlotBall2Velocity,
     PlotCollision,
     PlotWallBounce,
-    PlotMomentumEnergy,
-    PlotMomentumAxis,
-    PlotEnergyAxis,
-    PlotMomentumLegend,
-    PlotEnergyLegend,
     // The graphs against time of "Pomiary" and the plot: the titles of the
     // graphs of positions, momentum and energy (that of velocities is
     // PlotVelocities), the units of their axes as the events table writes

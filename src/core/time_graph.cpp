@@ -26,7 +26,7 @@ constexpr int kTimeDecimals = 3; // as the events table writes the time
 constexpr double kAxisRoom = 0.04;
 // The graph's own colours beside the picture's (0x00BBGGRR).
 constexpr TColor kGridColor = 0xE4E4E4;
-constexpr TColor kCollisionColor = 0x0080FF; // orange
+constexpr TColor kCollisionColor = 0x0070E8; // orange
 constexpr TColor kCursorColor = 0x008000;    // green
 // The width of a text, estimated from its height: the core measures no
 // text, and a digit of a sans-serif font is about 0.56 of its height.
@@ -35,6 +35,10 @@ constexpr double kCharWidth = 0.6;
 constexpr std::int32_t kAlignLeft = 0;
 constexpr std::int32_t kAlignCentre = 1;
 constexpr std::int32_t kAlignRight = 2;
+
+// A frame's time for drawing, where a pixel is far coarser than a rounding
+// (the texts take FrameTime, as the events table writes it).
+double DrawTime(long long frame, double dt) { return static_cast<double>(frame) * dt; }
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -265,24 +269,29 @@ Geometry GeometryOf(GraphQuantity quantity, const GraphLayout& layout, const Cat
 }
 
 // Rasterises a series' line to the plot's pixel columns: per column the
-// range the line covers there, drawn as one upright run joined to the next,
-// so that the calls never outnumber the columns and no peak is lost.
+// range of values the line passes there, drawn as one point, the end of the
+// range farther from the point before (both ends where that point lies
+// inside the range), so that the line through the points sweeps every
+// column's range and no peak is lost, and the calls are about as many as
+// the columns the run covers, however long it is.
 class ColumnLine {
   public:
     ColumnLine(Calls& calls, const GraphPlotArea& plot, const GraphAxis& axis, double span)
-        : calls_(calls), plot_(plot), axis_(axis), span_(span) {}
+        : calls_(calls), plot_(plot), axis_(axis), columnsPerTime_(plot.width / span),
+          rowsPerValue_((plot.height - 1) / (axis.high - axis.low)) {}
 
     int Column(double t) const {
-        const double c = std::floor(t / span_ * plot_.width);
+        const double c = std::floor(t * columnsPerTime_);
         return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(plot_.width - 1)));
     }
 
-    // The next vertex of the line, in time order.
+    // The next vertex of the line, in time order; the line between two
+    // vertices is straight.
     void Vertex(double t, double v) {
         const int c1 = Column(t);
         if (started_) {
             for (int c = Column(t0_) + 1; c <= c1; ++c) {
-                const double tb = static_cast<double>(c) * span_ / plot_.width;
+                const double tb = static_cast<double>(c) / columnsPerTime_;
                 const double vb = t > t0_ ? v0_ + (v - v0_) * (tb - t0_) / (t - t0_) : v;
                 Visit(c - 1, vb);
                 Visit(c, vb);
@@ -294,15 +303,29 @@ class ColumnLine {
         v0_ = v;
     }
 
+    // A stretch of the run that lies within one column, `column`: from
+    // (t0, v0) to (t1, v1), its values between low and high.
+    void Stretch(int column, double t0, double v0, double low, double high, double t1, double v1) {
+        if (column != column_ || !started_)
+            Vertex(t0, v0);
+        low_ = std::min(low_, low);
+        high_ = std::max(high_, high);
+        started_ = true;
+        t0_ = t1;
+        v0_ = v1;
+    }
+
     void Finish() {
         if (column_ >= 0)
             Flush();
+        if (points_ == 1) // one point alone (frame 0): a dot
+            calls_.Line(lastX_ + 1, lastY_);
     }
 
   private:
     int Y(double v) const {
-        const double f = (axis_.high - v) / (axis_.high - axis_.low);
-        return plot_.top + Round(std::clamp(f, 0.0, 1.0) * (plot_.height - 1));
+        const double rows = std::clamp((axis_.high - v) * rowsPerValue_, 0.0, static_cast<double>(plot_.height - 1));
+        return plot_.top + static_cast<int>(rows + 0.5);
     }
 
     void Visit(int column, double v) {
@@ -318,41 +341,49 @@ class ColumnLine {
     }
 
     void Point(int x, int y) {
-        if (drawn_ && x == lastX_ && y == lastY_)
-            return;
-        if (drawn_)
-            calls_.Line(x, y);
-        else
+        if (points_ == 0)
             calls_.Move(x, y);
-        drawn_ = true;
+        else
+            calls_.Line(x, y);
+        ++points_;
         lastX_ = x;
         lastY_ = y;
     }
 
     void Flush() {
         const int x = plot_.left + column_;
-        const int enter = Y(enter_), lo = Y(low_), hi = Y(high_);
-        // From the end nearer where the line came in.
-        if (std::abs(enter - lo) <= std::abs(enter - hi)) {
-            Point(x, lo);
-            Point(x, hi);
-        } else {
-            Point(x, hi);
-            Point(x, lo);
+        const int top = Y(high_), bottom = Y(low_);
+        if (points_ == 0) {
+            // The first column: from where the line starts.
+            const bool down = Y(enter_) - top <= bottom - Y(enter_);
+            Point(x, down ? top : bottom);
+            if (top != bottom)
+                Point(x, down ? bottom : top);
+            return;
         }
-        if (!drawn_ || lastX_ != x) // a single point: a dot one pixel long
-            Point(x, lo);
+        if (lastY_ <= top) {
+            Point(x, bottom);
+        } else if (lastY_ >= bottom) {
+            Point(x, top);
+        } else if (lastY_ - top < bottom - lastY_) {
+            Point(x, top);
+            Point(x, bottom);
+        } else {
+            Point(x, bottom);
+            Point(x, top);
+        }
     }
 
     Calls& calls_;
     GraphPlotArea plot_;
     GraphAxis axis_;
-    double span_;
+    double columnsPerTime_;
+    double rowsPerValue_;
     bool started_ = false;
     double t0_ = 0.0, v0_ = 0.0;
     int column_ = -1;
     double enter_ = 0.0, low_ = 0.0, high_ = 0.0;
-    bool drawn_ = false;
+    long long points_ = 0;
     int lastX_ = 0, lastY_ = 0;
 };
 
@@ -375,6 +406,8 @@ GraphValues GraphValuesOf(const TSimState& s) {
 
 GraphRecorder::GraphRecorder(const StepOptions& run, int columns) : maxColumns_(std::max(2, columns)), run_(run) {
     columns_.reserve(static_cast<std::size_t>(maxColumns_));
+    for (auto& ranges : ranges_)
+        ranges.reserve(static_cast<std::size_t>(maxColumns_));
 }
 
 void GraphRecorder::Clear(const StepOptions& run) {
@@ -385,18 +418,29 @@ void GraphRecorder::Clear(const StepOptions& run) {
     scales_ = BarScales{};
     last_ = GraphValues{};
     columns_.clear();
+    for (auto& ranges : ranges_)
+        ranges.clear();
 }
 
 void GraphRecorder::MergePairs() {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < columns_.size(); i += 2) {
+    for (std::size_t i = 0; i < columns_.size(); i += 2, ++kept) {
         Column c = columns_[i];
         if (i + 1 < columns_.size()) {
             const Column& d = columns_[i + 1];
             c.lastFrame = d.lastFrame;
-            for (std::size_t s = 0; s < c.values.size(); ++s) {
-                Range& r = c.values[s];
-                const Range& q = d.values[s];
+            if (c.collisionFrame < 0)
+                c.collisionFrame = d.collisionFrame;
+            if (c.wallFrame < 0)
+                c.wallFrame = d.wallFrame;
+        }
+        columns_[kept] = c;
+    }
+    for (auto& ranges : ranges_) {
+        for (std::size_t i = 0, k = 0; i < ranges.size(); i += 2, ++k) {
+            Range r = ranges[i];
+            if (i + 1 < ranges.size()) {
+                const Range& q = ranges[i + 1];
                 r.last = q.last;
                 if (q.min < r.min) {
                     r.min = q.min;
@@ -407,12 +451,9 @@ void GraphRecorder::MergePairs() {
                     r.maxFrame = q.maxFrame;
                 }
             }
-            if (c.collisionFrame < 0)
-                c.collisionFrame = d.collisionFrame;
-            if (c.wallFrame < 0)
-                c.wallFrame = d.wallFrame;
+            ranges[k] = r;
         }
-        columns_[kept++] = c;
+        ranges.resize(kept);
     }
     columns_.resize(kept);
     framesPerColumn_ *= 2;
@@ -433,15 +474,13 @@ void GraphRecorder::Add(long long frame, const TSimState& s, const StepEvents* e
     if (!sameColumn() && static_cast<int>(columns_.size()) >= maxColumns_)
         MergePairs();
     if (!sameColumn()) {
-        Column& c = columns_.emplace_back();
-        c.firstFrame = c.lastFrame = frame;
+        columns_.push_back(Column{frame, frame, -1, -1});
         for (std::size_t i = 0; i < last_.size(); ++i)
-            c.values[i] = Range{last_[i], last_[i], last_[i], last_[i], frame, frame};
+            ranges_[i].push_back(Range{last_[i], last_[i], last_[i], last_[i], frame, frame});
     } else {
-        Column& c = columns_.back();
-        c.lastFrame = frame;
+        columns_.back().lastFrame = frame;
         for (std::size_t i = 0; i < last_.size(); ++i) {
-            Range& r = c.values[i];
+            Range& r = ranges_[i].back();
             r.last = last_[i];
             if (last_[i] < r.min) {
                 r.min = last_[i];
@@ -488,11 +527,11 @@ GraphAxis GraphValueAxis(const GraphRecorder& data, GraphQuantity quantity, int 
         } else {
             axis.low = kNoWallsLow;
             axis.high = kNoWallsHigh;
-            for (const auto& c : data.Columns())
-                for (GraphSeries s : {GraphSeries::X1, GraphSeries::X2}) {
-                    while (c.values[Index(s)].min < axis.low)
+            for (GraphSeries s : {GraphSeries::X1, GraphSeries::X2})
+                for (const GraphRecorder::Range& r : data.Ranges(s)) {
+                    while (r.min < axis.low)
                         axis.low -= kNoWallsPositionStep;
-                    while (c.values[Index(s)].max > axis.high)
+                    while (r.max > axis.high)
                         axis.high += kNoWallsPositionStep;
                 }
         }
@@ -580,12 +619,12 @@ void GraphCalls(const GraphRecorder& data, GraphQuantity quantity, const GraphCu
                 calls.Segment(left, middle, left + 2 * g.font, middle);
                 break;
             case LegendEntry::Mark::Collision:
-                calls.Pen(entry.color, g.thin);
-                calls.Segment(left + g.font, middle - g.font / 2, left + g.font, middle + g.font / 2);
+                calls.Pen(entry.color, 2 * g.thin);
+                calls.Segment(left + g.font, middle + g.font / 2, left + g.font, middle - g.font / 2);
                 break;
             case LegendEntry::Mark::Wall:
                 calls.Pen(entry.color, 2 * g.thin);
-                calls.Segment(left + g.font, middle + g.font / 2, left + g.font, middle - g.font / 4);
+                calls.Segment(left + g.font, middle + g.font / 2, left + g.font, middle);
                 break;
             }
             calls.Text(left + 2 * g.font + g.pad, Middle(middle), kAlignLeft, entry.label);
@@ -634,27 +673,27 @@ void GraphCalls(const GraphRecorder& data, GraphQuantity quantity, const GraphCu
         calls.Segment(plot.left, Y(0.0), right, Y(0.0));
     }
 
-    // The events: a collision across the plot, a wall bounce as a tick up
-    // from the time axis; one of each a column.
+    // The events on the time axis: a collision as an orange tick, a wall
+    // bounce as a gray one half as long; one of each a column.
     {
         int lastCollision = -1, lastWall = -1;
+        calls.Pen(kCollisionColor, 2 * g.thin);
         for (const auto& column : data.Columns()) {
-            if (column.collisionFrame >= 0) {
-                const int x = X(FrameTime(column.collisionFrame, dt));
-                if (x != lastCollision) {
-                    calls.Pen(kCollisionColor, g.thin);
-                    calls.Segment(x, plot.top, x, bottom);
-                    lastCollision = x;
-                }
-            }
-            if (column.wallFrame >= 0) {
-                const int x = X(FrameTime(column.wallFrame, dt));
-                if (x != lastWall) {
-                    calls.Pen(clGray, 2 * g.thin);
-                    calls.Segment(x, bottom, x, bottom - g.font);
-                    lastWall = x;
-                }
-            }
+            if (column.collisionFrame < 0)
+                continue;
+            const int x = X(DrawTime(column.collisionFrame, dt));
+            if (x != lastCollision)
+                calls.Segment(x, bottom, x, bottom - g.font);
+            lastCollision = x;
+        }
+        calls.Pen(clGray, 2 * g.thin);
+        for (const auto& column : data.Columns()) {
+            if (column.wallFrame < 0)
+                continue;
+            const int x = X(DrawTime(column.wallFrame, dt));
+            if (x != lastWall)
+                calls.Segment(x, bottom, x, bottom - g.font / 2);
+            lastWall = x;
         }
     }
 
@@ -666,28 +705,45 @@ void GraphCalls(const GraphRecorder& data, GraphQuantity quantity, const GraphCu
     calls.Line(plot.left, bottom);
     calls.Line(plot.left, plot.top);
 
-    // The series, the system last, over the balls.
+    // The series, the system last, over the balls. Which recorder's
+    // columns lie within one column of the plot, and which, found once for
+    // every series.
+    thread_local std::vector<int> oneColumn;
+    oneColumn.clear();
+    {
+        const ColumnLine line(calls, plot, axis, span);
+        for (const auto& column : data.Columns()) {
+            const int c = line.Column(DrawTime(column.firstFrame, dt));
+            oneColumn.push_back(c == line.Column(DrawTime(column.lastFrame, dt)) ? c : -1);
+        }
+    }
     for (int i = 0; i < look.count; ++i) {
         const SeriesLook& series = look.series[i];
         if (data.Empty())
             break;
         calls.Pen(series.color, g.pen);
         ColumnLine line(calls, plot, axis, span);
-        const std::size_t s = Index(series.series);
-        for (const auto& column : data.Columns()) {
-            const GraphRecorder::Range& r = column.values[s];
-            line.Vertex(FrameTime(column.firstFrame, dt), r.first);
+        const std::vector<GraphRecorder::Range>& ranges = data.Ranges(series.series);
+        for (std::size_t k = 0; k < ranges.size(); ++k) {
+            const GraphRecorder::Column& column = data.Columns()[k];
+            const GraphRecorder::Range& r = ranges[k];
+            const double first = DrawTime(column.firstFrame, dt), last = DrawTime(column.lastFrame, dt);
+            if (oneColumn[k] >= 0) {
+                line.Stretch(oneColumn[k], first, r.first, r.min, r.max, last, r.last);
+                continue;
+            }
+            line.Vertex(first, r.first);
             const bool minFirst = r.minFrame <= r.maxFrame;
-            line.Vertex(FrameTime(minFirst ? r.minFrame : r.maxFrame, dt), minFirst ? r.min : r.max);
-            line.Vertex(FrameTime(minFirst ? r.maxFrame : r.minFrame, dt), minFirst ? r.max : r.min);
-            line.Vertex(FrameTime(column.lastFrame, dt), r.last);
+            line.Vertex(DrawTime(minFirst ? r.minFrame : r.maxFrame, dt), minFirst ? r.min : r.max);
+            line.Vertex(DrawTime(minFirst ? r.maxFrame : r.minFrame, dt), minFirst ? r.max : r.min);
+            line.Vertex(last, r.last);
         }
         line.Finish();
     }
 
     // The cursor and its values, in the table's format, beside it.
     if (cursor != nullptr) {
-        const int x = X(FrameTime(cursor->frame, dt));
+        const int x = X(DrawTime(cursor->frame, dt));
         calls.Pen(kCursorColor, g.thin);
         calls.Segment(x, plot.top, x, bottom);
         std::vector<std::pair<std::string, TColor>> lines;

@@ -51,15 +51,17 @@ class GraphRecorder {
         double first = 0.0, last = 0.0, min = 0.0, max = 0.0;
         long long minFrame = 0, maxFrame = 0;
     };
-    // One column: frames [firstFrame, lastFrame], each series' range over
-    // them, and the first collision and the first wall bounce among them.
+    // One column: frames [firstFrame, lastFrame], and the first collision
+    // and the first wall bounce among them.
     struct Column {
         long long firstFrame = 0, lastFrame = 0;
-        std::array<Range, kGraphSeriesCount> values{};
         long long collisionFrame = -1; // -1: none
         long long wallFrame = -1;      // -1: none
     };
     const std::vector<Column>& Columns() const { return columns_; }
+    // A series' range over each column, in the order of Columns(). Kept a
+    // series apiece, so that a graph reads only the series it draws.
+    const std::vector<Range>& Ranges(GraphSeries series) const { return ranges_[static_cast<std::size_t>(series)]; }
     bool Empty() const { return columns_.empty(); }
     long long LastFrame() const { return columns_.empty() ? 0 : columns_.back().lastFrame; }
     // The values after the last frame added, exactly.
@@ -82,6 +84,7 @@ class GraphRecorder {
     BarScales scales_;
     GraphValues last_{};
     std::vector<Column> columns_;
+    std::array<std::vector<Range>, kGraphSeriesCount> ranges_;
 };
 
 // The four graphs "Pomiary" and the plot show: x1, x2 and the centre of
@@ -135,9 +138,9 @@ GraphPlotArea GraphPlotAreaOf(const GraphRecorder& data, GraphQuantity quantity,
 
 // Appends the drawing list of one graph of `quantity` at `layout`: white
 // ground, title, legend, grid and axes with their units (the table's
-// headings' units), the events marked on the time axis (a collision as a
-// line across the plot, a wall bounce as a gray tick up from the time
-// axis), each series as a line in its bar's colour (ball 1 red, ball 2
+// headings' units), the events marked on the time axis (a collision as an
+// orange tick up from it, a wall bounce as a gray one half as long), each
+// series as a line in its bar's colour (ball 1 red, ball 2
 // blue, the system black) with at most one x per device pixel column, and,
 // with a cursor, a line at its frame and its values beside it in the
 // table's format. Texts in the catalogue's language, numbers with

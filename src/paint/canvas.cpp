@@ -10,12 +10,16 @@
 
 #include "paint/fonts.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLine>
+#include <QPaintEngine>
 #include <QtMath>
 
 #include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace kulomir {
 
@@ -175,6 +179,27 @@ void TCanvas::LineTo(int x, int y) {
     penPos_ = QPoint(x, y);
 }
 
+void TCanvas::LinesTo(const QPoint* points, int count) {
+    if (painter_.paintEngine() != nullptr && painter_.paintEngine()->type() == QPaintEngine::SVG) {
+        // In a drawing file, one element for the whole line, not one a piece.
+        thread_local std::vector<QPoint> line;
+        line.assign(1, penPos_);
+        line.insert(line.end(), points, points + count);
+        painter_.setPen(Pen());
+        painter_.drawPolyline(line.data(), static_cast<int>(line.size()));
+        penPos_ = points[count - 1];
+        return;
+    }
+    thread_local std::vector<QLine> lines;
+    lines.clear();
+    for (int i = 0; i < count; ++i) {
+        lines.emplace_back(penPos_, points[i]);
+        penPos_ = points[i];
+    }
+    painter_.setPen(Pen());
+    painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
+
 void TCanvas::Polygon(const QPoint* points, int count) {
     painter_.setPen(Pen());
     painter_.setBrush(ToQColor(brushColor_));
@@ -183,6 +208,18 @@ void TCanvas::Polygon(const QPoint* points, int count) {
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
     const TextLook look{text, fontPixelSize_, fontColor_, brushColor_, devicePixelRatio_};
+    if (painter_.paintEngine() != nullptr && painter_.paintEngine()->type() == QPaintEngine::SVG) {
+        // A drawing file names the face the text is set in, not the Windows
+        // name the program's layouts use, which no viewer knows.
+        QFont font = CanvasFont(look.pixelSize);
+        font.setFamily(QFontInfo(font).family());
+        painter_.setFont(font);
+        const QFontMetrics metrics(font, painter_.device());
+        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), ToQColor(look.brush));
+        painter_.setPen(ToQColor(look.color));
+        painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+        return;
+    }
     if (drawing_ == Drawing::Direct) {
         DrawText(painter_, x, y, look);
         return;

@@ -45,6 +45,8 @@ class TCanvas {
     void Ellipse(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     void LineTo(int x, int y);
+    // LineTo to each point in turn, in one go.
+    void LinesTo(const QPoint* points, int count);
     // Closed polygon through the points, filled and outlined.
     void Polygon(std::initializer_list<QPoint> points) { Polygon(points.begin(), static_cast<int>(points.size())); }
     void Polygon(const QPoint* points, int count);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace kulomir {
 
@@ -18,7 +19,19 @@ QString VelocityText(int ball, double velocity, std::int32_t vscale, const QStri
 QString SystemDecimalSeparator() { return QLocale::system().decimalPoint(); }
 
 void PaintCalls(const std::vector<DrawCall>& calls, TCanvas& canvas) {
-    for (const DrawCall& c : calls) {
+    // Consecutive LineTo calls go to the canvas together, drawn each as its
+    // own line as before, at the cost of one: a graph's line is thousands.
+    thread_local std::vector<QPoint> run;
+    for (std::size_t at = 0; at < calls.size(); ++at) {
+        const DrawCall& c = calls[at];
+        if (c.op == DrawOp::LineTo && at + 1 < calls.size() && calls[at + 1].op == DrawOp::LineTo) {
+            run.clear();
+            for (; at < calls.size() && calls[at].op == DrawOp::LineTo; ++at)
+                run.emplace_back(calls[at].x1, calls[at].y1);
+            --at;
+            canvas.LinesTo(run.data(), static_cast<int>(run.size()));
+            continue;
+        }
         switch (c.op) {
         case DrawOp::SetPenColor:
             canvas.SetPenColor(c.color);

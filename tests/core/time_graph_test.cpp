@@ -92,12 +92,13 @@ std::vector<Path> PathsOf(const std::vector<DrawCall>& calls) {
     return paths;
 }
 
-// The series' lines: the wide paths inside the plot (the legend's are above
-// it), but for the walls' gray ticks.
+// The series' lines: the wide paths in the series' colours inside the plot
+// (the legend's are above it).
 std::vector<Path> SeriesOf(const std::vector<DrawCall>& calls, const GraphPlotArea& plot) {
     std::vector<Path> series;
     for (Path& p : PathsOf(calls))
-        if (p.width > 1 && p.color != clGray && std::all_of(p.points.begin(), p.points.end(), [&](const DrawPoint& q) {
+        if (p.width > 1 && (p.color == clRed || p.color == clBlue || p.color == clBlack) &&
+            std::all_of(p.points.begin(), p.points.end(), [&](const DrawPoint& q) {
                 return q.x >= plot.left && q.x < plot.left + plot.width && q.y >= plot.top &&
                        q.y < plot.top + plot.height;
             }))
@@ -154,9 +155,12 @@ TEST(TimeGraphTest, AShortRunDrawnWhereWorkedOutByHand) {
         EXPECT_EQ(path.width, 2);
         EXPECT_EQ(path.points.front(), (DrawPoint{x0, y0 + expected[i].y[0]}));
         EXPECT_EQ(path.points.back(), (DrawPoint{x0 + 20, y0 + expected[i].y[2]}));
-        // Frame 1's value is drawn in column 10, the peak of p1 included.
-        EXPECT_NE(std::find(path.points.begin(), path.points.end(), DrawPoint{x0 + 10, y0 + expected[i].y[1]}),
-                  path.points.end());
+        // Frame 1's value is drawn where the line reaches it: in column 10,
+        // or at the end of column 9 where it is within half a row of it
+        // (5.9993 at column 10's left edge), the peak of p1 included.
+        EXPECT_TRUE(std::any_of(path.points.begin(), path.points.end(), [&](const DrawPoint& q) {
+            return (q.x == x0 + 9 || q.x == x0 + 10) && q.y == y0 + expected[i].y[1];
+        }));
         // From left to right, each column one upright run at most.
         for (std::size_t k = 1; k < path.points.size(); ++k) {
             EXPECT_GE(path.points[k].x, path.points[k - 1].x);
@@ -173,14 +177,14 @@ TEST(TimeGraphTest, AShortRunDrawnWhereWorkedOutByHand) {
         }
     }
 
-    // The wall bounce a gray tick up from the time axis in column 10, the
-    // collision an orange line across the plot in column 20.
+    // On the time axis, the wall bounce a short gray tick in column 10, the
+    // collision a tick twice as long, of another colour, in column 20.
     bool wall = false, collision = false;
     for (const Path& p : PathsOf(calls)) {
         const DrawPoint a = p.points.front(), b = p.points.back();
-        wall = wall || (p.color == clGray && a.x == x0 + 10 && b.x == x0 + 10 && a.y == y0 + 324 && b.y < a.y);
-        collision = collision || (p.color != clGray && p.width == 1 && a.x == x0 + 20 && b.x == x0 + 20 && a.y == y0 &&
-                                  b.y == y0 + 324);
+        const bool upright = a.x == b.x && a.y == y0 + 324;
+        wall = wall || (upright && p.color == clGray && a.x == x0 + 10 && b.y == a.y - 5);
+        collision = collision || (upright && p.color != clGray && a.x == x0 + 20 && b.y == a.y - 10);
     }
     EXPECT_TRUE(wall);
     EXPECT_TRUE(collision);
@@ -199,7 +203,7 @@ TEST(TimeGraphTest, SystemMomentumLevelThroughCollisionsSteppedByTheWallsPush) {
         const auto& columns = run.recorder.Columns();
         ASSERT_EQ(columns.size(), 3001u) << "a column a frame";
         const auto systemP = [&](long long frame) {
-            return columns[static_cast<std::size_t>(frame)].values[static_cast<std::size_t>(GraphSeries::P)].last;
+            return run.recorder.Ranges(GraphSeries::P)[static_cast<std::size_t>(frame)].last;
         };
         int collisions = 0, walls = 0;
         for (std::size_t i = 0; i < run.rows.size(); ++i) {
@@ -301,11 +305,15 @@ TEST(TimeGraphTest, ColumnsKeepEveryPeakOfALongRunAndTheListStaysShort) {
     for (const auto& c : columns) {
         EXPECT_EQ(c.firstFrame, next) << "columns cover the frames without gaps";
         next = c.lastFrame + 1;
-        for (std::size_t i = 0; i < recLow.size(); ++i) {
-            recLow[i] = std::min(recLow[i], c.values[i].min);
-            recHigh[i] = std::max(recHigh[i], c.values[i].max);
-        }
         marked = marked || c.collisionFrame >= 0;
+    }
+    for (std::size_t i = 0; i < recLow.size(); ++i) {
+        const auto& ranges = run.recorder.Ranges(static_cast<GraphSeries>(i));
+        ASSERT_EQ(ranges.size(), columns.size());
+        for (const GraphRecorder::Range& r : ranges) {
+            recLow[i] = std::min(recLow[i], r.min);
+            recHigh[i] = std::max(recHigh[i], r.max);
+        }
     }
     EXPECT_EQ(next, kFrames + 1);
     EXPECT_EQ(recLow, low);

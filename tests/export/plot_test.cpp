@@ -91,8 +91,7 @@ TEST(PlotTest, ValuesAndAxesInThePicturesUnits) {
     // until the first collision in tick 64 (r1 = 12: 148 px at 2.33338 a
     // tick, 63.43).
     const GraphRecorder recorder = Record({4, -3, 2, 1, 4}, 60);
-    const GraphRecorder::Column& first = recorder.Columns().front();
-    const auto value = [&](GraphSeries s) { return first.values[static_cast<std::size_t>(s)].first; };
+    const auto value = [&](GraphSeries s) { return recorder.Ranges(s).front().first; };
     EXPECT_EQ(value(GraphSeries::V1), 4.0);
     EXPECT_EQ(value(GraphSeries::V2), -3.0);
     EXPECT_EQ(value(GraphSeries::P), 5.0);
