@@ -213,6 +213,7 @@ enum class TextId : int {
     TimeSliderDescription,
     GraphQuantityLabel,
     GraphQuantityName,
+    GraphQuantityDescription,
     GraphQuantityPosition,
     GraphQuantityVelocity,
     GraphQuantityMomentum,
