@@ -300,24 +300,27 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A key goes first to the control with the focus (or to the window
+    // without one), then to the control's parents while none takes it: it
+    // is decided at the first, and its parents never take one passed on.
+    if (event == passedOn_)
+        return false;
+    passedOn_ = nullptr;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     const std::optional<kulomir::Command> command = TimeLineCommand(key->key());
     if (!command || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    auto* receiver = static_cast<QWidget*>(watched);
+    const auto* receiver = static_cast<const QWidget*>(watched);
     const QWidget* window = receiver->window();
-    if (window != this && (Form4_ == nullptr || window != Form4_) &&
-        (presentation_ == nullptr || window != presentation_))
+    const bool ours = window == this || (Form4_ != nullptr && window == Form4_) ||
+                      (presentation_ != nullptr && window == presentation_);
+    // A disabled control ignores every key.
+    if (!ours || !receiver->isEnabled() || UsesTimeLineKeys(receiver)) {
+        passedOn_ = event;
         return false;
-    // The control with the focus in that window; a key a parent gets after
-    // the control left it is still that control's.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->window() != window)
-        focus = receiver;
-    if (UsesTimeLineKeys(focus))
-        return false;
+    }
     Do(*command);
     return true;
 }

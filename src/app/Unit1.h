@@ -102,4 +102,6 @@ class TForm1 : public QMainWindow {
     std::optional<kulomir::MainWindowView> shown_;
     TForm4* Form4_ = nullptr;
     TPresentation* presentation_ = nullptr;
+    // The key its first control left to its parents (eventFilter).
+    const QEvent* passedOn_ = nullptr;
 };

@@ -184,6 +184,10 @@ TEST_F(TimeLineWindowTest, AControlThatUsesTheKeysKeepsThem) {
     // After a run, the boxes of "Pomiary" and its table.
     RunAndStop(300);
     ASSERT_EQ(Cursor(), 300);
+    // A disabled track bar ignores a key, and its window does not take it.
+    ASSERT_FALSE(ui.suwakv1->isEnabled());
+    QTest::keyClick(ui.suwakv1, Qt::Key_Home);
+    EXPECT_EQ(Cursor(), 300);
     QApplication::setActiveWindow(pomiary);
     auto* quantity = Child<QComboBox>("wielkosc1");
     quantity->setFocus();
