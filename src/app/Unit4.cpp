@@ -42,9 +42,6 @@ namespace {
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kTableFontPixels = 11;
-// The graph against time's height [px]: its four value ticks and the
-// legend readable.
-constexpr int kGraphHeight = 170;
 
 } // namespace
 
@@ -89,9 +86,9 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     ui->czas1->setEnabled(false);
     ui->chwila1->setMinimumHeight(ui->chwila1->fontMetrics().height());
     ui->przebieg1->setModel(&model_);
-    ui->przebieg1->setMinimumHeight(kGraphHeight);
-    ui->przebieg1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ui->przebieg1->setFixedHeight(kGraphHeight);
+    // The graph at its designed height, never more; less only where the
+    // screen has no room for the window's designed size.
+    ui->przebieg1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     // The wall's push keeps its line while there is none to show, so that
     // the table does not move when the first one comes.
     QSizePolicy keepRoom = ui->pchniecie1->sizePolicy();

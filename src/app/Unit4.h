@@ -42,7 +42,7 @@ class TForm4 : public QWidget {
     // language in use, once the model speaks it (the main window calls it).
     void LanguageChanged();
 
-    // The size the window opens at: the form's (640 x 700), made as wide as
+    // The size the window opens at: the form's (640 x 740), made as wide as
     // its table needs for every column in view with each number whole, in
     // the language in use.
     QSize DesignedSize() const;

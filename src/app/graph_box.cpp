@@ -19,6 +19,11 @@ namespace kulomir {
 
 namespace {
 
+// The graph's height [px]: its legend, value ticks and time axis readable;
+// at least its plot a few lines high.
+constexpr int kDesignedHeight = 170;
+constexpr int kLeastHeight = 80;
+
 // Screen readers announce the graph as a chart with its name and
 // description, and the cursor's values as its value.
 class GraphAccessible : public QAccessibleWidget {
@@ -74,6 +79,10 @@ void GraphBox::setCursorText(const QString& text) {
         QAccessible::updateAccessibility(&changed);
     }
 }
+
+QSize GraphBox::sizeHint() const { return {400, kDesignedHeight}; }
+
+QSize GraphBox::minimumSizeHint() const { return {200, kLeastHeight}; }
 
 GraphLayout GraphBox::Layout() const {
     return GraphLayout{width(), height(), QFontInfo(font()).pixelSize(), devicePixelRatioF()};

@@ -38,6 +38,10 @@ class GraphBox : public QWidget {
     // width x ratio by height x ratio pixels.
     const QImage& image();
 
+    // The designed height, and less where the screen has no room for it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   signals:
     // The frame under a click or a drag.
     void frameChosen(int frame);
