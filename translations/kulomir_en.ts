@@ -907,5 +907,9 @@
         <source>Wykres w&#xa0;czasie</source>
         <translation>Graph over time</translation>
     </message>
+    <message>
+        <source>Wykres położeń, prędkości, pędów lub energii kul</source>
+        <translation>Graph of the balls&apos; positions, velocities, momenta or energies</translation>
+    </message>
 </context>
 </TS>

@@ -907,5 +907,9 @@
         <source>Wykres w&#xa0;czasie</source>
         <translation>Графік у{NB}часі</translation>
     </message>
+    <message>
+        <source>Wykres położeń, prędkości, pędów lub energii kul</source>
+        <translation>Графік положень, швидкостей, імпульсів або енергій куль</translation>
+    </message>
 </context>
 </TS>

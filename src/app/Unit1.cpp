@@ -11,6 +11,7 @@
 #include "app/diagnostics.h"
 #include "app/language_menu.h"
 #include "app/presentation.h"
+#include "app/time_slider.h"
 #include "app/window_placement.h"
 #include "app/window_texts.h"
 #include "core/sim_state.h"
@@ -18,14 +19,23 @@
 #include "paint/canvas.h"
 #include "paint/frame.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTextEdit>
+
+#include <optional>
 
 namespace {
 
@@ -43,6 +53,42 @@ QString FromStd(const std::string& text) { return QString::fromStdString(text); 
 constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowCloseButtonHint;
+
+// The time line's keys and the cursor's command of each.
+std::optional<kulomir::Command> TimeLineCommand(int key) {
+    using kulomir::Command;
+    switch (key) {
+    case Qt::Key_Left:
+        return Command::klatkaWstecz1Click;
+    case Qt::Key_Right:
+        return Command::klatkaDalej1Click;
+    case Qt::Key_PageUp:
+        return Command::zdarzenieWstecz1Click;
+    case Qt::Key_PageDown:
+        return Command::zdarzenieDalej1Click;
+    case Qt::Key_Home:
+        return Command::poczatek1Click;
+    case Qt::Key_End:
+        return Command::koniecCzasu1Click;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether a control with the focus uses those keys itself: an enabled track
+// bar, a box, the events table, an edit box, the menu bar. The time slider
+// does not: its keys are the time line's (PageUp and PageDown to the
+// events).
+bool UsesTimeLineKeys(const QWidget* w) {
+    if (qobject_cast<const kulomir::TimeSlider*>(w) != nullptr)
+        return false;
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(w))
+        return slider->isEnabled();
+    return qobject_cast<const QComboBox*>(w) != nullptr || qobject_cast<const QAbstractItemView*>(w) != nullptr ||
+           qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
+           qobject_cast<const QTextEdit*>(w) != nullptr || qobject_cast<const QPlainTextEdit*>(w) != nullptr ||
+           qobject_cast<const QMenuBar*>(w) != nullptr;
+}
 
 } // namespace
 
@@ -94,6 +140,11 @@ TForm1::TForm1(QWidget* parent)
     // The restitution box is first in the tab order and has the focus when
     // the window opens.
     ui->cbox1->setFocus();
+    // A click on the picture takes the focus from the controls, so that the
+    // keys move the time line; Tab never stops there.
+    ui->wykres1->setFocusPolicy(Qt::ClickFocus);
+    // The time line's keys, before the control with the focus sees them.
+    qApp->installEventFilter(this);
     // The shown frame's drawing list, painted again at the new ratio.
     ui->wykres1->setRedraw(
         [this](qreal devicePixelRatio) { return kulomir::PaintFrame(model_.FrameCalls(), devicePixelRatio); });
@@ -246,6 +297,32 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         LanguageChanged();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A key goes first to the control with the focus (or to the window
+    // without one), then to the control's parents while none takes it: it
+    // is decided at the first, and its parents never take one passed on.
+    if (event == passedOn_)
+        return false;
+    passedOn_ = nullptr;
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const std::optional<kulomir::Command> command = TimeLineCommand(key->key());
+    if (!command || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const auto* receiver = static_cast<const QWidget*>(watched);
+    const QWidget* window = receiver->window();
+    const bool ours = window == this || (Form4_ != nullptr && window == Form4_) ||
+                      (presentation_ != nullptr && window == presentation_);
+    // A disabled control ignores every key.
+    if (!ours || !receiver->isEnabled() || UsesTimeLineKeys(receiver)) {
+        passedOn_ = event;
+        return false;
+    }
+    Do(*command);
+    return true;
 }
 
 void TForm1::LanguageChanged() {

@@ -74,6 +74,11 @@ class TForm1 : public QMainWindow {
   protected:
     // QEvent::LanguageChange: the user or the system chose another language.
     void changeEvent(QEvent* event) override;
+    // The time line's keys in this window, "Pomiary" and the presentation,
+    // wherever the focus is not in a control that uses the key itself:
+    // Left, Right, PageUp, PageDown, Home and End give the cursor's
+    // commands (klatkaWstecz1Click ... koniecCzasu1Click).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();
@@ -97,4 +102,6 @@ class TForm1 : public QMainWindow {
     std::optional<kulomir::MainWindowView> shown_;
     TForm4* Form4_ = nullptr;
     TPresentation* presentation_ = nullptr;
+    // The key its first control left to its parents (eventFilter).
+    const QEvent* passedOn_ = nullptr;
 };

@@ -3,7 +3,9 @@
 
 #include "ui_Unit4.h"
 
+#include "app/graph_box.h"
 #include "app/measure_bar.h"
+#include "app/time_slider.h"
 #include "app/window_texts.h"
 #include "core/event_table.h"
 #include "core/measurements.h"
@@ -14,9 +16,11 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -49,6 +53,8 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     // Before the box is connected: its first entry would count as a change.
     for (const kulomir::TextId entry : kulomir::kTempoEntries)
         ui->tempo1->addItem(kulomir::Tr(entry));
+    for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
+        ui->wielkosc1->addItem(kulomir::Tr(entry));
     // Only the rows in view are ever asked for; every row is one line high,
     // so the view need not measure the others.
     // The table in the designed windows' face of 11 px (MS Sans Serif's
@@ -71,7 +77,18 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     ui->tabela1->horizontalHeader()->setStretchLastSection(false);
     ui->tabela1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->tabela1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // One row selected at most: the cursor's.
+    ui->tabela1->setSelectionMode(QAbstractItemView::SingleSelection);
     SizeColumns();
+    // The time line: the slider marks the record's events; the past line
+    // keeps its height while empty, so that nothing moves when it comes.
+    ui->czas1->setRecord(&model_.Record());
+    ui->czas1->setEnabled(false);
+    ui->chwila1->setMinimumHeight(ui->chwila1->fontMetrics().height());
+    ui->przebieg1->setModel(&model_);
+    // The graph at its designed height, never more; less only where the
+    // screen has no room for the window's designed size.
+    ui->przebieg1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     // The wall's push keeps its line while there is none to show, so that
     // the table does not move when the first one comes.
     QSizePolicy keepRoom = ui->pchniecie1->sizePolicy();
@@ -103,6 +120,14 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
+    connect(ui->czas1, &QSlider::valueChanged, this, give(Command::czas1Change));
+    connect(ui->przebieg1, &kulomir::GraphBox::frameChosen, this, give(Command::czas1Change));
+    connect(ui->wielkosc1, &QComboBox::currentIndexChanged, this, give(Command::wielkosc1Change));
+    connect(ui->ZapiszWykres1, &QPushButton::clicked, this, &TForm4::ZapiszWykres1Click);
+    // A row clicked, or chosen with Enter: the cursor to its event.
+    const auto row = [this](const QModelIndex& index) { emit commanded(Command::wiersz1Click, index.row()); };
+    connect(ui->tabela1, &QAbstractItemView::clicked, this, row);
+    connect(ui->tabela1, &QAbstractItemView::activated, this, row);
     // A companion window closes with Escape, as a dialog does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     ui->tempo1->setFocus();
@@ -191,6 +216,12 @@ void TForm4::LanguageChanged() {
         for (const kulomir::TextId entry : kulomir::kTempoEntries)
             ui->tempo1->setItemText(i++, kulomir::Tr(entry));
     }
+    {
+        const QSignalBlocker quantity(ui->wielkosc1);
+        int i = 0;
+        for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
+            ui->wielkosc1->setItemText(i++, kulomir::Tr(entry));
+    }
     rows_->LanguageChanged();
     SizeColumns();
     // Wider where the new language's table needs it; never narrower than
@@ -203,11 +234,14 @@ void TForm4::LanguageChanged() {
 }
 
 void TForm4::Apply() {
-    const kulomir::PomiaryView view = model_.Pomiary();
+    using View = kulomir::PomiaryView;
+    const View view = model_.Pomiary();
     const bool newRows = rows_->Sync();
     // A box the model did not follow (Bez ścian while the run may not
-    // change) is set back even when the view stayed the same.
+    // change) is set back even when the view stayed the same; so is a row
+    // the user selected that the cursor did not go to.
     const bool boxesAsShown = ui->bezScian1->isChecked() == view.noWalls;
+    const bool rowAsShown = CurrentRowShown(view.currentRow);
     const QString full = FromStd(view.recordFull);
     if (pelna1_->text() != full) {
         pelna1_->setText(full);
@@ -215,13 +249,17 @@ void TForm4::Apply() {
     }
     if (newRows)
         ui->tabela1->scrollToBottom(); // the newest row stays in view
-    if (shown_ && view == *shown_ && boxesAsShown)
+    if (shown_ && view == *shown_ && boxesAsShown && rowAsShown)
         return;
-    kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
-    for (std::size_t i = 0; i < view.bars.size(); ++i) {
-        bars[i]->setSigned(view.bars[i].look.isSigned);
-        bars[i]->setColor(kulomir::ToQColor(view.bars[i].look.color));
-        bars[i]->setValue(view.bars[i].value, view.bars[i].scale, FromStd(view.bars[i].text));
+    const View* was = shown_ ? &*shown_ : nullptr;
+    const auto changed = [&](auto member) { return was == nullptr || view.*member != was->*member; };
+    if (changed(&View::bars)) {
+        kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
+        for (std::size_t i = 0; i < view.bars.size(); ++i) {
+            bars[i]->setSigned(view.bars[i].look.isSigned);
+            bars[i]->setColor(kulomir::ToQColor(view.bars[i].look.color));
+            bars[i]->setValue(view.bars[i].value, view.bars[i].scale, FromStd(view.bars[i].text));
+        }
     }
     ui->Krok1->setEnabled(view.krokEnabled);
     {
@@ -230,14 +268,53 @@ void TForm4::Apply() {
         const QSignalBlocker stop(ui->zatrzymaj1);
         const QSignalBlocker centre(ui->srodek1);
         const QSignalBlocker noWalls(ui->bezScian1);
+        const QSignalBlocker quantity(ui->wielkosc1);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
         ui->zatrzymaj1->setChecked(view.stopAtCollision);
         ui->srodek1->setChecked(view.centreOfMass);
         ui->bezScian1->setChecked(view.noWalls);
+        ui->wielkosc1->setCurrentIndex(view.graphQuantity);
     }
     ui->bezScian1->setEnabled(view.noWallsEnabled);
     ShowWallPush(view.wallPush);
+    // The time line: the slider over the run's frames at the cursor, usable
+    // while the cursor may move, and the graph's clicks with it.
+    if (changed(&View::latestFrame) || changed(&View::cursorFrame)) {
+        const QSignalBlocker slider(ui->czas1);
+        ui->czas1->setRange(0, static_cast<int>(view.latestFrame));
+        ui->czas1->setValue(static_cast<int>(view.cursorFrame));
+    }
+    ui->czas1->setMarks(view.resets, view.eventCount, view.latestFrame);
+    if (changed(&View::timeLineEnabled)) {
+        ui->czas1->setEnabled(view.timeLineEnabled);
+        ui->przebieg1->setClickable(view.timeLineEnabled);
+    }
+    if (changed(&View::pastText))
+        ui->chwila1->setText(FromStd(view.pastText));
+    if (!rowAsShown || changed(&View::currentRow))
+        ShowCurrentRow(view.currentRow, !newRows);
+    ui->przebieg1->setSerial(view.graphSerial);
+    ui->przebieg1->setCursorText(FromStd(view.graphCursorText));
     shown_ = view;
+}
+
+bool TForm4::CurrentRowShown(long long row) const {
+    const QItemSelectionModel* selection = ui->tabela1->selectionModel();
+    if (row < 0 || row >= rows_->rowCount())
+        return !selection->hasSelection();
+    return selection->isRowSelected(static_cast<int>(row));
+}
+
+void TForm4::ShowCurrentRow(long long row, bool scroll) {
+    QItemSelectionModel* selection = ui->tabela1->selectionModel();
+    if (row < 0 || row >= rows_->rowCount()) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = rows_->index(static_cast<int>(row), 0);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (scroll)
+        ui->tabela1->scrollTo(index);
 }
 
 void TForm4::ShowWallPush(const kulomir::WallPushView& push) {
@@ -313,4 +390,67 @@ void TForm4::ZapiszCSV1Click() {
     // %1 the file, %2 the reason, filled in one pass.
     if (!error.isEmpty())
         QMessageBox::warning(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFailed).arg(path, error));
+}
+
+namespace {
+
+// Writes a file whole or not at all through `write`, which returns what went
+// wrong or an empty string.
+template <class Write> QString SaveWhole(const QString& path, Write write) {
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return FailureReason(file, errno);
+    if (QString error = write(file); !error.isEmpty()) {
+        file.cancelWriting();
+        return error;
+    }
+    errno = 0;
+    if (!file.commit())
+        return FailureReason(file, errno);
+    return {};
+}
+
+} // namespace
+
+std::optional<TForm4::SaveFailure> TForm4::SaveGraph(const QString& pngPath) {
+    QString png = pngPath;
+    if (!png.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        png += QStringLiteral(".png");
+    const QFileInfo info(png);
+    const QString csv = info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv"));
+    // The graph's pixels as the screen shows them.
+    const QImage& image = ui->przebieg1->image();
+    QString error = SaveWhole(png, [&image](QFileDevice& file) {
+        errno = 0;
+        if (!image.save(&file, "PNG"))
+            return FailureReason(file, errno);
+        return QString();
+    });
+    if (!error.isEmpty())
+        return SaveFailure{png, error};
+    const std::string bytes = model_.GraphCsvText();
+    error = SaveWhole(csv, [&bytes](QFileDevice& file) {
+        errno = 0;
+        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+            return FailureReason(file, errno);
+        return QString();
+    });
+    if (!error.isEmpty())
+        return SaveFailure{csv, error};
+    return std::nullopt;
+}
+
+void TForm4::ZapiszWykres1Click() {
+    // One dialog, for the picture; the series go beside it.
+    using kulomir::TextId;
+    using kulomir::Tr;
+    const QString path =
+        QFileDialog::getSaveFileName(this, Tr(TextId::ZapiszWykres1Name), Tr(TextId::GraphPngFileName), QString());
+    if (path.isEmpty())
+        return;
+    // %1 the file, %2 the reason, filled in one pass.
+    if (const std::optional<SaveFailure> failure = SaveGraph(path))
+        QMessageBox::warning(this, Tr(TextId::ZapiszWykres1Name),
+                             Tr(TextId::SaveFailed).arg(failure->path, failure->reason));
 }

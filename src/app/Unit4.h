@@ -1,9 +1,11 @@
 // The "Pomiary" window: bars of momentum and kinetic energy, the events table
 // with Kopiuj and "Zapisz CSV...", the wall's push by the system's momentum
-// bar, and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu", "Środek
-// masy" and "Bez ścian". It shows the main window's model (its PomiaryView
-// and rows) and hands its controls' changes to the main window, whose
-// handlers give them to the model.
+// bar, the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu", "Środek
+// masy" and "Bez ścian", the graph against time with its quantity box and
+// "Zapisz wykres...", and the run's time line: its slider with the events
+// marked along it and the line of a moment in the past. It shows the main
+// window's model (its PomiaryView and rows) and hands its controls' changes
+// to the main window, whose handlers give them to the model.
 #pragma once
 
 #include "app/event_table_model.h"
@@ -31,15 +33,16 @@ class TForm4 : public QWidget {
     ~TForm4() override;
 
     // Brings the window to the model: the bars, the wall's push, Krok, the
-    // run options and the rows not shown yet, the newest one in view.
-    // Between events a tick changes none of it, and the window then does
-    // nothing at all.
+    // run options, the rows not shown yet, the newest one in view, the
+    // cursor's row selected, the time slider and the past line; the graph
+    // is only marked to be made again at its next paint. Each part is
+    // touched only where its fields changed.
     void Apply();
     // The texts, the table's headings and rows and the bars again in the
     // language in use, once the model speaks it (the main window calls it).
     void LanguageChanged();
 
-    // The size the window opens at: the form's (640 x 560), made as wide as
+    // The size the window opens at: the form's (640 x 740), made as wide as
     // its table needs for every column in view with each number whole, in
     // the language in use.
     QSize DesignedSize() const;
@@ -55,6 +58,15 @@ class TForm4 : public QWidget {
     // string, or the system's reason of the failure ("No space left on
     // device").
     QString WriteEventCsv(QFileDevice& file) const;
+    // "Zapisz wykres...": writes the graph as it is painted (its pixels at
+    // the screen's ratio) as a PNG to `pngPath`, and its series (the model's
+    // GraphCsvText) beside it, under the same name ending in .csv; each
+    // whole or not at all. Returns nothing, or the file that failed and
+    // what went wrong. A name without .png gets it.
+    struct SaveFailure {
+        QString path, reason;
+    };
+    std::optional<SaveFailure> SaveGraph(const QString& pngPath);
 
   signals:
     // A command of the window's run controls (Tempo, Krok, the options),
@@ -65,10 +77,15 @@ class TForm4 : public QWidget {
   public slots:
     void Kopiuj1Click();
     void ZapiszCSV1Click();
+    void ZapiszWykres1Click();
 
   private:
     void SizeColumns();
     void ShowWallPush(const kulomir::WallPushView& push);
+    // The events table's row of the cursor selected (none: -1), and in view
+    // where `scroll`.
+    void ShowCurrentRow(long long row, bool scroll);
+    bool CurrentRowShown(long long row) const;
 
     std::unique_ptr<Ui::TForm4> ui;
     const kulomir::MainWindowModel& model_;

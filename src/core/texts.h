@@ -204,6 +204,7 @@ enum class TextId : int {
     TimeSliderDescription,
     GraphQuantityLabel,
     GraphQuantityName,
+    GraphQuantityDescription,
     GraphQuantityPosition,
     GraphQuantityVelocity,
     GraphQuantityMomentum,

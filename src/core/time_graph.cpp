@@ -26,8 +26,7 @@ constexpr int kTimeDecimals = 3; // as the events table writes the time
 constexpr double kAxisRoom = 0.04;
 // The graph's own colours beside the picture's (0x00BBGGRR).
 constexpr TColor kGridColor = 0xE4E4E4;
-constexpr TColor kCollisionColor = 0x0070E8; // orange
-constexpr TColor kCursorColor = 0x008000;    // green
+constexpr TColor kCursorColor = 0x008000; // green
 // The width of a text, estimated from its height: the core measures no
 // text, and a digit of a sans-serif font is about 0.56 of its height.
 constexpr double kCharWidth = 0.6;
@@ -214,9 +213,10 @@ std::vector<LegendEntry> LegendOf(GraphQuantity quantity, bool walls, const Cata
         entries.push_back({std::string(catalogue.Text(walls ? TextId::PlotWalls : TextId::PlotPictureEdges)), clGray,
                            LegendEntry::Mark::Line});
     entries.push_back(
-        {std::string(catalogue.Text(TextId::PlotCollision)), kCollisionColor, LegendEntry::Mark::Collision});
+        {std::string(catalogue.Text(TextId::PlotCollision)), kCollisionMarkColor, LegendEntry::Mark::Collision});
     if (walls)
-        entries.push_back({std::string(catalogue.Text(TextId::PlotWallBounce)), clGray, LegendEntry::Mark::Wall});
+        entries.push_back(
+            {std::string(catalogue.Text(TextId::PlotWallBounce)), kWallMarkColor, LegendEntry::Mark::Wall});
     return entries;
 }
 
@@ -677,7 +677,7 @@ void GraphCalls(const GraphRecorder& data, GraphQuantity quantity, const GraphCu
     // bounce as a gray one half as long; one of each a column.
     {
         int lastCollision = -1, lastWall = -1;
-        calls.Pen(kCollisionColor, 2 * g.thin);
+        calls.Pen(kCollisionMarkColor, 2 * g.thin);
         for (const auto& column : data.Columns()) {
             if (column.collisionFrame < 0)
                 continue;
@@ -686,7 +686,7 @@ void GraphCalls(const GraphRecorder& data, GraphQuantity quantity, const GraphCu
                 calls.Segment(x, bottom, x, bottom - g.font);
             lastCollision = x;
         }
-        calls.Pen(clGray, 2 * g.thin);
+        calls.Pen(kWallMarkColor, 2 * g.thin);
         for (const auto& column : data.Columns()) {
             if (column.wallFrame < 0)
                 continue;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/catalogue.h"
+#include "core/colors.h"
 #include "core/frame_calls.h"
 #include "core/measurements.h"
 #include "core/sim_state.h"
@@ -90,6 +91,11 @@ class GraphRecorder {
 // The four graphs "Pomiary" and the plot show: x1, x2 and the centre of
 // mass; v1 and v2; p1, p2 and the system's p; E1, E2 and the system's E.
 enum class GraphQuantity { Position, Velocity, Momentum, Energy };
+
+// The colours of the events' marks on a time axis, the graph's and the time
+// slider's: a collision orange, a wall bounce gray.
+inline constexpr TColor kCollisionMarkColor = 0x0070E8;
+inline constexpr TColor kWallMarkColor = clGray;
 inline constexpr GraphQuantity kGraphQuantities[] = {GraphQuantity::Position, GraphQuantity::Velocity,
                                                      GraphQuantity::Momentum, GraphQuantity::Energy};
 
