@@ -19,9 +19,10 @@ namespace kulomir {
 
 namespace {
 
-// The graph's height [px]: its legend, value ticks and time axis readable;
+// The graph's height [px]: its legend, value ticks and time axis readable
+// and its plot as high as a bar's track, the table giving up rows for it;
 // at least its plot a few lines high.
-constexpr int kDesignedHeight = 170;
+constexpr int kDesignedHeight = 230;
 constexpr int kLeastHeight = 80;
 
 // Screen readers announce the graph as a chart with its name and
