@@ -361,37 +361,6 @@ QString TForm4::WriteEventCsv(QFileDevice& file) const {
     return {};
 }
 
-QString TForm4::SaveEventCsv(const QString& path) const {
-    // Written to a temporary file beside the target and renamed over it
-    // only when everything was written.
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return FailureReason(file, errno);
-    if (QString error = WriteEventCsv(file); !error.isEmpty()) {
-        file.cancelWriting();
-        return error;
-    }
-    errno = 0;
-    if (!file.commit())
-        return FailureReason(file, errno);
-    return {};
-}
-
-void TForm4::ZapiszCSV1Click() {
-    // The file dialog asks before it lets an existing file be chosen.
-    using kulomir::TextId;
-    using kulomir::Tr;
-    const QString path = QFileDialog::getSaveFileName(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFileName),
-                                                      Tr(TextId::SaveFilter));
-    if (path.isEmpty())
-        return;
-    const QString error = SaveEventCsv(path);
-    // %1 the file, %2 the reason, filled in one pass.
-    if (!error.isEmpty())
-        QMessageBox::warning(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFailed).arg(path, error));
-}
-
 namespace {
 
 // Writes a file whole or not at all through `write`, which returns what went
@@ -412,6 +381,24 @@ template <class Write> QString SaveWhole(const QString& path, Write write) {
 }
 
 } // namespace
+
+QString TForm4::SaveEventCsv(const QString& path) const {
+    return SaveWhole(path, [this](QSaveFile& file) { return WriteEventCsv(file); });
+}
+
+void TForm4::ZapiszCSV1Click() {
+    // The file dialog asks before it lets an existing file be chosen.
+    using kulomir::TextId;
+    using kulomir::Tr;
+    const QString path = QFileDialog::getSaveFileName(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFileName),
+                                                      Tr(TextId::SaveFilter));
+    if (path.isEmpty())
+        return;
+    const QString error = SaveEventCsv(path);
+    // %1 the file, %2 the reason, filled in one pass.
+    if (!error.isEmpty())
+        QMessageBox::warning(this, Tr(TextId::SaveDialogTitle), Tr(TextId::SaveFailed).arg(path, error));
+}
 
 std::optional<TForm4::SaveFailure> TForm4::SaveGraph(const QString& pngPath) {
     QString png = pngPath;

@@ -8,6 +8,7 @@
 #include "control_texts.h"
 #include "form1_controls.h"
 #include "paint/frame.h"
+#include "pomiary_window.h"
 #include "run_frames.h"
 #include "support/wait_limit.h"
 
@@ -92,21 +93,8 @@ std::vector<QStringList> ReadCsv(const QByteArray& bytes, QChar separator) {
 // a semicolon under a decimal comma, else a comma.
 QChar CsvSeparator() { return Sep() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(','); }
 
-class PomiaryTest : public ::testing::Test {
+class PomiaryTest : public PomiaryWindow {
   protected:
-    PomiaryTest() {
-        ui.Pomiary1->trigger();
-        pomiary = form->Form4();
-    }
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Form1Controls ui{form.get()};
-    TForm4* pomiary = nullptr;
-
-    template <typename T> T* Child(const char* name) const {
-        T* child = pomiary->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
     kulomir::TMeasureBar* Bar(int i) const {
         return Child<kulomir::TMeasureBar>(QStringLiteral("pasek%1").arg(i).toLatin1().constData());
     }

@@ -16,6 +16,7 @@
 #include "form1_controls.h"
 #include "lang/tr.h"
 #include "paint/frame.h"
+#include "pomiary_window.h"
 #include "run_frames.h"
 
 #include <QAbstractItemModel>
@@ -49,21 +50,8 @@ std::unique_ptr<kulomir::MainWindowModel> Forward(long long frame) {
     return m;
 }
 
-class TimeLineWindowTest : public ::testing::Test {
+class TimeLineWindowTest : public PomiaryWindow {
   protected:
-    TimeLineWindowTest() {
-        ui.Pomiary1->trigger();
-        pomiary = form->Form4();
-    }
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    Form1Controls ui{form.get()};
-    TForm4* pomiary = nullptr;
-
-    template <typename T> T* Child(const char* name) const {
-        T* child = pomiary->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
     // The default run for `frames` ticks, then Stop.
     void RunAndStop(int frames) {
         ui.Start1->trigger();
