@@ -16,7 +16,7 @@
  * @typedef {{
  *   FormCreate(positions: ControlPositions): void,
  *   Timer1Timer(): void,
- *   View(): MainWindowView, State(): SimState,
+ *   View(): MainWindowView, State(): SimState, Pomiary(): Record<string, unknown>,
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
  *   EventLogText(): string, UsePageLanguage(): void,
  *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string,
