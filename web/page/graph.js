@@ -99,7 +99,7 @@ export class TGraph {
     this.painted = key;
     share.TakeGraph(layout.width, layout.height, kGraphFontHeight, layout.ratio);
     SizeCanvas(this.canvas, layout.width, layout.height, layout.ratio);
-    ReplayFrame(this.context, share, 1, share.graph);
+    ReplayFrame(this.context, share, 1, share.graph, true);
   }
 
   /**

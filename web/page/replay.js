@@ -527,6 +527,8 @@ class TReplayCanvas {
 }
 
 const kReplayCanvas = new TReplayCanvas();
+/** The joined lines' paths of a replay, by their pens. */
+const kReplayPaths = new Map();
 
 /**
  * Draws a drawing list the share holds: the picture's frame, or the graph
@@ -538,8 +540,11 @@ const kReplayCanvas = new TReplayCanvas();
  * @param {TPageShare | TStartShare} share
  * @param {number} ratio device pixels per pixel of the list
  * @param {ReplayList} [list] the share's picture unless another is named
+ * @param {boolean} [joined] lines drawn one after another with one pen
+ *   stroked as one path (the graph's series), rather than each on its own
+ *   as the picture's are
  */
-export function ReplayFrame(ctx, share, ratio, list = share.picture) {
+export function ReplayFrame(ctx, share, ratio, list = share.picture, joined = false) {
   share.FollowHeap();
   const w = share.words;
   const column = share.layout.columns;
@@ -558,10 +563,25 @@ export function ReplayFrame(ctx, share, ratio, list = share.picture) {
   let penY = 0;
   const canvas = kReplayCanvas;
   canvas.Begin(ctx, ratio);
+  if (joined) ctx.lineJoin = 'round';
+  // Joined: the lines drawn since something else was drawn, a path for
+  // each pen (its colour and width), stroked in the order the pens came.
+  /** @type {Map<string, { path: Path2D, pen: string, width: number, x: number, y: number }>} */
+  const paths = kReplayPaths;
+  paths.clear();
+  const StrokePaths = () => {
+    for (const line of paths.values()) {
+      canvas.Stroke(line.pen, line.width);
+      ctx.stroke(line.path);
+    }
+    paths.clear();
+  };
   for (let i = 0, row = address / 4; i < count; ++i, row += column.stride) {
     const x1 = w[row + column.x1];
     const y1 = w[row + column.y1];
-    switch (ops[w[row + column.op]]) {
+    const op = ops[w[row + column.op]];
+    if (paths.size > 0 && op !== 'LineTo' && op !== 'MoveTo' && op !== 'SetPenColor' && op !== 'SetPenWidth') StrokePaths();
+    switch (op) {
       case 'SetPenColor':
         pen = ReplayColor(w[row + column.color]);
         break;
@@ -606,9 +626,22 @@ export function ReplayFrame(ctx, share, ratio, list = share.picture) {
         // A level or upright line with square ends is a band of the pen's
         // width; where its edges are whole pixels it is filled on the grid.
         const half = penWidth / 2;
-        if ((penX === x1) !== (penY === y1) && Number.isInteger(half)) {
+        // Joined, a level or upright line of a whole pixel's half width is
+        // on the grid as part of the path too.
+        if (!joined && (penX === x1) !== (penY === y1) && Number.isInteger(half)) {
           canvas.Fill(pen);
           canvas.Band(Math.min(penX, x1) - half, Math.min(penY, y1) - half, Math.max(penX, x1) + half, Math.max(penY, y1) + half);
+        } else if (joined) {
+          const key = `${pen} ${penWidth}`;
+          let line = paths.get(key);
+          if (!line) {
+            line = { path: new Path2D(), pen, width: penWidth, x: NaN, y: NaN };
+            paths.set(key, line);
+          }
+          if (line.x !== penX || line.y !== penY) line.path.moveTo(penX, penY);
+          line.path.lineTo(x1, y1);
+          line.x = x1;
+          line.y = y1;
         } else {
           ctx.beginPath();
           ctx.moveTo(penX, penY);
@@ -669,6 +702,7 @@ export function ReplayFrame(ctx, share, ratio, list = share.picture) {
         break;
     }
   }
+  if (paths.size > 0) StrokePaths();
 }
 
 /**
