@@ -1135,6 +1135,287 @@ describe('the Pomiary window', () => {
       await page.close();
     }
   });
+
+  /**
+   * The default run a tick at a time, as the forward run draws it: the
+   * picture's drawing list and the bars' texts after each frame (frame 0
+   * the picture at Start), then stopped, the keyboard on the page.
+   * @param {import('puppeteer-core').Page} page
+   * @param {number} frames
+   */
+  const ForwardRun = (page, frames) =>
+    page.evaluate((n) => {
+      const bars = () => [1, 2, 3, 4, 5, 6].map((i) => document.querySelector(`#pasek${i} .value`).textContent);
+      const calls = [JSON.stringify(kulomirTest.Calls())];
+      const texts = [bars()];
+      kulomirTest.Handle('Start1Click');
+      kulomirTest.Handle('Stop11Click');
+      for (let i = 1; i <= n; ++i) {
+        document.getElementById('Krok1').click();
+        calls.push(JSON.stringify(kulomirTest.Calls()));
+        texts.push(bars());
+      }
+      /** @type {HTMLElement} */ (document.activeElement).blur();
+      return { calls, bars: texts };
+    }, frames);
+  /**
+   * Where the time line stands: the model's cursor, the slider, the picture's
+   * drawing list and the bars' texts.
+   * @param {import('puppeteer-core').Page} page
+   */
+  const Cursor = (page) =>
+    page.evaluate(() => {
+      const slider = /** @type {HTMLInputElement} */ (document.getElementById('czas1'));
+      return {
+        frame: kulomirTest.Pomiary().cursorFrame,
+        slider: [Number(slider.value), Number(slider.max), slider.disabled],
+        calls: JSON.stringify(kulomirTest.Calls()),
+        bars: [1, 2, 3, 4, 5, 6].map((i) => document.querySelector(`#pasek${i} .value`).textContent),
+        past: (document.getElementById('chwila1').textContent ?? '').replace(/\u00a0/g, ' '),
+      };
+    });
+
+  /**
+   * A click on the picture where "Pomiary" does not cover it: its top
+   * right corner.
+   * @param {import('puppeteer-core').Page} page
+   */
+  const ClickPicture = async (page) => {
+    const [x, y] = await page.$eval('#wykres1', (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.right - 8, r.top + 8];
+    });
+    assert.equal(await page.evaluate((px, py) => document.elementFromPoint(px, py)?.id, x, y), 'wykres1');
+    await page.mouse.click(x, y);
+  };
+
+  test('the keys and the slider take the picture and the bars to the frame the run had there, on the whole page; a control that uses a key keeps it', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await OpenPomiary(page);
+      const run = await ForwardRun(page, 120);
+      // Each key's landing in the default run (a collision at 65, no wall
+      // before 120), and whether the page's default (scrolling) was kept.
+      await page.evaluate(() => {
+        window.kept = [];
+        window.addEventListener('keydown', (e) => window.kept.push(e.defaultPrevented));
+      });
+      for (const [key, frame] of [['ArrowLeft', 119], ['ArrowLeft', 118], ['Home', 0], ['ArrowRight', 1], ['PageDown', 64], ['PageDown', 65],
+        ['PageDown', 120], ['PageUp', 64], ['End', 120], ['ArrowRight', 121]]) {
+        await page.keyboard.press(key);
+        const at = await Cursor(page);
+        assert.equal(at.frame, frame, key);
+        if (frame <= 120) {
+          assert.equal(at.calls, run.calls[frame], `the picture at frame ${frame}`);
+          assert.deepEqual(at.bars, run.bars[frame], `the bars at frame ${frame}`);
+        }
+        assert.deepEqual(at.slider, [frame, Math.max(frame, 120), false]);
+      }
+      assert.deepEqual(await page.evaluate(() => window.kept), Array(10).fill(true), 'no key scrolled the page');
+      assert.match((await Cursor(page)).past, /^$/, 'at the latest frame no moment of the past');
+      // The slider dragged to 30 by the page's input.
+      await page.evaluate(() => {
+        const slider = /** @type {HTMLInputElement} */ (document.getElementById('czas1'));
+        slider.value = '30';
+        slider.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+      const at30 = await Cursor(page);
+      assert.equal(at30.frame, 30);
+      assert.equal(at30.calls, run.calls[30]);
+      assert.equal(at30.past, 'Chwila z przeszłości: t = 1,000 j.t., takt 30 z 121');
+      // The slider with the keyboard: its own keys move it a frame, once.
+      await page.focus('#czas1');
+      await page.keyboard.press('ArrowLeft');
+      assert.equal((await Cursor(page)).frame, 29, 'the slider and the page do not both take the key');
+      // In a box the keys are the box's; a click on the picture gives them back to the time line.
+      await page.focus('#tempo1');
+      await page.keyboard.press('End');
+      assert.equal((await Cursor(page)).frame, 29);
+      await ClickPicture(page);
+      await page.keyboard.press('End');
+      assert.equal((await Cursor(page)).frame, 121);
+      // The main window alone: Pomiary closed, the keys still move the picture.
+      await page.click('#Form4Close');
+      await ClickPicture(page);
+      await page.keyboard.press('Home');
+      assert.equal(await page.evaluate(() => JSON.stringify(kulomirTest.Calls())), run.calls[0]);
+      // An enabled track bar keeps its arrows: in Set-up after Clear the bar moves by one.
+      await page.click('#Wyczysc1');
+      await page.focus('#suwakv1');
+      await page.keyboard.press('ArrowLeft');
+      assert.equal(await page.$eval('#suwakv1', (e) => e.value), '3');
+      assert.equal(await TextOf(page, 'Label2'), '3');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the stop at a collision: frame 65; PageUp shows 64, before it, Right 65 again; a row clicked is the cursor\'s, highlighted and in view', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await OpenPomiary(page);
+      await page.click('#zatrzymaj1');
+      await page.click('#Start1');
+      await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: kPatienceMs, polling: 10 });
+      await ClickPicture(page);
+      assert.equal((await Cursor(page)).frame, 65);
+      await page.keyboard.press('PageUp');
+      const before = await Cursor(page);
+      assert.equal(before.frame, 64);
+      assert.deepEqual(await Texts(page), [' v1 = 4,00', ' v2 = -3,00']);
+      assert.equal(before.past, 'Chwila z przeszłości: t = 2,133 j.t., takt 64 z 65');
+      await page.keyboard.press('ArrowRight');
+      assert.equal((await Cursor(page)).frame, 65);
+      assert.deepEqual(await Texts(page), [' v1 = -3,00', ' v2 = 4,00']);
+
+      // A longer run with many rows: each row clicked takes the cursor to its frame.
+      await page.click('#zatrzymaj1');
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        document.getElementById('suwakv1').value = '6';
+        document.getElementById('suwakv1').dispatchEvent(new Event('input'));
+        document.getElementById('suwakm2').value = '5';
+        document.getElementById('suwakm2').dispatchEvent(new Event('input'));
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.Tick(3000);
+      });
+      const rows = await TableRows(page);
+      assert.ok(rows.length > 30, `${rows.length} rows`);
+      const Current = () =>
+        page.evaluate(() => {
+          const box = document.getElementById('przewijanie1').getBoundingClientRect();
+          const marked = [...document.querySelectorAll('#wiersze1 tr.current')];
+          const r = marked[0]?.getBoundingClientRect();
+          return {
+            rows: marked.map((tr) => Number(tr.getAttribute('aria-rowindex')) - 2),
+            inView: r !== undefined && r.top >= box.top && r.bottom <= box.bottom + 0.5,
+            model: kulomirTest.Pomiary().currentRow,
+          };
+        });
+      // Home: before the first row, none marked; PageDown twice: the first event's own frame.
+      await ClickPicture(page);
+      await page.keyboard.press('Home');
+      assert.deepEqual((await Current()).rows, []);
+      await page.keyboard.press('PageDown');
+      await page.keyboard.press('PageDown');
+      assert.deepEqual(await Current(), { rows: [0], inView: true, model: 0 });
+      assert.equal(String((await Cursor(page)).frame), rows[0][0]);
+      // A row in view clicked: the cursor at its frame, the row marked.
+      const row = await page.evaluate(() => {
+        const tr = /** @type {HTMLTableRowElement} */ (document.querySelector('#wiersze1 tr[aria-rowindex="5"]'));
+        tr.cells[2].click();
+        return Number(tr.getAttribute('aria-rowindex')) - 2;
+      });
+      assert.equal(String((await Cursor(page)).frame), rows[row][0]);
+      assert.deepEqual(await Current(), { rows: [row], inView: true, model: row });
+      // End: the newest row marked and in view.
+      await page.keyboard.press('End');
+      assert.deepEqual(await Current(), { rows: [rows.length - 1], inView: true, model: rows.length - 1 });
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('the graph follows the cursor, a click or a drag on it moves the cursor, its quantity box switches it; Zapisz wykres gives its PNG and CSV', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await OpenPomiary(page);
+      const run = await ForwardRun(page, 400);
+      // The graph's cursor line and values, as the list draws them, and the pixels of its bitmap.
+      const Graph = () =>
+        page.evaluate(() => {
+          const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('przebieg1'));
+          const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          let sum = 0;
+          for (let i = 0; i < pixels.length; i += 4) sum = (sum * 31 + pixels[i] + 7 * pixels[i + 1] + 13 * pixels[i + 2]) % 1000000007;
+          const calls = kulomirTest.GraphCalls();
+          const box = canvas.getBoundingClientRect();
+          return {
+            time: calls.find((c) => c.text.startsWith('t = '))?.text,
+            ticks: calls.filter((c) => c.op === 'TextOutAligned' && c.x2 === 1 && /^\d+$/.test(c.text)).map((c) => [c.text, c.x1]),
+            sum,
+            bitmap: [canvas.width, canvas.height],
+            box: [box.left, box.top, box.width, box.height],
+            described: document.getElementById(canvas.getAttribute('aria-describedby')).textContent,
+          };
+        });
+      const atEnd = await Graph();
+      assert.equal(atEnd.time, 't = 13,334');
+      assert.deepEqual(atEnd.bitmap, [Math.round(atEnd.box[2]), Math.round(atEnd.box[3])], 'a bitmap pixel for each device pixel');
+      assert.match(atEnd.described, /t = 13,334/);
+      await page.keyboard.press('ArrowLeft');
+      const back = await Graph();
+      assert.equal(back.time, 't = 13,300');
+      assert.notEqual(back.sum, atEnd.sum, 'painted again with its cursor a frame back');
+      // A click at the time axis's tick "5" (its x in the graph's device
+      // pixels) is t = 5: frame 150; a drag on to the tick "10", frame 300.
+      const tick = Object.fromEntries(back.ticks);
+      const X = (/** @type {number} */ deviceX) => back.box[0] + (deviceX * back.box[2]) / back.bitmap[0];
+      const y = back.box[1] + back.box[3] / 2;
+      await page.mouse.click(X(tick['5']), y);
+      assert.equal((await Cursor(page)).frame, 150);
+      assert.equal((await Cursor(page)).calls, run.calls[150]);
+      await page.mouse.move(X(tick['5']), y);
+      await page.mouse.down();
+      await page.mouse.move(X(tick['10']), y, { steps: 4 });
+      await page.mouse.up();
+      assert.equal((await Cursor(page)).frame, 300);
+      // The quantity box: the graph of energy.
+      await page.select('#wielkosc1', 'energia E');
+      assert.equal(await page.evaluate(() => kulomirTest.Pomiary().graphQuantity), 3);
+      assert.ok((await page.evaluate(() => kulomirTest.GraphCalls().map((c) => c.text))).includes('Energia kinetyczna kul i\u00a0układu'));
+      await page.select('#wielkosc1', 'pęd p');
+
+      // Zapisz wykres: the PNG of the bitmap and the CSV of the series, caught where the page clicks its links.
+      const saved = await page.evaluate(async () => {
+        /** @type {Blob[]} */
+        const blobs = [];
+        /** @type {string[]} */
+        const names = [];
+        const original = URL.createObjectURL;
+        URL.createObjectURL = (blob) => {
+          blobs.push(/** @type {Blob} */ (blob));
+          return original(blob);
+        };
+        const both = new Promise((done, fail) => {
+          HTMLAnchorElement.prototype.click = function () {
+            names.push(this.download);
+            if (names.length === 2) done(undefined);
+          };
+          setTimeout(() => fail(new Error('no two downloads within a minute')), 60000);
+        });
+        document.getElementById('ZapiszWykres1').click();
+        await both;
+        URL.createObjectURL = original;
+        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('przebieg1'));
+        return {
+          names,
+          files: await Promise.all(blobs.map(async (b) => ({ type: b.type, bytes: [...new Uint8Array(await b.arrayBuffer())] }))),
+          bitmap: [canvas.width, canvas.height],
+        };
+      });
+      assert.deepEqual(saved.names, ['wykres.png', 'wykres.csv']);
+      const png = Uint8Array.from(saved.files[0].bytes);
+      assert.equal(saved.files[0].type, 'image/png');
+      const view = new DataView(png.buffer);
+      assert.deepEqual([view.getUint32(16), view.getUint32(20)], saved.bitmap, 'the PNG is the bitmap, at the device pixels');
+      const csv = ReadCsv(Uint8Array.from(saved.files[1].bytes));
+      assert.deepEqual(csv[0], ['Takt', 'Czas [j.t.]', 'p1 [j.p.]', 'p2 [j.p.]', 'p [j.p.]']);
+      assert.equal(csv.length, 1 + 401, 'a row for each frame 0..400');
+      for (const [i, row] of csv.slice(1).entries()) {
+        assert.equal(row[0], String(i));
+        // The values as the bars wrote them at that frame of the forward run.
+        assert.deepEqual(row.slice(2), run.bars[i].slice(0, 3), `frame ${i}`);
+      }
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
 });
 
 describe('a prepared case in the address', () => {

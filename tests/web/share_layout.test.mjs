@@ -48,7 +48,7 @@ test('the layout names each field of the views once, and the frame words beside 
   const model = new core.MainWindowModel(',');
   model.FormCreate(core.DefaultPositions());
   const viewNames = [...Leaves(model.View()).keys(), ...Leaves(model.Pomiary()).keys()].sort();
-  const frameWords = ['frameAddress', 'frameCount', 'frameTextsSerial'];
+  const frameWords = ['frameAddress', 'frameCount', 'frameTextsSerial', 'graphAddress', 'graphCount', 'graphTextsSerial'];
   const shareNames = [...Object.keys(layout.words), ...Object.keys(layout.doubles), ...Object.keys(layout.texts)]
     .filter((name) => !frameWords.includes(name))
     .sort();
@@ -123,4 +123,53 @@ test('every command of the core\'s list reaches the model by its number as by it
     byName.delete();
     byNumber.delete();
   }
+});
+
+test('the graph\'s drawing list has a buffer of its own: taken at a layout in device pixels, the picture\'s rows stay as they were', () => {
+  const model = new core.MainWindowModel(',');
+  model.FormCreate(core.DefaultPositions());
+  model.Start1Click();
+  for (let i = 0; i < 80; ++i) model.Timer1Timer();
+  model.Stop11Click();
+  const share = new core.PageShare(model);
+  const at = share.Address();
+  const words = () => new Int32Array(core.HEAPU8.buffer, share.WordsAddress());
+  const stride = layout.columns.stride;
+  /** @param {'frame' | 'graph'} list its rows and texts, as the page reads them */
+  const Read = (list) => {
+    const w = words();
+    const address = w[layout.words[`${list}Address`]];
+    const count = w[layout.words[`${list}Count`]];
+    const rows = Array.from(new Int32Array(core.HEAPU8.buffer, address, count * stride));
+    const texts = [];
+    for (let i = 0; i < count; ++i) {
+      const index = rows[i * stride + layout.columns.text];
+      if (index >= 0) texts.push(list === 'frame' ? share.FrameText(index) : share.GraphText(index));
+    }
+    return { count, rows, texts, serial: w[layout.words[`${list}TextsSerial`]] };
+  };
+  core._kulomir_share_take(at);
+  const picture = Read('frame');
+  assert.deepEqual(picture.texts, [' v1 = -3,00', ' v2 = 4,00'], 'after the collision at frame 65');
+  // The graph at 300 x 120 CSS px: its white ground the whole bitmap, the
+  // width and height times the ratio, and its title in the model's words.
+  for (const ratio of [1, 2, 1.5]) {
+    core._kulomir_share_take_graph(at, 300, 120, 12, ratio);
+    const graph = Read('graph');
+    assert.ok(graph.count > 20, `${graph.count} calls`);
+    const ground = graph.rows.findIndex((_, i) => i % stride === 0 && layout.ops[graph.rows[i]] === 'Rectangle');
+    assert.deepEqual(graph.rows.slice(ground + 1, ground + 5), [0, 0, Math.round(300 * ratio), Math.round(120 * ratio)], `ratio ${ratio}`);
+    assert.ok(graph.texts.includes('Pęd kul i\u00a0układu'), graph.texts.join('|'));
+    assert.ok(graph.texts.includes('t = 2,667'), 'the cursor at frame 80');
+    assert.deepEqual(Read('frame'), picture, 'the picture\'s list untouched by the graph\'s');
+  }
+  // A new quantity moves the graph's texts' serial at its next take, and not the picture's.
+  const before = Read('graph').serial;
+  model.wielkosc1Change(3);
+  core._kulomir_share_take_graph(at, 300, 120, 12, 1);
+  assert.notEqual(Read('graph').serial, before);
+  assert.ok(Read('graph').texts.includes('Energia kinetyczna kul i\u00a0układu'));
+  assert.equal(Read('frame').serial, picture.serial);
+  share.delete();
+  model.delete();
 });

@@ -17,6 +17,7 @@
 #include <emscripten/em_macros.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -181,6 +182,47 @@ int EventCount(const MainWindowModel& model) { return static_cast<int>(model.Eve
 val EventCells(const MainWindowModel& model, int row) {
     return row < 0 ? val::array() : ToJs(model.EventCells(static_cast<std::size_t>(row)));
 }
+// The events' frames and kinds from row `first` on, for the marks along
+// the time slider: an Int32Array of pairs, each row's frame and 1 for a
+// collision, 0 for a wall bounce.
+val EventMarks(const MainWindowModel& model, int first) {
+    const std::size_t count = model.EventCount();
+    const std::size_t from = first < 0 ? 0 : std::min(static_cast<std::size_t>(first), count);
+    std::vector<std::int32_t> marks;
+    marks.reserve(2 * (count - from));
+    for (std::size_t row = from; row < count; ++row) {
+        marks.push_back(static_cast<std::int32_t>(model.Record().RowFrame(row)));
+        marks.push_back(model.Record().Row(row).kind == kulomir::StepEventKind::Collision ? 1 : 0);
+    }
+    val out = val::global("Int32Array").new_(marks.size());
+    out.call<void>("set", val(emscripten::typed_memory_view(marks.size(), marks.data())));
+    return out;
+}
+
+// The graph's layout as the page measures it: its size in CSS pixels, the
+// height of its texts and the device pixel ratio.
+kulomir::GraphLayout GraphLayoutOf(int width, int height, int fontHeight, double ratio) {
+    return kulomir::GraphLayout{width, height, fontHeight, ratio};
+}
+
+// The frame a click at `deviceX` (device pixels from the graph's left edge)
+// stands for, at that layout.
+double GraphFrameAt(const MainWindowModel& model, int width, int height, int fontHeight, double ratio, int deviceX) {
+    return static_cast<double>(model.GraphFrameAt(GraphLayoutOf(width, height, fontHeight, ratio), deviceX));
+}
+
+// A text as a file's bytes (a Uint8Array of its own): as a string the
+// spreadsheet's file would lose its byte order mark.
+val BytesOf(const std::string& text) {
+    val bytes = val::global("Uint8Array").new_(text.size());
+    bytes.call<void>(
+        "set", val(emscripten::typed_memory_view(text.size(), reinterpret_cast<const unsigned char*>(text.data()))));
+    return bytes;
+}
+
+// What "Zapisz wykres..." saves as CSV, as the file's bytes.
+val GraphCsvBytes(const MainWindowModel& model) { return BytesOf(model.GraphCsvText()); }
+
 // A part of the table's text (0 the clipboard's, 1 the spreadsheet's, 2 the
 // renderer's): rows [first, first + count), after the head when first is 0.
 std::string EventTextPart(const MainWindowModel& model, int form, int first, int count) {
@@ -194,11 +236,7 @@ std::string EventTextPart(const MainWindowModel& model, int form, int first, int
 // CSV...": as a string the spreadsheet's file would lose its byte order
 // mark, which the browser's UTF-8 decoder drops.
 val EventTextPartBytes(const MainWindowModel& model, int form, int first, int count) {
-    const std::string part = EventTextPart(model, form, first, count);
-    val bytes = val::global("Uint8Array").new_(part.size());
-    bytes.call<void>(
-        "set", val(emscripten::typed_memory_view(part.size(), reinterpret_cast<const unsigned char*>(part.data()))));
-    return bytes;
+    return BytesOf(EventTextPart(model, form, first, count));
 }
 
 using kulomir::PageCatalogue;
@@ -289,6 +327,14 @@ val TempoEntries() {
     return out;
 }
 
+// The entries of the graph's quantity box (x, v, p, E).
+val GraphQuantityEntries() {
+    val out = val::array();
+    for (TextId id : kulomir::kGraphQuantityEntries)
+        out.call<void>("push", TextOf(static_cast<int>(id)));
+    return out;
+}
+
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings(PageCatalogue())); }
 
 // The widest cell of each of the table's columns, for their widths.
@@ -298,7 +344,7 @@ val EventTableWidestCells() {
 
 // The texts the page shows outside the control tables, by their ids:
 // the messages of Kopiuj, the saved file's name, the events' scroll box,
-// the line of a fault and of a full record.
+// the line of a fault and of a full record, the graph's files' names.
 val TextIds() {
     val out = val::object();
     out.set("CopyDone", static_cast<int>(TextId::CopyDone));
@@ -309,6 +355,8 @@ val TextIds() {
     out.set("EventsName", static_cast<int>(TextId::EventsName));
     out.set("ProgramError", static_cast<int>(TextId::ProgramError));
     out.set("RecordFull", static_cast<int>(TextId::RecordFull));
+    out.set("GraphPngFileName", static_cast<int>(TextId::GraphPngFileName));
+    out.set("GraphCsvFileName", static_cast<int>(TextId::GraphCsvFileName));
     return out;
 }
 
@@ -329,22 +377,43 @@ val FullScreenCommand(bool available, bool active) {
 // at a fixed place: each Word of the views, each Double, a serial for each
 // Text (moved when the text changes, so that the page fetches a text only
 // then) and for each element of Parts (moved when any of its fields did),
-// and the drawing list as rows of numbers whose texts are indices into a
-// small table that changes when a velocity text does. The page reads them
+// and the drawing lists (the picture's and the graph's) as rows of numbers
+// whose texts are indices into a small table of each list that changes when
+// one of its texts does. The page reads them
 // with typed arrays on the heap and writes its elements only where a number
 // or a serial moved. Where each field stands is worked out once from the
 // views' lists (window_model.h) and told to the page by PageShareLayout().
+// Where a drawing list's words stand: the byte address of its first row,
+// its rows, and the serial of its texts.
+struct ListPlaces {
+    std::size_t address = 0, count = 0, textsSerial = 0;
+};
+
 struct ShareLayout {
     std::vector<std::string> words, doubles, texts, parts;
-    // The main window's fields, then the frame's words, then "Pomiary"'s.
+    // The main window's fields, then the picture's list's words and the
+    // graph's, then "Pomiary"'s.
     std::size_t mainWords = 0, mainDoubles = 0, mainTexts = 0, mainParts = 0;
-    std::size_t frameAddress = 0, frameCount = 0, frameTextsSerial = 0;
+    ListPlaces frame, graph;
 
     std::size_t WordCount() const { return words.size(); }
     // The serials: the texts' after the words, the parts' after those.
     std::size_t TextSerial(std::size_t text) const { return words.size() + text; }
     std::size_t PartSerial(std::size_t part) const { return words.size() + texts.size() + part; }
     std::size_t SerialCount() const { return texts.size() + parts.size(); }
+
+    // A list's words under its name: "frameAddress", "frameCount",
+    // "frameTextsSerial".
+    ListPlaces AddList(const std::string& name) {
+        ListPlaces at;
+        at.address = words.size();
+        words.push_back(name + "Address"); // byte address of the list's first row
+        at.count = words.size();
+        words.push_back(name + "Count"); // its rows
+        at.textsSerial = words.size();
+        words.push_back(name + "TextsSerial");
+        return at;
+    }
 
     template <class View> void Add() {
         WalkNames<View>(
@@ -363,12 +432,8 @@ struct ShareLayout {
             out.mainDoubles = out.doubles.size();
             out.mainTexts = out.texts.size();
             out.mainParts = out.parts.size();
-            out.frameAddress = out.words.size();
-            out.words.push_back("frameAddress"); // byte address of the drawing list's first row
-            out.frameCount = out.words.size();
-            out.words.push_back("frameCount"); // its rows
-            out.frameTextsSerial = out.words.size();
-            out.words.push_back("frameTextsSerial");
+            out.frame = out.AddList("frame");
+            out.graph = out.AddList("graph");
             out.Add<kulomir::PomiaryView>();
             return out;
         }();
@@ -391,6 +456,17 @@ enum FrameColumn : int {
     kFrameStride
 };
 
+// A drawing list as the share keeps it: its rows of numbers and its texts.
+struct PackedList {
+    std::vector<std::int32_t> rows;
+    std::vector<std::string> texts;
+
+    std::string Text(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < texts.size() ? texts[static_cast<std::size_t>(index)]
+                                                                            : std::string();
+    }
+};
+
 class PageShare {
   public:
     explicit PageShare(MainWindowModel& model)
@@ -409,11 +485,8 @@ class PageShare {
         return which >= 0 && static_cast<std::size_t>(which) < texts_.size() ? texts_[static_cast<std::size_t>(which)]
                                                                              : std::string();
     }
-    std::string FrameText(int index) const {
-        return index >= 0 && static_cast<std::size_t>(index) < frameTexts_.size()
-                   ? frameTexts_[static_cast<std::size_t>(index)]
-                   : std::string();
-    }
+    std::string FrameText(int index) const { return frame_.Text(index); }
+    std::string GraphText(int index) const { return graph_.Text(index); }
 
     // The main window's view and, when its frame moved, the drawing list.
     void Take() {
@@ -422,14 +495,20 @@ class PageShare {
         if (!framed_ || view.frameSerial != frameSerial_) {
             framed_ = true;
             frameSerial_ = view.frameSerial;
-            TakeFrame(model_->FrameCalls());
+            Pack(model_->FrameCalls(), frame_, layout_->frame);
         }
     }
 
     // What "Pomiary" shows besides its rows, and how many rows there are.
     void TakePomiary() {
         const ShareLayout& l = *layout_;
-        Put(model_->Pomiary(), {l.frameTextsSerial + 1, l.mainDoubles, l.mainTexts, l.mainParts});
+        Put(model_->Pomiary(), {l.graph.textsSerial + 1, l.mainDoubles, l.mainTexts, l.mainParts});
+    }
+
+    // The graph's drawing list at the page's layout of it.
+    void TakeGraph(const kulomir::GraphLayout& layout) {
+        model_->GraphCalls(layout, graphCalls_);
+        Pack(graphCalls_, graph_, layout_->graph);
     }
 
   private:
@@ -492,11 +571,13 @@ class PageShare {
         return true;
     }
 
-    void TakeFrame(const std::vector<DrawCall>& calls) {
-        frame_.resize(calls.size() * kFrameStride);
+    // A drawing list into its rows and texts, and its words into their
+    // places; the texts' serial moves when any of them changed.
+    void Pack(const std::vector<DrawCall>& calls, PackedList& list, const ListPlaces& at) {
+        list.rows.resize(calls.size() * kFrameStride);
         std::size_t texts = 0;
         bool textsChanged = false;
-        std::int32_t* row = frame_.data();
+        std::int32_t* row = list.rows.data();
         for (const DrawCall& call : calls) {
             row[kColumnOp] = static_cast<std::int32_t>(call.op);
             row[kColumnX1] = call.x1;
@@ -511,25 +592,25 @@ class PageShare {
             }
             row[kColumnText] = -1;
             if (call.op == DrawOp::TextOut || call.op == DrawOp::TextOutAligned) {
-                if (texts == frameTexts_.size()) {
-                    frameTexts_.push_back(call.text);
+                if (texts == list.texts.size()) {
+                    list.texts.push_back(call.text);
                     textsChanged = true;
-                } else if (frameTexts_[texts] != call.text) {
-                    frameTexts_[texts] = call.text;
+                } else if (list.texts[texts] != call.text) {
+                    list.texts[texts] = call.text;
                     textsChanged = true;
                 }
                 row[kColumnText] = static_cast<std::int32_t>(texts++);
             }
             row += kFrameStride;
         }
-        if (texts != frameTexts_.size()) {
-            frameTexts_.resize(texts);
+        if (texts != list.texts.size()) {
+            list.texts.resize(texts);
             textsChanged = true;
         }
         if (textsChanged)
-            ++words_[layout_->frameTextsSerial];
-        words_[layout_->frameAddress] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(frame_.data()));
-        words_[layout_->frameCount] = static_cast<std::int32_t>(calls.size());
+            ++words_[at.textsSerial];
+        words_[at.address] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(list.rows.data()));
+        words_[at.count] = static_cast<std::int32_t>(calls.size());
     }
 
     MainWindowModel* model_;
@@ -537,8 +618,8 @@ class PageShare {
     std::vector<std::int32_t> words_;
     std::vector<double> doubles_;
     std::vector<std::string> texts_;
-    std::vector<std::int32_t> frame_;
-    std::vector<std::string> frameTexts_;
+    PackedList frame_, graph_;
+    std::vector<DrawCall> graphCalls_;
     long long frameSerial_ = 0;
     bool framed_ = false;
 };
@@ -607,6 +688,10 @@ EMSCRIPTEN_KEEPALIVE void kulomir_share_do(PageShare* share, int command, int ar
 EMSCRIPTEN_KEEPALIVE void kulomir_share_timer(PageShare* share) { share->Model().Timer1Timer(); }
 EMSCRIPTEN_KEEPALIVE void kulomir_share_take(PageShare* share) { share->Take(); }
 EMSCRIPTEN_KEEPALIVE void kulomir_share_take_pomiary(PageShare* share) { share->TakePomiary(); }
+EMSCRIPTEN_KEEPALIVE void kulomir_share_take_graph(PageShare* share, int width, int height, int fontHeight,
+                                                   double ratio) {
+    share->TakeGraph(GraphLayoutOf(width, height, fontHeight, ratio));
+}
 }
 
 EMSCRIPTEN_BINDINGS(kulomir) {
@@ -650,6 +735,9 @@ EMSCRIPTEN_BINDINGS(kulomir) {
             .function("EventTextPartBytes", &EventTextPartBytes)
             .function("EventLogText", &MainWindowModel::EventLogText)
             .function("EventTextPart", &EventTextPart)
+            .function("EventMarks", &EventMarks)
+            .function("GraphFrameAt", &GraphFrameAt)
+            .function("GraphCsvBytes", &GraphCsvBytes)
             .function(
                 "UsePageLanguage", +[](MainWindowModel& m) { m.SetCatalogue(PageCatalogue()); });
     // Each command under its handler's name, as the model has it.
@@ -663,7 +751,8 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("WordsAddress", &PageShare::WordsAddress)
         .function("DoublesAddress", &PageShare::DoublesAddress)
         .function("Text", &PageShare::Text)
-        .function("FrameText", &PageShare::FrameText);
+        .function("FrameText", &PageShare::FrameText)
+        .function("GraphText", &PageShare::GraphText);
     emscripten::function("PageShareLayout", &PageShareLayout);
 
     emscripten::function("DefaultPositions", &DefaultPositions);
@@ -673,6 +762,7 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::function("LanguageMenu", &LanguageMenu);
     emscripten::function("ControlTexts", &ControlTexts);
     emscripten::function("TempoEntries", &TempoEntries);
+    emscripten::function("GraphQuantityEntries", &GraphQuantityEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
     emscripten::function("EventTableWidestCells", &EventTableWidestCells);
     emscripten::function("TextIds", &TextIds);

@@ -16,18 +16,21 @@
  * @typedef {{
  *   FormCreate(positions: ControlPositions): void,
  *   Timer1Timer(): void,
- *   View(): MainWindowView, State(): SimState,
+ *   View(): MainWindowView, State(): SimState, Pomiary(): Record<string, unknown>,
  *   Frame(): number, Resets(): number, EventCount(): number, EventCells(row: number): string[],
  *   EventLogText(): string, UsePageLanguage(): void,
  *   EventTextPart(form: 0 | 1 | 2, first: number, count: number): string,
- *   EventTextPartBytes(form: 0 | 1 | 2, first: number, count: number): Uint8Array<ArrayBuffer> }} MainWindowModel
+ *   EventTextPartBytes(form: 0 | 1 | 2, first: number, count: number): Uint8Array<ArrayBuffer>,
+ *   EventMarks(first: number): Int32Array,
+ *   GraphFrameAt(width: number, height: number, fontHeight: number, ratio: number, deviceX: number): number,
+ *   GraphCsvBytes(): Uint8Array<ArrayBuffer> }} MainWindowModel
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription' | 'Hint', text: string }} ControlText
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
- *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, CopyProgress: number, SaveProgress: number, SaveFileName: number, EventsName: number,
- *               ProgramError: number, RecordFull: number },
+ *               ProgramError: number, RecordFull: number, GraphPngFileName: number, GraphCsvFileName: number },
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number, RestitutionEntries(): string[],
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },

@@ -59,6 +59,42 @@ export class TEventTable {
     });
     /** The scroll position the table itself set last (NaN: none). */
     this.scrolledTo = NaN;
+    /** The row of the time line's cursor, highlighted (-1: none). */
+    this.current = -1;
+    /** The cursor was behind the run's latest frame. */
+    this.past = false;
+  }
+
+  /**
+   * Highlights the row of the time line's cursor and, when the cursor moved
+   * in the past or back from it, brings the row into view; the table
+   * follows the newest rows again when it is the newest. While the run goes
+   * on at its latest frame the table keeps where the user scrolled it.
+   * @param {number} row
+   * @param {boolean} past the cursor is behind the run's latest frame
+   */
+  ShowCurrent(row, past) {
+    const wasPast = this.past;
+    this.past = past;
+    if (row === this.current && past === wasPast) return;
+    const was = this.current;
+    this.current = row;
+    for (const index of [was, row]) {
+      const element = index >= this.first && index < this.end ? this.body.children[index - this.first] : undefined;
+      element?.classList.toggle('current', index === row);
+    }
+    if (row < 0 || row >= this.count || this.rowHeight === 0 || !(past || wasPast)) return;
+    const top = this.headerHeight + row * this.rowHeight;
+    const scrollTop = this.scroller.scrollTop;
+    const newest = row === this.count - 1;
+    if (newest && this.follow) return;
+    if (top >= scrollTop + this.headerHeight && top + this.rowHeight <= scrollTop + this.viewHeight) return;
+    const to = newest ? Math.max(0, Math.round(this.FullHeight() - this.viewHeight))
+      : Math.max(0, Math.round(top - this.headerHeight - (this.viewHeight - this.headerHeight - this.rowHeight) / 2));
+    this.follow = newest;
+    this.Show(to);
+    this.scroller.scrollTop = to;
+    this.scrolledTo = this.scroller.scrollTop;
   }
 
   /**
@@ -105,6 +141,7 @@ export class TEventTable {
       this.body.replaceChildren();
       this.first = this.end = this.count = 0;
       this.follow = true;
+      this.current = -1;
     } else if (count === this.count) {
       return;
     }
@@ -188,6 +225,7 @@ export class TEventTable {
   Row(index) {
     const row = document.createElement('tr');
     row.setAttribute('aria-rowindex', String(index + 2)); // the headings are row 1
+    if (index === this.current) row.className = 'current';
     for (const [c, text] of (this.model?.EventCells(index) ?? []).entries()) {
       const cell = document.createElement('td');
       cell.textContent = text;

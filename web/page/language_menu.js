@@ -33,6 +33,10 @@ export function SwitchLanguage(core, form, code, sayAgain, translations) {
     [...pomiary.tempo1.options].forEach((option, i) => {
       option.text = entries[i] ?? option.text;
     });
+    const quantities = core.GraphQuantityEntries();
+    [...pomiary.wielkosc1.options].forEach((option, i) => {
+      option.text = quantities[i] ?? option.text;
+    });
     const headings = core.EventTableHeadings();
     const cells = document.getElementById('naglowki1')?.children ?? [];
     [...cells].forEach((cell, i) => {

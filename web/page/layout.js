@@ -142,9 +142,12 @@ function Relayout(repaint, first = false) {
     canvas.style.width = canvas.style.height = '';
     design = { width: form1.offsetWidth, height: form1.offsetHeight };
   }
-  const companion = open ? { width: form4.offsetWidth, height: form4.offsetHeight } : null;
   const width = known ? window.innerWidth : root.clientWidth;
   const height = window.innerHeight;
+  // "Pomiary" at its whole height, or, where the browser's window is lower,
+  // as high as the window with its content scrolled inside (FitCompanion).
+  form4.style.maxHeight = '';
+  const companion = open ? { width: form4.offsetWidth, height: Math.min(form4.offsetHeight, height - 2 * kMargin) } : null;
   current = ChooseLayout({ width, height, ratio, coarse, design, companion });
   root.dataset.layout = current.layout;
   root.dataset.companion = current.companion;
@@ -198,6 +201,7 @@ function Relayout(repaint, first = false) {
     if (open) {
       // A window the user has dragged stays where it was put, at its size.
       form4.style.zoom = form4.dataset.dragged ? '1' : String(current.companionScale);
+      FitCompanion(form4, height);
       PlaceCompanion(form4, { left, top, width: mainWidth, height: mainHeight }, width, height, coarse);
     }
   } else {
@@ -211,6 +215,21 @@ function Relayout(repaint, first = false) {
   }
   repaint();
   return true;
+}
+
+/**
+ * "Pomiary" no higher than the browser's window has room for it: beside the
+ * main window the window's height, floating the height under the main
+ * window's menu, so that a corner leaves the menu's commands free. Its
+ * content scrolls inside where that is less than its whole height.
+ * @param {HTMLElement} form4
+ * @param {number} height of the browser's window
+ */
+function FitCompanion(form4, height) {
+  const zoom = Number(form4.style.zoom) || 1;
+  const menu = $('MainMenu1').getBoundingClientRect();
+  const room = current.companion === 'floating' ? height - menu.bottom - 2 * kMargin : height - 2 * kMargin;
+  if (form4.offsetHeight * zoom > room) form4.style.maxHeight = `${Math.max(room, 200) / zoom}px`;
 }
 
 /**

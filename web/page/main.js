@@ -157,6 +157,10 @@ async function Main() {
     EventLogText: () => form.model.EventLogText(),
     EventCount: () => form.model.EventCount(),
     TimerInterval: () => form.Timer1.Interval,
+    /** "Pomiary"'s view as the model makes it (the time line's cursor among it). */
+    Pomiary: () => form.model.Pomiary(),
+    /** The graph's drawing list as "Pomiary" took it last. */
+    GraphCalls: () => form.share.GraphCalls(),
     /**
      * Grows the core's heap as a long run does, by a block taken and given
      * back; the heap's sizes in bytes before and after.

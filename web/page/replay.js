@@ -1,6 +1,6 @@
-// Replays the core's drawing calls of one frame on a canvas, at the screen's
-// device pixel ratio, from the numbers the core's share keeps on the wasm
-// heap. Only the canvas's own semantics live here: what to draw, where and
+// Replays the core's drawing calls of one frame, or of the graph against
+// time, on a canvas, at the screen's device pixel ratio, from the numbers
+// the core's share keeps on the wasm heap. Only the canvas's own semantics live here: what to draw, where and
 // in which order comes from the core.
 
 /** The canvas's text face: the dialog face of Windows, then the desktop's stand-in for it. */
@@ -54,7 +54,14 @@ export function SizeCanvas(canvas, width, height, ratio) {
  * rows and their texts.
  * @typedef {{ words: number[], texts: string[], status: string, rows: number[], frameTexts: string[] }} StartShareData
  * @typedef {{ Address(): number, WordsAddress(): number, DoublesAddress(): number,
- *             Text(which: number): string, FrameText(index: number): string }} PageShare
+ *             Text(which: number): string, FrameText(index: number): string, GraphText(index: number): string }} PageShare
+ * The texts' boxes of a drawing list, measured once per text and font height.
+ * @typedef {{ height: number[], width: number[], ascent: number[], descent: number[] }} TextMetrics
+ * A drawing list of the share: the places of its words (the byte address
+ * of its first row, its rows, its texts' serial), its texts by their index
+ * in its rows, the serial they were fetched at, and their boxes.
+ * @typedef {{ address: number, count: number, textsSerial: number, texts: string[], serial: number,
+ *             metrics: TextMetrics }} ReplayList
  * @typedef {import('./core.js').CoreModule & {
  *   PageShare: new (model: import('./core.js').MainWindowModel) => PageShare,
  *   PageShareLayout(): ShareLayout,
@@ -62,7 +69,8 @@ export function SizeCanvas(canvas, width, height, ratio) {
  *   _kulomir_share_do(share: number, command: number, argument: number): void,
  *   _kulomir_share_timer(share: number): void,
  *   _kulomir_share_take(share: number): void,
- *   _kulomir_share_take_pomiary(share: number): void }} ShareCore
+ *   _kulomir_share_take_pomiary(share: number): void,
+ *   _kulomir_share_take_graph(share: number, width: number, height: number, fontHeight: number, ratio: number): void }} ShareCore
  */
 
 /** The DrawOps the replay draws. */
@@ -100,12 +108,19 @@ function Strict(places, what) {
   });
 }
 
+/** @returns {TextMetrics} */
+const NoMetrics = () => ({ height: [], width: [], ascent: [], descent: [] });
+
 /**
- * The places of the drawing list's words.
+ * A drawing list's places by its name in the share ("frame", "graph").
  * @param {Record<string, number>} word
+ * @param {string} name
+ * @param {string[]} texts
+ * @returns {ReplayList}
  */
-function FramePlaces(word) {
-  return { frameAddress: word.frameAddress, frameCount: word.frameCount, frameTextsSerial: word.frameTextsSerial };
+function ListOf(word, name, texts) {
+  return { address: word[`${name}Address`], count: word[`${name}Count`], textsSerial: word[`${name}TextsSerial`], texts,
+    serial: 0, metrics: NoMetrics() };
 }
 
 export class TPageShare {
@@ -129,8 +144,10 @@ export class TPageShare {
     this.part = Strict(this.layout.partSerials, 'part');
     /** @type {Record<string, number>} the commands' numbers, by their handlers' names */
     this.command = Strict(this.layout.commands, 'command');
-    /** The drawing list's words, read at every frame: their places once. */
-    this.at = FramePlaces(this.word);
+    /** The picture's drawing list: its words' places, read at every frame, once. */
+    this.picture = ListOf(this.word, 'frame', []);
+    /** The graph's drawing list, taken when "Pomiary" shows the graph. */
+    this.graph = ListOf(this.word, 'graph', []);
     this.wordsAt = this.share.WordsAddress() / 4;
     this.doublesAt = this.share.DoublesAddress() / 8;
     /** @type {ArrayBufferLike | null} */
@@ -139,14 +156,11 @@ export class TPageShare {
     this.words = new Int32Array(0);
     /** @type {Float64Array<ArrayBufferLike>} */
     this.doubles = new Float64Array(0);
-    /** @type {string[]} the drawing list's texts, by their index in its rows */
-    this.frameTexts = [];
-    this.frameTextsSerial = 0;
-    /** The texts' boxes, measured once per text and font height. */
-    this.metrics = { height: /** @type {number[]} */ ([]), width: /** @type {number[]} */ ([]),
-      ascent: /** @type {number[]} */ ([]), descent: /** @type {number[]} */ ([]) };
     // A face that loads late measures otherwise.
-    document.fonts?.addEventListener?.('loadingdone', () => this.metrics.height.fill(NaN));
+    document.fonts?.addEventListener?.('loadingdone', () => {
+      this.picture.metrics.height.fill(NaN);
+      this.graph.metrics.height.fill(NaN);
+    });
     this.FollowHeap();
   }
 
@@ -168,20 +182,42 @@ export class TPageShare {
   Take() {
     this.core._kulomir_share_take(this.address);
     this.FollowHeap();
-    const serial = this.Word(this.at.frameTextsSerial);
-    if (serial !== this.frameTextsSerial) {
-      this.frameTextsSerial = serial;
-      const count = this.Word(this.at.frameCount);
-      this.frameTexts.length = 0;
-      const column = this.layout.columns;
-      const rows = this.Word(this.at.frameAddress) / 4;
-      for (let i = 0; i < count; ++i) {
-        this.FollowHeap();
-        const index = this.words[rows + i * column.stride + column.text];
-        if (index >= 0) this.frameTexts[index] = this.share.FrameText(index);
-      }
-      this.metrics.height.fill(NaN);
+    this.TakeTexts(this.picture, (index) => this.share.FrameText(index));
+  }
+
+  /**
+   * The graph's drawing list at its layout: its size in CSS px, the height
+   * of its texts and the device pixel ratio (the list is in device pixels).
+   * @param {number} width
+   * @param {number} height
+   * @param {number} fontHeight
+   * @param {number} ratio
+   */
+  TakeGraph(width, height, fontHeight, ratio) {
+    this.core._kulomir_share_take_graph(this.address, width, height, fontHeight, ratio);
+    this.FollowHeap();
+    this.TakeTexts(this.graph, (index) => this.share.GraphText(index));
+  }
+
+  /**
+   * A list's texts fetched again where their serial moved.
+   * @param {ReplayList} list
+   * @param {(index: number) => string} fetch
+   */
+  TakeTexts(list, fetch) {
+    const serial = this.Word(list.textsSerial);
+    if (serial === list.serial) return;
+    list.serial = serial;
+    const count = this.Word(list.count);
+    list.texts.length = 0;
+    const column = this.layout.columns;
+    const rows = this.Word(list.address) / 4;
+    for (let i = 0; i < count; ++i) {
+      this.FollowHeap();
+      const index = this.words[rows + i * column.stride + column.text];
+      if (index >= 0) list.texts[index] = fetch(index);
     }
+    list.metrics.height.fill(NaN);
   }
 
   /** "Pomiary"'s numbers and texts as they stand now. */
@@ -251,7 +287,16 @@ export class TPageShare {
    */
   Calls() {
     this.FollowHeap();
-    return DrawCallsOf(this);
+    return DrawCallsOf(this, this.picture);
+  }
+
+  /**
+   * The graph's drawing list as it was taken last, as objects, for the page's tests.
+   * @returns {DrawCall[]}
+   */
+  GraphCalls() {
+    this.FollowHeap();
+    return DrawCallsOf(this, this.graph);
   }
 }
 
@@ -274,7 +319,6 @@ export class TStartShare {
     this.word = Strict(layout.words, 'word');
     /** @type {Record<string, number>} */
     this.text = Strict(layout.texts, 'text');
-    this.at = FramePlaces(this.word);
     // The drawing list's rows follow the share's words, where its address says.
     this.words = new Int32Array(data.words.length + data.rows.length);
     this.words.set(data.words);
@@ -283,9 +327,7 @@ export class TStartShare {
     this.words[layout.words.frameCount] = data.rows.length / layout.columns.stride;
     this.texts = data.texts;
     this.status = data.status;
-    this.frameTexts = data.frameTexts;
-    this.metrics = { height: /** @type {number[]} */ ([]), width: /** @type {number[]} */ ([]),
-      ascent: /** @type {number[]} */ ([]), descent: /** @type {number[]} */ ([]) };
+    this.picture = ListOf(this.word, 'frame', data.frameTexts);
   }
 
   /** Nothing to follow: the rows are the share's own. */
@@ -325,19 +367,20 @@ export class TStartShare {
 
   /** @returns {DrawCall[]} */
   Calls() {
-    return DrawCallsOf(this);
+    return DrawCallsOf(this, this.picture);
   }
 }
 
 /**
- * The drawing list a share holds, as objects.
+ * A drawing list a share holds, as objects.
  * @param {TPageShare | TStartShare} share
+ * @param {ReplayList} list
  * @returns {DrawCall[]}
  */
-function DrawCallsOf(share) {
+function DrawCallsOf(share, list) {
   const column = share.layout.columns;
-  const address = share.Word(share.at.frameAddress);
-  const count = address === 0 ? 0 : share.Word(share.at.frameCount);
+  const address = share.Word(list.address);
+  const count = address === 0 ? 0 : share.Word(list.count);
   const rows = address / 4;
   const w = share.words;
   /** @type {DrawCall[]} */
@@ -356,7 +399,7 @@ function DrawCallsOf(share) {
       y2: w[row + column.y2],
       color: w[row + column.color],
       points,
-      text: text >= 0 ? share.frameTexts[text] : '',
+      text: text >= 0 ? list.texts[text] : '',
     });
   }
   return calls;
@@ -484,25 +527,32 @@ class TReplayCanvas {
 }
 
 const kReplayCanvas = new TReplayCanvas();
+/** The joined lines' paths of a replay, by their pens. */
+const kReplayPaths = new Map();
 
 /**
- * Draws the frame the share holds. The canvas keeps a pen, a brush, a font
- * and a pen position, as the desktop's canvas does; each frame starts from
- * its defaults. Reads the rows where they lie and makes nothing: the
- * colours, the font and the texts' boxes are made once.
+ * Draws a drawing list the share holds: the picture's frame, or the graph
+ * (whose list is in device pixels: at ratio 1). The canvas keeps a pen, a
+ * brush, a font and a pen position, as the desktop's canvas does; each
+ * list starts from its defaults. Reads the rows where they lie and makes
+ * nothing: the colours, the font and the texts' boxes are made once.
  * @param {CanvasRenderingContext2D} ctx
  * @param {TPageShare | TStartShare} share
- * @param {number} ratio device pixels per picture pixel
+ * @param {number} ratio device pixels per pixel of the list
+ * @param {ReplayList} [list] the share's picture unless another is named
+ * @param {boolean} [joined] lines drawn one after another with one pen
+ *   stroked as one path (the graph's series), rather than each on its own
+ *   as the picture's are
  */
-export function ReplayFrame(ctx, share, ratio) {
+export function ReplayFrame(ctx, share, ratio, list = share.picture, joined = false) {
   share.FollowHeap();
   const w = share.words;
   const column = share.layout.columns;
   const ops = share.ops;
-  const texts = share.frameTexts;
-  const metrics = share.metrics;
-  const address = share.Word(share.at.frameAddress);
-  const count = address === 0 ? 0 : share.Word(share.at.frameCount);
+  const texts = list.texts;
+  const metrics = list.metrics;
+  const address = share.Word(list.address);
+  const count = address === 0 ? 0 : share.Word(list.count);
   let pen = ReplayColor(0);
   let penWidth = 1;
   let brush = ReplayColor(0xffffff);
@@ -513,10 +563,25 @@ export function ReplayFrame(ctx, share, ratio) {
   let penY = 0;
   const canvas = kReplayCanvas;
   canvas.Begin(ctx, ratio);
+  if (joined) ctx.lineJoin = 'round';
+  // Joined: the lines drawn since something else was drawn, a path for
+  // each pen (its colour and width), stroked in the order the pens came.
+  /** @type {Map<string, { path: Path2D, pen: string, width: number, x: number, y: number }>} */
+  const paths = kReplayPaths;
+  paths.clear();
+  const StrokePaths = () => {
+    for (const line of paths.values()) {
+      canvas.Stroke(line.pen, line.width);
+      ctx.stroke(line.path);
+    }
+    paths.clear();
+  };
   for (let i = 0, row = address / 4; i < count; ++i, row += column.stride) {
     const x1 = w[row + column.x1];
     const y1 = w[row + column.y1];
-    switch (ops[w[row + column.op]]) {
+    const op = ops[w[row + column.op]];
+    if (paths.size > 0 && op !== 'LineTo' && op !== 'MoveTo' && op !== 'SetPenColor' && op !== 'SetPenWidth') StrokePaths();
+    switch (op) {
       case 'SetPenColor':
         pen = ReplayColor(w[row + column.color]);
         break;
@@ -561,9 +626,22 @@ export function ReplayFrame(ctx, share, ratio) {
         // A level or upright line with square ends is a band of the pen's
         // width; where its edges are whole pixels it is filled on the grid.
         const half = penWidth / 2;
-        if ((penX === x1) !== (penY === y1) && Number.isInteger(half)) {
+        // Joined, a level or upright line of a whole pixel's half width is
+        // on the grid as part of the path too.
+        if (!joined && (penX === x1) !== (penY === y1) && Number.isInteger(half)) {
           canvas.Fill(pen);
           canvas.Band(Math.min(penX, x1) - half, Math.min(penY, y1) - half, Math.max(penX, x1) + half, Math.max(penY, y1) + half);
+        } else if (joined) {
+          const key = `${pen} ${penWidth}`;
+          let line = paths.get(key);
+          if (!line) {
+            line = { path: new Path2D(), pen, width: penWidth, x: NaN, y: NaN };
+            paths.set(key, line);
+          }
+          if (line.x !== penX || line.y !== penY) line.path.moveTo(penX, penY);
+          line.path.lineTo(x1, y1);
+          line.x = x1;
+          line.y = y1;
         } else {
           ctx.beginPath();
           ctx.moveTo(penX, penY);
@@ -624,6 +702,7 @@ export function ReplayFrame(ctx, share, ratio) {
         break;
     }
   }
+  if (paths.size > 0) StrokePaths();
 }
 
 /**

@@ -22,6 +22,33 @@ function Control(id) {
   return element;
 }
 
+/**
+ * The keys of the run's time line, on the whole page, and the commands they
+ * give (the core's list): a frame back and on, to the previous and the next
+ * event, to the start and the latest frame.
+ */
+const kTimeLineKeys = /** @type {Record<string, string>} */ ({
+  ArrowLeft: 'klatkaWstecz1Click',
+  ArrowRight: 'klatkaDalej1Click',
+  PageUp: 'zdarzenieWstecz1Click',
+  PageDown: 'zdarzenieDalej1Click',
+  Home: 'poczatek1Click',
+  End: 'koniecCzasu1Click',
+});
+
+/**
+ * Whether the element with the focus uses the time line's keys itself: an
+ * enabled track bar or the time slider, a box, an edit box, the events
+ * table's scroller, the menu.
+ * @param {EventTarget | null} target
+ */
+function UsesArrowKeys(target) {
+  if (!(target instanceof Element)) return false;
+  if (target instanceof HTMLInputElement)
+    return !target.disabled && !['checkbox', 'radio', 'button', 'submit', 'reset'].includes(target.type);
+  return target.closest('select, textarea, [contenteditable=""], [contenteditable="true"], [role="menubar"], [role="menu"], dialog, #przewijanie1, .richedit') !== null;
+}
+
 /** The track bars and the box, as the model's positions name them. */
 const kParameterControls = /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1']);
 /** The labels beside the track bars, each with the view's text it shows. */
@@ -234,6 +261,16 @@ export class TForm1 {
       Oprogramie1: () => this.Oprogramie1Click(),
     });
     this.WatchPixelRatio();
+    // The time line's keys wherever the focus is not in a control that
+    // takes them itself; a click on the picture leaves the keyboard on the
+    // page, and so to the time line.
+    document.addEventListener('keydown', (event) => {
+      const handler = kTimeLineKeys[event.key];
+      if (!handler || event.defaultPrevented || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+      if (UsesArrowKeys(event.target) || this.Form1.hidden) return;
+      event.preventDefault();
+      this.Do(handler);
+    });
   }
 
   /**

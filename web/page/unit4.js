@@ -1,11 +1,15 @@
 // The companion window "Pomiary" bound to the core's model: the bars of
 // momentum and kinetic energy with the wall's push by the system's bar, the
-// events table with Kopiuj and "Zapisz CSV...", and the run controls Tempo,
-// Krok, "Zatrzymaj przy zderzeniu", "Środek masy" and "Bez ścian", whose
-// changes go to the main window's handlers. It shows what the model gives
-// (numbers, texts, rows, options); its own are the placement, the focus, the
-// clipboard and the download.
+// graph against time with its quantity and "Zapisz wykres...", the time
+// slider with the run's events marked along it and the line of a moment in
+// the past, the events table with the cursor's row, Kopiuj and "Zapisz
+// CSV...", and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu",
+// "Środek masy" and "Bez ścian", whose changes go to the main window's
+// handlers. It shows what the model gives (numbers, texts, rows, options,
+// the graph's drawing list); its own are the placement, the focus, the
+// clipboard and the downloads.
 import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
+import { TGraph, TTimeMarks } from './graph.js';
 import { CssColor } from './replay.js';
 
 /**
@@ -16,7 +20,9 @@ import { CssColor } from './replay.js';
  *             krokEnabled: number,
  *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
  *             noWallsEnabled: number, wallPushText: number, wallPushShown: number, recordFull: number,
- *             resets: number, eventCount: number }} Form4Places
+ *             resets: number, eventCount: number, cursorFrame: number, latestFrame: number, timeLineEnabled: number,
+ *             pastText: number, currentRow: number, graphQuantity: number, graphSerial: number,
+ *             graphCursorText: number }} Form4Places
  * A bar's elements, the key of what they show ('' writes the bar again at
  * the next Apply) and the share's serial of the bar they show.
  * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, color: number,
@@ -37,6 +43,26 @@ function Control(id) {
 const kBarCount = 6;
 /** The least part of the shortest event name its column shows, where the box is narrow. */
 const kEventShare = 0.6;
+/** Half the width of the time slider's thumb in CSS px: the ends of its track the thumb's middle cannot reach. */
+const kSliderThumbHalf = 8;
+
+/**
+ * Hands the page's bytes to the browser as a download under a name.
+ * @param {Blob} blob
+ * @param {string} name
+ */
+function Download(blob, name) {
+  const link = document.createElement('a');
+  // A blob of the page's own memory: the page makes no request, not even
+  // to itself.
+  const address = URL.createObjectURL(blob);
+  link.href = address;
+  link.download = name;
+  link.click();
+  // The browser starts the download after the click; the address is let
+  // go a minute later, long after it has been read.
+  setTimeout(() => URL.revokeObjectURL(address), 60000);
+}
 
 export class TForm4 {
   /**
@@ -58,6 +84,18 @@ export class TForm4 {
     /** @type {HTMLButtonElement} */ this.Kopiuj1 = Control('Kopiuj1');
     /** @type {HTMLButtonElement} */ this.ZapiszCSV1 = Control('ZapiszCSV1');
     /** @type {HTMLElement} */ this.komunikat1 = Control('komunikat1');
+    /** @type {HTMLInputElement} */ this.czas1 = Control('czas1');
+    /** @type {HTMLElement} */ this.chwila1 = Control('chwila1');
+    /** @type {HTMLSelectElement} */ this.wielkosc1 = Control('wielkosc1');
+    /** @type {HTMLButtonElement} */ this.ZapiszWykres1 = Control('ZapiszWykres1');
+    /** @type {HTMLElement} */ this.przebieg1Kursor = Control('przebieg1Kursor');
+    /** @type {import('./replay.js').TPageShare | null} the share the graph was last taken from */
+    this.share = null;
+    const Repaint = () => {
+      if (this.model && this.share && this.Visible) this.ShowTimeLine(this.model, this.share);
+    };
+    this.graph = new TGraph(Control('przebieg1'), Repaint, (frame) => Do('czas1Change', frame));
+    this.marks = new TTimeMarks(Control('czas1Znaczniki'), kSliderThumbHalf, Repaint);
     /** @type {(() => string) | null} what komunikat1 says, made again in a new language */
     this.message = null;
     /** @type {Bar[]} */
@@ -92,9 +130,11 @@ export class TForm4 {
     /** Kopiuj or "Zapisz CSV..." is making its text. */
     this.making = false;
     /** What the window shows: the texts' serials, the push's line shown, the table's run and rows (NaN: not yet). */
-    this.shown = { wallPush: NaN, wallPushShown: NaN, recordFull: NaN, resets: NaN, eventCount: NaN };
+    this.shown = { wallPush: NaN, wallPushShown: NaN, recordFull: NaN, resets: NaN, eventCount: NaN, pastText: NaN,
+      graphCursorText: NaN };
 
     this.tempo1.replaceChildren(...core.TempoEntries().map((entry) => new Option(entry)));
+    this.wielkosc1.replaceChildren(...core.GraphQuantityEntries().map((entry) => new Option(entry)));
     Control('naglowki1').replaceChildren(
       ...core.EventTableHeadings().map((heading) => {
         const cell = document.createElement('th');
@@ -113,6 +153,15 @@ export class TForm4 {
     this.bezScian1.addEventListener('change', () => Do('bezScian1Click', Number(this.bezScian1.checked)));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
+    this.czas1.addEventListener('input', () => Do('czas1Change', Number(this.czas1.value)));
+    this.wielkosc1.addEventListener('change', () => Do('wielkosc1Change', this.wielkosc1.selectedIndex));
+    this.ZapiszWykres1.addEventListener('click', () => this.ZapiszWykres1Click());
+    // A click on a row of the events table takes the cursor to its event.
+    this.wiersze1.addEventListener('click', (event) => {
+      const row = event.target instanceof Element ? event.target.closest('tr') : null;
+      const index = row ? Number(row.getAttribute('aria-rowindex')) - 2 : NaN;
+      if (index >= 0) Do('wiersz1Click', index);
+    });
     Control('Form4Close').addEventListener('click', () => this.Close());
     // A companion window closes with Escape, as a dialog does, wherever in
     // it the user was last: a click on a part that takes no focus (a bar,
@@ -250,6 +299,47 @@ export class TForm4 {
       shown.eventCount = eventCount;
       this.table.Apply(model);
     }
+    this.ShowTimeLine(model, share);
+  }
+
+  /**
+   * The run's time line: the slider at the cursor's frame, usable while the
+   * model says so, with the events marked along it; the line of a moment in
+   * the past; the events table's row of the cursor; the graph's quantity,
+   * the graph itself where it changed and its cursor's values for screen
+   * readers.
+   * @param {import('./core.js').MainWindowModel} model
+   * @param {import('./replay.js').TPageShare} share the model's
+   */
+  ShowTimeLine(model, share) {
+    this.share = share;
+    const at = this.Places(share);
+    const shown = this.shown;
+    const latest = share.Word(at.latestFrame);
+    const cursor = share.Word(at.cursorFrame);
+    const enabled = share.Word(at.timeLineEnabled) !== 0;
+    const czas1 = this.czas1;
+    if (Number(czas1.max) !== latest) czas1.max = String(latest);
+    if (Number(czas1.value) !== cursor) czas1.value = String(cursor);
+    if (czas1.disabled !== !enabled) czas1.disabled = !enabled;
+    const past = share.Serial(at.pastText);
+    if (shown.pastText !== past) {
+      shown.pastText = past;
+      const text = share.Text(at.pastText);
+      this.chwila1.textContent = text;
+      if (text === '') czas1.removeAttribute('aria-valuetext');
+      else czas1.setAttribute('aria-valuetext', text);
+    }
+    this.marks.Apply(model, share.Word(at.resets), share.Word(at.eventCount), latest);
+    this.table.ShowCurrent(share.Word(at.currentRow), cursor < latest);
+    const quantity = share.Word(at.graphQuantity);
+    if (this.wielkosc1.selectedIndex !== quantity) this.wielkosc1.selectedIndex = quantity;
+    const cursorText = share.Serial(at.graphCursorText);
+    if (shown.graphCursorText !== cursorText) {
+      shown.graphCursorText = cursorText;
+      this.przebieg1Kursor.textContent = share.Text(at.graphCursorText);
+    }
+    this.graph.Apply(model, share, share.Word(at.graphSerial), enabled);
   }
 
   /**
@@ -282,6 +372,14 @@ export class TForm4 {
       recordFull: text.recordFull,
       resets: word.resets,
       eventCount: word.eventCount,
+      cursorFrame: word.cursorFrame,
+      latestFrame: word.latestFrame,
+      timeLineEnabled: word.timeLineEnabled,
+      pastText: text.pastText,
+      currentRow: word.currentRow,
+      graphQuantity: word.graphQuantity,
+      graphSerial: word.graphSerial,
+      graphCursorText: text.graphCursorText,
     };
     return this.places;
   }
@@ -415,16 +513,24 @@ export class TForm4 {
     );
     this.SetMessage(null);
     if (parts === null) return;
-    const link = document.createElement('a');
-    // A blob of the page's own memory: the page makes no request, not even
-    // to itself, and no text of the file's length is ever made.
-    const address = URL.createObjectURL(new Blob(parts, { type: 'text/csv;charset=utf-8' }));
-    link.href = address;
-    link.download = this.core.TextOf(this.textIds.SaveFileName);
-    link.click();
-    // The browser starts the download after the click; the address is let
-    // go a minute later, long after it has been read.
-    setTimeout(() => URL.revokeObjectURL(address), 60000);
+    // No text of the file's length is ever made.
+    Download(new Blob(parts, { type: 'text/csv;charset=utf-8' }), this.core.TextOf(this.textIds.SaveFileName));
+  }
+
+  /**
+   * Saves the graph as it is shown: its pixels at the screen's device
+   * pixels as a PNG, and its series frame by frame as the core writes them
+   * for a spreadsheet (CSV, the core's bytes as they are), under the core's
+   * names in the page's language.
+   */
+  async ZapiszWykres1Click() {
+    const model = this.model;
+    if (!model) return;
+    const ids = this.textIds;
+    const csv = model.GraphCsvBytes();
+    const png = await this.graph.Png();
+    if (png) Download(png, this.core.TextOf(ids.GraphPngFileName));
+    Download(new Blob([csv], { type: 'text/csv;charset=utf-8' }), this.core.TextOf(ids.GraphCsvFileName));
   }
 
   /**
