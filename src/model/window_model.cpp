@@ -93,7 +93,14 @@ void MainWindowModel::Repaint() {
     kulomir::FrameCalls(state_, decimalSeparator_, calls_, PictureOptions());
     ++view_.frameSerial;
     // Whatever moves the picture moves the graph's cursor or adds to it.
-    ++graphSerial_;
+    // While the animation runs the graph is made again every few ticks
+    // only: at a long run's 2,000 columns it costs more than the picture,
+    // and a few times a second is all an eye follows of a growing line.
+    // Stopped, it follows every command at once.
+    if (!view_.timerEnabled || ++graphTicks_ >= kGraphTicksPerRepaint) {
+        graphTicks_ = 0;
+        ++graphSerial_;
+    }
     Describe();
 }
 
@@ -162,6 +169,9 @@ void MainWindowModel::Timer1Timer() {
     // moves nothing and never gets there.
     if (RunOver())
         view_.timerEnabled = false;
+    // Stopped by the tick (or a step of Krok): the graph at once.
+    if (!view_.timerEnabled)
+        ++graphSerial_;
 }
 
 bool MainWindowModel::RunOver() const { return !walls_ && BothBallsLeftPicture(state_); }
@@ -192,7 +202,11 @@ void MainWindowModel::StartStopClick() {
         Start1Click();
 }
 
-void MainWindowModel::Stop11Click() { view_.timerEnabled = false; }
+void MainWindowModel::Stop11Click() {
+    view_.timerEnabled = false;
+    // The graph as the run left it, with its cursor at the latest frame.
+    ++graphSerial_;
+}
 
 void MainWindowModel::Wyczysc1Click() {
     SetParameterControlsEnabled(true);

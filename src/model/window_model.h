@@ -135,8 +135,9 @@ struct WallPushView {
 // cursor, the last row met at or before its frame (-1 before the first).
 // Then the graph against time: the entry of its quantity box (0..3: x, v,
 // p, E, GraphQuantity; p at first), the count of its changes, on whose
-// change a face asks for its drawing list again (GraphCalls), and the
-// values at its cursor as one line for screen readers.
+// change a face asks for its drawing list again (GraphCalls: after every
+// command while the animation is stopped, every fourth tick while it
+// runs), and the values at its cursor as one line for screen readers.
 using PomiaryBars = std::array<BarView, 6>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -332,6 +333,9 @@ class MainWindowModel {
     GraphRecorder graph_;
     GraphQuantity graphQuantity_ = GraphQuantity::Momentum;
     long long graphSerial_ = 0;
+    // Ticks since the graph was last made again while the animation runs.
+    int graphTicks_ = 0;
+    static constexpr int kGraphTicksPerRepaint = 4;
     StepEvents lastEvents_;
     std::vector<DrawCall> calls_;
     MainWindowView view_;

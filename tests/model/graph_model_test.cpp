@@ -104,5 +104,41 @@ TEST(GraphModel, TheCursorsValuesFollowThePictureIntoThePast) {
     EXPECT_TRUE(m.Pomiary().graphCursorText.empty());
 }
 
+TEST(GraphModel, WhileTheAnimationRunsTheGraphIsMadeAgainEveryFourthTickAndAtOnceWhenItStops) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    long long changes = 0;
+    long long serial = m.Pomiary().graphSerial;
+    for (int tick = 0; tick < 40; ++tick) {
+        m.Timer1Timer();
+        changes += m.Pomiary().graphSerial != serial;
+        serial = m.Pomiary().graphSerial;
+    }
+    EXPECT_EQ(changes, 10);
+    m.Stop11Click();
+    EXPECT_NE(m.Pomiary().graphSerial, serial);
+    // Stopped, every step and every move of the cursor.
+    serial = m.Pomiary().graphSerial;
+    m.Krok1Click();
+    EXPECT_NE(m.Pomiary().graphSerial, serial);
+    serial = m.Pomiary().graphSerial;
+    m.klatkaWstecz1Click();
+    EXPECT_NE(m.Pomiary().graphSerial, serial);
+    // The stop at a collision, at tick 65 (not a fourth), shows the graph
+    // at the collision's tick at once.
+    MainWindowModel stops;
+    stops.FormCreate();
+    stops.zatrzymaj1Click(true);
+    stops.Start1Click();
+    long long before = 0;
+    while (stops.View().timerEnabled) {
+        before = stops.Pomiary().graphSerial;
+        stops.Timer1Timer();
+    }
+    ASSERT_EQ(stops.CursorFrame(), 65);
+    EXPECT_NE(stops.Pomiary().graphSerial, before);
+}
+
 } // namespace
 } // namespace kulomir
