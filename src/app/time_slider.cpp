@@ -35,8 +35,18 @@ QSize TimeSlider::sizeHint() const { return QSlider::sizeHint() + QSize(0, kMark
 QSize TimeSlider::minimumSizeHint() const { return QSlider::minimumSizeHint() + QSize(0, kMarksHeight); }
 
 void TimeSlider::setMarks(long long resets, long long eventCount, long long latestFrame) {
-    if (resets == resets_ && eventCount == eventCount_ && latestFrame == latestFrame_)
-        return;
+    if (resets == resets_ && eventCount == eventCount_) {
+        if (latestFrame == latestFrame_)
+            return;
+        // Only the run grew: the marks stay where they are while none would
+        // move by half a pixel, so that a tick of a long run does not place
+        // them all again.
+        if (latestFrame > marksFrame_ && marksFrame_ > 0 &&
+            (latestFrame - marksFrame_) * 2 * std::max(1, width()) < latestFrame) {
+            latestFrame_ = latestFrame;
+            return;
+        }
+    }
     resets_ = resets;
     eventCount_ = eventCount;
     latestFrame_ = latestFrame;
@@ -51,7 +61,7 @@ void TimeSlider::initStyleOption(QStyleOptionSlider* option) const {
 
 TimeSlider::Marks TimeSlider::MarksNow() const {
     Marks marks;
-    if (record_ == nullptr || latestFrame_ <= 0)
+    if (record_ == nullptr || marksFrame_ <= 0)
         return marks;
     // A frame's x at the handle's centre when the handle stands at it.
     QStyleOptionSlider option;
@@ -59,7 +69,7 @@ TimeSlider::Marks TimeSlider::MarksNow() const {
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     const long long span = std::max(0, groove.width() - handle.width());
-    const long long last = latestFrame_;
+    const long long last = marksFrame_;
     const auto XOf = [&](long long frame) {
         return groove.x() + handle.width() / 2 + static_cast<int>((frame * span + last / 2) / last);
     };
@@ -95,6 +105,7 @@ void TimeSlider::paintEvent(QPaintEvent* event) {
     QSlider::paintEvent(event);
     if (marksBehind_ || marks_.size() != size() * devicePixelRatioF()) {
         marksBehind_ = false;
+        marksFrame_ = latestFrame_;
         marks_ = QPixmap(size() * devicePixelRatioF());
         marks_.setDevicePixelRatio(devicePixelRatioF());
         marks_.fill(Qt::transparent);

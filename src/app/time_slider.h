@@ -44,6 +44,10 @@ class TimeSlider : public QSlider {
   private:
     const RunRecord* record_ = nullptr;
     long long resets_ = -1, eventCount_ = -1, latestFrame_ = -1;
+    // The latest frame the marks were placed for: the run's growth moves
+    // them by less than half a pixel until it has grown by a part of
+    // 1 / (2 x the slider's width) of itself.
+    long long marksFrame_ = -1;
     // The marks as painted last, and for what.
     QPixmap marks_;
     bool marksBehind_ = true;
