@@ -61,7 +61,7 @@ void TimeSlider::initStyleOption(QStyleOptionSlider* option) const {
 
 TimeSlider::Marks TimeSlider::MarksNow() const {
     Marks marks;
-    if (record_ == nullptr || marksFrame_ <= 0)
+    if (record_ == nullptr || latestFrame_ <= 0)
         return marks;
     // A frame's x at the handle's centre when the handle stands at it.
     QStyleOptionSlider option;
@@ -69,7 +69,7 @@ TimeSlider::Marks TimeSlider::MarksNow() const {
     const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     const long long span = std::max(0, groove.width() - handle.width());
-    const long long last = marksFrame_;
+    const long long last = latestFrame_;
     const auto XOf = [&](long long frame) {
         return groove.x() + handle.width() / 2 + static_cast<int>((frame * span + last / 2) / last);
     };
