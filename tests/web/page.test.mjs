@@ -1227,6 +1227,13 @@ describe('the Pomiary window', () => {
       await page.focus('#czas1');
       await page.keyboard.press('ArrowLeft');
       assert.equal((await Cursor(page)).frame, 29, 'the slider and the page do not both take the key');
+      // PageDown and PageUp on the slider go to the events, as its description says.
+      await page.keyboard.press('PageDown');
+      assert.equal((await Cursor(page)).frame, 64);
+      await page.keyboard.press('PageUp');
+      assert.equal((await Cursor(page)).frame, 0);
+      for (let i = 0; i < 29; ++i) await page.keyboard.press('ArrowRight');
+      assert.equal((await Cursor(page)).frame, 29);
       // In a box the keys are the box's; a click on the picture gives them back to the time line.
       await page.focus('#tempo1');
       await page.keyboard.press('End');

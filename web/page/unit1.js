@@ -37,13 +37,17 @@ const kTimeLineKeys = /** @type {Record<string, string>} */ ({
 });
 
 /**
- * Whether the element with the focus uses the time line's keys itself: an
+ * Whether the element with the focus uses the time line's key itself: an
  * enabled track bar or the time slider, a box, an edit box, the events
- * table's scroller, the menu.
+ * table's scroller, the menu. The time slider leaves PageUp and PageDown to
+ * the time line, as its description says: to the events, not a tenth of
+ * the run.
  * @param {EventTarget | null} target
+ * @param {string} key
  */
-function UsesArrowKeys(target) {
+function UsesKey(target, key) {
   if (!(target instanceof Element)) return false;
+  if (target.id === 'czas1' && (key === 'PageUp' || key === 'PageDown')) return false;
   if (target instanceof HTMLInputElement)
     return !target.disabled && !['checkbox', 'radio', 'button', 'submit', 'reset'].includes(target.type);
   return target.closest('select, textarea, [contenteditable=""], [contenteditable="true"], [role="menubar"], [role="menu"], dialog, #przewijanie1, .richedit') !== null;
@@ -267,7 +271,7 @@ export class TForm1 {
     document.addEventListener('keydown', (event) => {
       const handler = kTimeLineKeys[event.key];
       if (!handler || event.defaultPrevented || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
-      if (UsesArrowKeys(event.target) || this.Form1.hidden) return;
+      if (UsesKey(event.target, event.key) || this.Form1.hidden) return;
       event.preventDefault();
       this.Do(handler);
     });
