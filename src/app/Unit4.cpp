@@ -77,8 +77,11 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     ui->tabela1->horizontalHeader()->setStretchLastSection(false);
     ui->tabela1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->tabela1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // One row selected at most: the cursor's.
+    // One row selected at most: the cursor's. Its selection leaves the
+    // headings as they are: a style's bold heading of a selected column
+    // would be wider than the column measured for it.
     ui->tabela1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->tabela1->horizontalHeader()->setHighlightSections(false);
     SizeColumns();
     // The time line: the slider marks the record's events; the past line
     // keeps its height while empty, so that nothing moves when it comes.
