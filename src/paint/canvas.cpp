@@ -190,14 +190,34 @@ void TCanvas::LinesTo(const QPoint* points, int count) {
         penPos_ = points[count - 1];
         return;
     }
+    // A level or upright piece of an even pen's width with its square ends
+    // covers a rectangle of whole pixels: filled as one, the same pixels at
+    // a fraction of a stroke's cost (a long run's graph is mostly such
+    // pieces); the others stroked together.
     thread_local std::vector<QLine> lines;
+    thread_local std::vector<QRect> bands;
     lines.clear();
+    bands.clear();
+    const int half = penWidth_ / 2;
+    const bool even = penWidth_ > 0 && penWidth_ % 2 == 0;
     for (int i = 0; i < count; ++i) {
-        lines.emplace_back(penPos_, points[i]);
-        penPos_ = points[i];
+        const QPoint from = penPos_, to = points[i];
+        if (even && (from.x() == to.x() || from.y() == to.y()))
+            bands.emplace_back(QPoint(std::min(from.x(), to.x()) - half, std::min(from.y(), to.y()) - half),
+                               QPoint(std::max(from.x(), to.x()) + half - 1, std::max(from.y(), to.y()) + half - 1));
+        else
+            lines.emplace_back(from, to);
+        penPos_ = to;
     }
-    painter_.setPen(Pen());
-    painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+    if (!bands.empty()) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(ToQColor(penColor_));
+        painter_.drawRects(bands.data(), static_cast<int>(bands.size()));
+    }
+    if (!lines.empty()) {
+        painter_.setPen(Pen());
+        painter_.drawLines(lines.data(), static_cast<int>(lines.size()));
+    }
 }
 
 void TCanvas::Polygon(const QPoint* points, int count) {
