@@ -341,10 +341,16 @@ class ColumnLine {
     }
 
     void Point(int x, int y) {
-        if (points_ == 0)
+        if (points_ == 0) {
             calls_.Move(x, y);
-        else
+        } else {
+            // From the column before, level first, then upright: at a device
+            // pixel's width the same line, and one a replay fills as bands
+            // rather than strokes.
+            if (x == lastX_ + 1 && y != lastY_)
+                calls_.Line(x, lastY_);
             calls_.Line(x, y);
+        }
         ++points_;
         lastX_ = x;
         lastY_ = y;
