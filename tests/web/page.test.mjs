@@ -533,6 +533,17 @@ describe('the Pomiary window', () => {
     await page.click('#Pomiary1');
     await page.waitForSelector('#Form4:not([hidden])');
   };
+  /**
+   * Pomiary open, "Zatrzymaj przy zderzeniu" ticked, Start: resolves when
+   * the run has stopped by itself.
+   * @param {import('puppeteer-core').Page} page
+   */
+  const StopAtTheCollision = async (page) => {
+    await OpenPomiary(page);
+    await page.click('#zatrzymaj1');
+    await page.click('#Start1');
+    await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: kPatienceMs, polling: 10 });
+  };
   /** The bars as screen readers get them. @param {import('puppeteer-core').Page} page */
   const Bars = (page) =>
     page.evaluate(() =>
@@ -980,10 +991,7 @@ describe('the Pomiary window', () => {
   test('Zatrzymaj przy zderzeniu stops the default run at frame 65 with -3,00 and 4,00; Start goes on', async () => {
     const page = await OpenPage(browser);
     try {
-      await OpenPomiary(page);
-      await page.click('#zatrzymaj1');
-      await page.click('#Start1');
-      await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: kPatienceMs, polling: 10 });
+      await StopAtTheCollision(page);
       assert.equal(await page.evaluate(() => kulomirTest.Frame()), 65);
       assert.deepEqual(await Texts(page), [' v1 = -3,00', ' v2 = 4,00']);
       const rows = await TableRows(page);
@@ -1261,10 +1269,7 @@ describe('the Pomiary window', () => {
   test('the stop at a collision: frame 65; PageUp shows 64, before it, Right 65 again; a row clicked is the cursor\'s, highlighted and in view', async () => {
     const page = await OpenPage(browser);
     try {
-      await OpenPomiary(page);
-      await page.click('#zatrzymaj1');
-      await page.click('#Start1');
-      await page.waitForFunction(() => !kulomirTest.TimerEnabled(), { timeout: kPatienceMs, polling: 10 });
+      await StopAtTheCollision(page);
       await ClickPicture(page);
       assert.equal((await Cursor(page)).frame, 65);
       await page.keyboard.press('PageUp');
