@@ -93,11 +93,9 @@ void MainWindowModel::Repaint() {
     kulomir::FrameCalls(state_, decimalSeparator_, calls_, PictureOptions());
     ++view_.frameSerial;
     // Whatever moves the picture moves the graph's cursor or adds to it.
-    // While the animation runs the graph is made again every few ticks
-    // only: at a long run's 2,000 columns it costs more than the picture,
-    // and a few times a second is all an eye follows of a growing line.
-    // Stopped, it follows every command at once.
-    if (!view_.timerEnabled || ++graphTicks_ >= kGraphTicksPerRepaint) {
+    // Stopped, the graph follows every command at once; while the animation
+    // runs, as often as its end moves by a pixel (GraphTicksPerRepaint).
+    if (!view_.timerEnabled || ++graphTicks_ >= GraphTicksPerRepaint()) {
         graphTicks_ = 0;
         ++graphSerial_;
     }
@@ -310,6 +308,19 @@ void MainWindowModel::wiersz1Click(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= record_.RowCount())
         return;
     GoToFrame(record_.RowFrame(static_cast<std::size_t>(row)));
+}
+
+int MainWindowModel::GraphTicksPerRepaint() const {
+    // While the time axis spans a few hundred ticks, a tick moves the
+    // line's end by a pixel or more: the graph is made again at every one.
+    // Later a tick moves it by a fraction of a pixel, and the graph, by then
+    // as wide as its plot and the dearest part of a tick, is made again
+    // every few ticks, at most every eighth: a long run's tick costs no more
+    // than a short one's.
+    if (graph_.Empty())
+        return 1;
+    const double frames = GraphTimeSpan(graph_) / graph_.Dt();
+    return std::clamp(static_cast<int>(frames / kGraphFramesATick), 1, kGraphTicksPerRepaint);
 }
 
 void MainWindowModel::wielkosc1Change(int entry) {

@@ -136,8 +136,10 @@ struct WallPushView {
 // Then the graph against time: the entry of its quantity box (0..3: x, v,
 // p, E, GraphQuantity; p at first), the count of its changes, on whose
 // change a face asks for its drawing list again (GraphCalls: after every
-// command while the animation is stopped, every fourth tick while it
-// runs), and the values at its cursor as one line for screen readers.
+// command while the animation is stopped; while it runs, every tick while
+// the graph's time axis is short, then every few ticks, at most every
+// eighth, as often as its end moves by a pixel), and the values at its
+// cursor as one line for screen readers.
 using PomiaryBars = std::array<BarView, 6>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -333,9 +335,15 @@ class MainWindowModel {
     GraphRecorder graph_;
     GraphQuantity graphQuantity_ = GraphQuantity::Momentum;
     long long graphSerial_ = 0;
-    // Ticks since the graph was last made again while the animation runs.
+    // Ticks since the graph was last made again while the animation runs;
+    // how many ticks make it again: one while its time axis is short, at
+    // most kGraphTicksPerRepaint, one more for every kGraphFramesATick
+    // frames of the axis (a plot some 750 device pixels wide moves its end
+    // by a pixel a tick until then).
     int graphTicks_ = 0;
-    static constexpr int kGraphTicksPerRepaint = 4;
+    static constexpr int kGraphTicksPerRepaint = 8;
+    static constexpr double kGraphFramesATick = 750.0;
+    int GraphTicksPerRepaint() const;
     StepEvents lastEvents_;
     std::vector<DrawCall> calls_;
     MainWindowView view_;

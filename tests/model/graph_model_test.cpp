@@ -104,18 +104,30 @@ TEST(GraphModel, TheCursorsValuesFollowThePictureIntoThePast) {
     EXPECT_TRUE(m.Pomiary().graphCursorText.empty());
 }
 
-TEST(GraphModel, WhileTheAnimationRunsTheGraphIsMadeAgainEveryFourthTickAndAtOnceWhenItStops) {
-    MainWindowModel m;
-    m.FormCreate();
-    m.Start1Click();
+// How often the graph changes over `ticks` ticks of a running model.
+long long Changes(MainWindowModel& m, int ticks) {
     long long changes = 0;
     long long serial = m.Pomiary().graphSerial;
-    for (int tick = 0; tick < 40; ++tick) {
+    for (int tick = 0; tick < ticks; ++tick) {
         m.Timer1Timer();
         changes += m.Pomiary().graphSerial != serial;
         serial = m.Pomiary().graphSerial;
     }
-    EXPECT_EQ(changes, 10);
+    return changes;
+}
+
+TEST(GraphModel, WhileTheAnimationRunsTheGraphIsMadeAgainAsOftenAsItsEndMovesAndAtOnceWhenItStops) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    // The axis spans 5 j.t. (150 ticks): every tick moves the line's end.
+    EXPECT_EQ(Changes(m, 40), 40);
+    // After 200 j.t. (6,000 ticks) the axis spans 200 j.t. or more: every
+    // eighth tick.
+    for (int tick = 0; tick < 6000; ++tick)
+        m.Timer1Timer();
+    EXPECT_EQ(Changes(m, 80), 10);
+    long long serial = m.Pomiary().graphSerial;
     m.Stop11Click();
     EXPECT_NE(m.Pomiary().graphSerial, serial);
     // Stopped, every step and every move of the cursor.
@@ -125,19 +137,22 @@ TEST(GraphModel, WhileTheAnimationRunsTheGraphIsMadeAgainEveryFourthTickAndAtOnc
     serial = m.Pomiary().graphSerial;
     m.klatkaWstecz1Click();
     EXPECT_NE(m.Pomiary().graphSerial, serial);
-    // The stop at a collision, at tick 65 (not a fourth), shows the graph
-    // at the collision's tick at once.
-    MainWindowModel stops;
-    stops.FormCreate();
-    stops.zatrzymaj1Click(true);
-    stops.Start1Click();
+    // The stop at a collision late in the run shows the graph at once, on
+    // whichever tick of the eight it comes.
+    m.zatrzymaj1Click(true);
+    m.koniecCzasu1Click();
+    m.Start1Click();
     long long before = 0;
-    while (stops.View().timerEnabled) {
-        before = stops.Pomiary().graphSerial;
-        stops.Timer1Timer();
+    int stops = 0;
+    while (stops < 8) {
+        before = m.Pomiary().graphSerial;
+        m.Timer1Timer();
+        if (!m.View().timerEnabled) {
+            ++stops;
+            EXPECT_NE(m.Pomiary().graphSerial, before) << "tick " << m.CursorFrame();
+            m.Start1Click();
+        }
     }
-    ASSERT_EQ(stops.CursorFrame(), 65);
-    EXPECT_NE(stops.Pomiary().graphSerial, before);
 }
 
 } // namespace
