@@ -773,4 +773,6 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::constant("kMassMax", kulomir::kMassMax);
     emscripten::constant("clRed", kulomir::clRed);
     emscripten::constant("clBlue", kulomir::clBlue);
+    emscripten::constant("kCollisionMarkColor", kulomir::kCollisionMarkColor);
+    emscripten::constant("kWallMarkColor", kulomir::kWallMarkColor);
 }

@@ -35,7 +35,7 @@
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },
              FullScreenCommand(available: boolean, active: boolean): { shown: boolean, caption: string },
- *             clRed: number, clBlue: number }} CoreModule
+ *             clRed: number, clBlue: number, kCollisionMarkColor: number, kWallMarkColor: number }} CoreModule
  */
 
 /**

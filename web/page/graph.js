@@ -4,7 +4,7 @@
 // that size; a click or a drag on it asks the core which frame it stands
 // for. What to draw and which frame a place is are the core's.
 
-import { ReplayFrame, SizeCanvas } from './replay.js';
+import { CssColor, ReplayFrame, SizeCanvas } from './replay.js';
 
 /** The height of the graph's texts in CSS px: the window's font. */
 const kGraphFontHeight = 12;
@@ -111,11 +111,8 @@ export class TGraph {
   }
 }
 
-/** Where a mark of a collision and of a wall bounce is drawn, and in which colour. */
-const kMarkLooks = [
-  { color: 'rgb(128, 128, 128)', top: 0.5 }, // a wall bounce: a gray tick from the bottom up
-  { color: 'rgb(0, 0, 0)', top: 0 }, // a collision: black, the strip's height
-];
+/** How high up the strip a mark of a wall bounce and of a collision starts. */
+const kMarkTops = [0.5, 0]; // a wall bounce: a short tick from the bottom up; a collision: the strip's height
 
 /**
  * The run's events marked along the time slider, a collision told from a
@@ -129,9 +126,12 @@ export class TTimeMarks {
    * @param {HTMLCanvasElement} canvas the strip under the slider
    * @param {number} inset CSS px at each end of the strip where the slider's thumb cannot go
    * @param {() => void} resized asks for a paint at the new size
+   * @param {{ wall: number, collision: number }} colors the core's colours of the marks
    */
-  constructor(canvas, inset, resized) {
+  constructor(canvas, inset, resized, colors) {
     this.canvas = canvas;
+    /** The marks' colours, a wall bounce's and a collision's, in the order of the model's kinds. */
+    this.colors = [CssColor(colors.wall), CssColor(colors.collision)];
     this.context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
     this.inset = inset;
     this.size = WatchSize(canvas, resized);
@@ -187,10 +187,10 @@ export class TTimeMarks {
     const line = Math.max(1, Math.round(ratio));
     for (let i = this.drawn; i < this.count; ++i) {
       const frame = this.marks[2 * i];
-      const look = kMarkLooks[this.marks[2 * i + 1]];
+      const kind = this.marks[2 * i + 1];
       const x = Math.round(left + (Math.min(frame, this.paintedLatest) * span) / this.paintedLatest - line / 2);
-      const top = Math.round(look.top * deviceHeight);
-      this.context.fillStyle = look.color;
+      const top = Math.round(kMarkTops[kind] * deviceHeight);
+      this.context.fillStyle = this.colors[kind];
       this.context.fillRect(x, top, line, deviceHeight - top);
     }
     this.drawn = this.count;

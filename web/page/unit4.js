@@ -95,7 +95,10 @@ export class TForm4 {
       if (this.model && this.share && this.Visible) this.ShowTimeLine(this.model, this.share);
     };
     this.graph = new TGraph(Control('przebieg1'), Repaint, (frame) => Do('czas1Change', frame));
-    this.marks = new TTimeMarks(Control('czas1Znaczniki'), kSliderThumbHalf, Repaint);
+    this.marks = new TTimeMarks(Control('czas1Znaczniki'), kSliderThumbHalf, Repaint, {
+      wall: core.kWallMarkColor,
+      collision: core.kCollisionMarkColor,
+    });
     /** @type {(() => string) | null} what komunikat1 says, made again in a new language */
     this.message = null;
     /** @type {Bar[]} */
