@@ -336,22 +336,6 @@
         <translation>e measured</translation>
     </message>
     <message>
-        <source>odbicie kuli 1 od lewej ściany</source>
-        <translation>ball 1 bounces off the left wall</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 1 od prawej ściany</source>
-        <translation>ball 1 bounces off the right wall</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 2 od lewej ściany</source>
-        <translation>ball 2 bounces off the left wall</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 2 od prawej ściany</source>
-        <translation>ball 2 bounces off the right wall</translation>
-    </message>
-    <message>
         <source>zderzenie</source>
         <translation>collision</translation>
     </message>
@@ -910,6 +894,22 @@
     <message>
         <source>Wykres położeń, prędkości, pędów lub energii kul</source>
         <translation>Graph of the balls&apos; positions, velocities, momenta or energies</translation>
+    </message>
+    <message>
+        <source>kula 1 o lewą ścianę</source>
+        <translation>ball 1 hits left wall</translation>
+    </message>
+    <message>
+        <source>kula 1 o prawą ścianę</source>
+        <translation>ball 1 hits right wall</translation>
+    </message>
+    <message>
+        <source>kula 2 o lewą ścianę</source>
+        <translation>ball 2 hits left wall</translation>
+    </message>
+    <message>
+        <source>kula 2 o prawą ścianę</source>
+        <translation>ball 2 hits right wall</translation>
     </message>
 </context>
 </TS>

@@ -336,22 +336,6 @@
         <translation>e виміряний</translation>
     </message>
     <message>
-        <source>odbicie kuli 1 od lewej ściany</source>
-        <translation>відбиття кулі 1 від лівої стіни</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 1 od prawej ściany</source>
-        <translation>відбиття кулі 1 від правої стіни</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 2 od lewej ściany</source>
-        <translation>відбиття кулі 2 від лівої стіни</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 2 od prawej ściany</source>
-        <translation>відбиття кулі 2 від правої стіни</translation>
-    </message>
-    <message>
         <source>zderzenie</source>
         <translation>зіткнення</translation>
     </message>
@@ -910,6 +894,22 @@
     <message>
         <source>Wykres położeń, prędkości, pędów lub energii kul</source>
         <translation>Графік положень, швидкостей, імпульсів або енергій куль</translation>
+    </message>
+    <message>
+        <source>kula 1 o lewą ścianę</source>
+        <translation>куля 1 об ліву стіну</translation>
+    </message>
+    <message>
+        <source>kula 1 o prawą ścianę</source>
+        <translation>куля 1 об праву стіну</translation>
+    </message>
+    <message>
+        <source>kula 2 o lewą ścianę</source>
+        <translation>куля 2 об ліву стіну</translation>
+    </message>
+    <message>
+        <source>kula 2 o prawą ścianę</source>
+        <translation>куля 2 об праву стіну</translation>
     </message>
 </context>
 </TS>

@@ -144,9 +144,9 @@ void TForm4::SizeColumns() {
     // holds: each number's column as wide as the widest cell it can hold
     // (the core's) and the longest word of its heading, the heading wrapped
     // between words to that width; the event's name takes the rest, at
-    // least its shortest name (the core's) and its heading, a longer name
-    // cut with an ellipsis (whole in its tooltip). The scroll bar stays, so
-    // that the widths do not change with the rows.
+    // least its longest name (the core's) and its heading, so that no name
+    // is cut. The scroll bar stays, so that the widths do not change with
+    // the rows.
     QHeaderView* header = ui->tabela1->horizontalHeader();
     // A cell's text is laid out at fractional widths and cut where it is
     // wider than its room by any fraction of a pixel: measured so, and

@@ -60,6 +60,9 @@ click() { xdotool mousemove --window "$wid" "$1" $((menu_h / 2)) click 1; }
 # Pomiary: opens from the menu bar, beside the main window.
 click "${centres[4]}"
 pomiary=$(wait_for_window Pomiary) || fail "no window titled 'Pomiary' after choosing it from the menu bar"
+# The main window moves aside where the pair does not fit right of it.
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$wid")"
 main_x=$X
 eval "$(xdotool getwindowgeometry --shell "$pomiary")"
 [ "$X" -ge $((main_x + 578)) ] || fail "Pomiary at x = $X overlaps the main window (x = $main_x, 578 wide)"

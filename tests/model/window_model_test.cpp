@@ -650,7 +650,7 @@ TEST(WindowModelTest, TheMomentumBarsTellTheWallsPush) {
     EXPECT_EQ(v.bars[2].text, "-7,00");
     // The table's wall row holds the same push.
     const std::vector<std::string> cells = m.EventCells(m.EventCount() - 1);
-    EXPECT_EQ(cells[2], "odbicie kuli 2 od prawej ściany");
+    EXPECT_EQ(cells[2], "kula 2 o prawą ścianę");
     EXPECT_EQ(cells[12], "-8,00");
     // It stays until the next bounce, which brings its own.
     for (int tick = 198; tick <= 262; ++tick)

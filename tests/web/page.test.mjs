@@ -523,10 +523,10 @@ describe('the windows\' texts', () => {
 describe('the Pomiary window', () => {
   const kEventNames = {
     collision: 'zderzenie',
-    wall1_left: 'odbicie kuli 1 od lewej ściany',
-    wall1_right: 'odbicie kuli 1 od prawej ściany',
-    wall2_left: 'odbicie kuli 2 od lewej ściany',
-    wall2_right: 'odbicie kuli 2 od prawej ściany',
+    wall1_left: 'kula 1 o lewą ścianę',
+    wall1_right: 'kula 1 o prawą ścianę',
+    wall2_left: 'kula 2 o lewą ścianę',
+    wall2_right: 'kula 2 o prawą ścianę',
   };
   /** @param {import('puppeteer-core').Page} page */
   const OpenPomiary = async (page) => {
@@ -900,7 +900,7 @@ describe('the Pomiary window', () => {
       });
       const lines = text.trimEnd().split(/\r?\n/);
       assert.equal(lines[0].split('\t')[0], 'Tick', 'the headings in English');
-      assert.ok(!/odbicie|zderzenie/.test(text), 'no Polish event name left');
+      assert.ok(!/ o (lewą|prawą) ścianę|zderzenie/.test(text), 'no Polish event name left');
       assert.match(lines[1].split('\t')[3], /^-?\d+\.\d\d$/, 'numbers with a decimal point');
       assert.deepEqual(page.pageErrors, []);
     } finally {
@@ -1127,7 +1127,7 @@ describe('the Pomiary window', () => {
       const push = await Push(page);
       assert.deepEqual(push, { text: 'ściana: Δp = -8,00', visible: true, name: 'Popchnięcie przez ścianę przy ostatnim odbiciu' });
       const last = (await TableRows(page)).at(-1);
-      assert.deepEqual([last[0], last[2], last[12]], ['197', 'odbicie kuli 2 od prawej ściany', '-8,00']);
+      assert.deepEqual([last[0], last[2], last[12]], ['197', 'kula 2 o prawą ścianę', '-8,00']);
       // Under the system's bar, whole, and the window kept its size.
       const boxes = await page.evaluate(() => {
         const box = (/** @type {string} */ q) => document.querySelector(q).getBoundingClientRect().toJSON();

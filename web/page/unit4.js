@@ -41,8 +41,6 @@ function Control(id) {
 
 /** The bars p1, p2, p, E1, E2, E. */
 const kBarCount = 6;
-/** The least part of the shortest event name its column shows, where the box is narrow. */
-const kEventShare = 0.6;
 /** Half the width of the time slider's thumb in CSS px: the ends of its track the thumb's middle cannot reach. */
 const kSliderThumbHalf = 8;
 
@@ -193,9 +191,10 @@ export class TForm4 {
    * Each column of the events table as wide as the widest cell it holds (the
    * core's) and the longest word of its heading, which wraps between words
    * only; the event's column takes the rest of the box, at least its
-   * shortest name, a longer name cut with an ellipsis and whole in the
-   * cell's title. Where the box is narrower than that (a phone), it scrolls
-   * sideways. Again whenever the headings change their language.
+   * longest name, whole. The window is as wide as that needs (the style
+   * sheet reads --events-width); where the screen is narrower (a phone), the
+   * table scrolls sideways. Again whenever the headings change their
+   * language.
    */
   SizeColumns() {
     const headings = /** @type {HTMLElement[]} */ ([...Control('naglowki1').children]);
@@ -212,12 +211,12 @@ export class TForm4 {
     const room = Number.parseFloat(style.paddingLeft) + Number.parseFloat(style.paddingRight) + Number.parseFloat(style.borderRightWidth);
     let total = 0;
     for (const [c, heading] of headings.entries()) {
-      // The event's column whatever the others leave, and when the box has
-      // room for no more (its scroll bar takes some), at least a part of
-      // its shortest name.
+      // The event's column whatever the others leave, at least its longest
+      // name and the words of its heading.
       if (c === eventColumn) {
         heading.style.width = '';
-        total += Math.ceil(Width(widest[c] ?? '') * kEventShare + room);
+        const words = (heading.textContent ?? '').split(' ').map((word) => Width(word) + room);
+        total += Math.ceil(Math.max(Width(widest[c] ?? '') + room, ...words));
         continue;
       }
       const words = (heading.textContent ?? '').split(' ').map((word) => Width(word) + room);
@@ -226,6 +225,7 @@ export class TForm4 {
       total += width;
     }
     /** @type {HTMLElement} */ (this.wiersze1.parentElement).style.minWidth = `${total}px`;
+    this.Form4.style.setProperty('--events-width', `${total}px`);
   }
 
   /** @returns {boolean} */
