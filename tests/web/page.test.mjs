@@ -207,6 +207,42 @@ describe('the picture', () => {
 });
 
 describe('the window through real input', () => {
+  test('the key F asks for the full screen right after opening, by its place whatever the layout, not from a box of letters', async () => {
+    const page = await OpenPage(browser, {
+      before: (p) =>
+        p.evaluateOnNewDocument(() => {
+          // The browser's full screen counted, not entered: a headless one may have none.
+          Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => true });
+          Object.assign(window, { fullScreenAsked: 0 });
+          Element.prototype.requestFullscreen = function () {
+            Object.assign(window, { fullScreenAsked: /** @type {any} */ (window).fullScreenAsked + 1 });
+            return Promise.resolve();
+          };
+        }),
+    });
+    try {
+      const Asked = () => page.evaluate(() => /** @type {any} */ (window).fullScreenAsked);
+      // Where the focus is as the page opens.
+      const focused = await page.evaluate(() => document.activeElement?.id ?? '');
+      await page.keyboard.press('f');
+      assert.equal(await Asked(), 1, `from ${focused || 'the page'}`);
+      // A Ukrainian layout types "а" on the key of F.
+      await page.evaluate(() => document.activeElement?.dispatchEvent(new KeyboardEvent('keydown', { key: 'а', code: 'KeyF', bubbles: true, cancelable: true })));
+      assert.equal(await Asked(), 2, 'the key of F in a Ukrainian layout');
+      // The letter f typed on another key is not the key of F; a box for text keeps its letters.
+      await page.evaluate(() => {
+        document.activeElement?.dispatchEvent(new KeyboardEvent('keydown', { key: 'f', code: 'KeyA', bubbles: true, cancelable: true }));
+        const box = document.body.appendChild(document.createElement('input'));
+        box.dispatchEvent(new KeyboardEvent('keydown', { key: 'f', code: 'KeyF', bubbles: true, cancelable: true }));
+        box.remove();
+      });
+      assert.equal(await Asked(), 2);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('Start from the menu animates, Stop holds, Wyczyść resets and re-enables the controls', async () => {
     const page = await OpenPage(browser);
     try {
