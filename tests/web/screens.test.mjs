@@ -422,6 +422,43 @@ describe('the events table of Pomiary', () => {
   });
 });
 
+describe('the information windows', () => {
+  test('scaled as the main window where the screen is larger, whole in the browser\'s window, their designed size on a phone', async () => {
+    for (const [width, height, ratio, touch] of [[1920, 1080, 1, false], [1920, 970, 1, false], [1366, 768, 1, false], [390, 844, 3, true]]) {
+      const page = await OpenScreen({ width, height, ratio, touch });
+      try {
+        for (const entry of ['Opisprogramu1', 'Oprogramie1']) {
+          await page.click('#Pomoc1');
+          await page.waitForSelector(`#${entry}`, { visible: true });
+          await page.click(`#${entry}`);
+          await page.waitForSelector('dialog[open]');
+          await Settled(page);
+          const seen = await page.evaluate(() => {
+            const dialog = /** @type {HTMLElement} */ (document.querySelector('dialog[open]'));
+            const box = dialog.getBoundingClientRect();
+            const main = /** @type {HTMLElement} */ (document.getElementById('Form1'));
+            return {
+              scale: box.width / dialog.offsetWidth,
+              main: main.getBoundingClientRect().width / main.offsetWidth,
+              inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5,
+            };
+          });
+          const where = `${entry} at ${width} x ${height}: ${JSON.stringify(seen)}`;
+          assert.ok(seen.inView, where);
+          if (touch) assert.ok(Math.abs(seen.scale - 1) < 0.01, where);
+          else if (width === 1920) assert.ok(seen.scale >= 1.5 && seen.scale <= seen.main + 0.01, where);
+          else assert.ok(Math.abs(seen.scale - seen.main) < 0.01, where);
+          await page.keyboard.press('Escape');
+          await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+        }
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+});
+
 describe('full screen', () => {
   test('the key F asks the browser for its full screen, and again leaves it', async () => {
     const page = await OpenScreen({ width: 1366, height: 768, ratio: 1, touch: false });

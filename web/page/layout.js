@@ -110,6 +110,20 @@ export function PictureBitmap() {
   return bitmap;
 }
 
+/**
+ * The zoom of an information window ("Opis programu", "O programie") of the
+ * given designed size: the main window's, so that a projector shows it as
+ * large as the picture, but no larger than the browser's window holds, and
+ * never below its designed size.
+ * @param {{ width: number, height: number }} size
+ * @returns {number}
+ */
+export function DialogScale(size) {
+  if (current.layout !== 'design' || size.width <= 0 || size.height <= 0) return 1;
+  const room = Math.min((window.innerWidth - 2 * kMargin) / size.width, (window.innerHeight - 2 * kMargin) / size.height);
+  return Math.max(1, Math.min(current.scale, room));
+}
+
 /** @param {string} id */
 const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
