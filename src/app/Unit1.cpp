@@ -15,6 +15,7 @@
 #include "app/window_placement.h"
 #include "app/window_texts.h"
 #include "core/sim_state.h"
+#include "model/full_screen.h"
 #include "model/placement.h"
 #include "paint/canvas.h"
 #include "paint/frame.h"
@@ -122,12 +123,20 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
     connect(ui->Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
     connect(ui->Pomiary1, &QAction::triggered, this, &TForm1::Pomiary1Click);
+    // The presentation window (F11) in the Pomoc menu, where the page has
+    // its full screen, so that a teacher finds it without knowing the key.
+    PelnyEkran1_ = new QAction(this);
+    PelnyEkran1_->setObjectName(QStringLiteral("PelnyEkran1"));
+    PelnyEkran1_->setShortcut(QKeySequence(Qt::Key_F11));
+    ui->Pomoc1->addAction(PelnyEkran1_);
+    connect(PelnyEkran1_, &QAction::triggered, this, &TForm1::PresentationClick);
+    connect(ui->Pomoc1, &QMenu::aboutToShow, this, &TForm1::ApplyFullScreenEntry);
+    ApplyFullScreenEntry();
     kulomir::AddLanguageMenu(*ui->Pomoc1);
     // The menu is reached from the keyboard with Alt or F10 and the arrow
     // keys; its captions have no underlined letters.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &TForm1::OpenMenuBarFromKeyboard);
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &TForm1::PresentationClick);
     // A command chosen on the bar from the keyboard hands the keyboard back
     // to the controls, as one chosen from the drop-down does.
     connect(menuBar(), &QMenuBar::triggered, this, [this] {
@@ -271,6 +280,12 @@ void TForm1::PresentationClick() {
     ApplyPresentation();
 }
 
+void TForm1::ApplyFullScreenEntry() {
+    const kulomir::FullScreenCommandView view =
+        kulomir::FullScreenCommand(true, presentation_ != nullptr && presentation_->isVisible());
+    PelnyEkran1_->setText(kulomir::Tr(view.caption));
+}
+
 void TForm1::ApplyPresentation() {
     if (presentation_ == nullptr || !presentation_->isVisible())
         return;
@@ -280,10 +295,16 @@ void TForm1::ApplyPresentation() {
     const auto Joined = [](const QLabel* name, const QLabel* value) {
         return name->text().simplified() + QLatin1Char(' ') + value->text();
     };
-    presentation_->setLines({Joined(ui->Label1, ui->Label2), Joined(ui->Label3, ui->Label4),
-                             Joined(ui->Label5, ui->Label6), Joined(ui->Label7, ui->Label8),
-                             ui->opis3->text() + QStringLiteral(": ") + ui->cbox1->currentText(),
-                             ui->StaticText1->text()});
+    // Each group under its own heading, so that the track bars' initial
+    // velocities are not taken for the picture's current ones.
+    const auto Group = [](const QLabel* heading, const QString& values) {
+        return heading->text().simplified() + QStringLiteral(": ") + values;
+    };
+    const QString between = QStringLiteral(",   ");
+    presentation_->setLines(
+        {Group(ui->opis1, Joined(ui->Label1, ui->Label2) + between + Joined(ui->Label3, ui->Label4)),
+         Group(ui->opis2, Joined(ui->Label5, ui->Label6) + between + Joined(ui->Label7, ui->Label8)),
+         Group(ui->opis3, ui->cbox1->currentText()), ui->StaticText1->text()});
 }
 
 void TForm1::ShowStatus(kulomir::TextId status) {
@@ -330,6 +351,7 @@ void TForm1::LanguageChanged() {
     // with the language's separator, in this window and in "Pomiary".
     kulomir::ApplyTexts(*this, "Form1", kulomir::Form1Texts());
     ApplyFonts();
+    ApplyFullScreenEntry();
     model_.SetCatalogue(kulomir::CurrentCatalogue());
     if (shown_)
         ShowStatus(shown_->status);

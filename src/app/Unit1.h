@@ -93,6 +93,8 @@ class TForm1 : public QMainWindow {
     void CentreOnScreen();
     void OpenMenuBarFromKeyboard();
     void ApplyPresentation();
+    // The Pomoc menu's entry of the presentation, saying what choosing it does now.
+    void ApplyFullScreenEntry();
 
     // The window's controls under their own names (suwakv1, cbox1, wykres1,
     // StaticText1, Start1, ...); others reach them by those object names.
@@ -102,6 +104,7 @@ class TForm1 : public QMainWindow {
     std::optional<kulomir::MainWindowView> shown_;
     TForm4* Form4_ = nullptr;
     TPresentation* presentation_ = nullptr;
+    QAction* PelnyEkran1_ = nullptr;
     // The key its first control left to its parents (eventFilter).
     const QEvent* passedOn_ = nullptr;
 };

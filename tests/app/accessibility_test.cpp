@@ -119,10 +119,11 @@ TEST_F(AccessibilityTest, EveryControlHasItsPolishNameAndADescription) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->child(i)->text(QAccessible::Name), captions[i]);
     QAccessibleInterface* help = Accessible(ui.Pomoc1);
-    ASSERT_EQ(help->childCount(), 3);
+    ASSERT_EQ(help->childCount(), 4);
     EXPECT_EQ(help->child(0)->text(QAccessible::Name), QStringLiteral("Opis programu"));
     EXPECT_EQ(help->child(1)->text(QAccessible::Name), QStringLiteral("O programie"));
-    EXPECT_EQ(help->child(2)->text(QAccessible::Name), QString::fromUtf8("Język / Мова / Language"));
+    EXPECT_EQ(help->child(2)->text(QAccessible::Name), QStringLiteral("Pełny ekran"));
+    EXPECT_EQ(help->child(3)->text(QAccessible::Name), QString::fromUtf8("Język / Мова / Language"));
 }
 
 TEST_F(AccessibilityTest, PictureDescriptionFollowsTheVelocitiesAndIsSetOnlyWhenItChanges) {
