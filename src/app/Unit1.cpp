@@ -460,7 +460,8 @@ void TForm1::Pomiary1Click() {
     if (!Form4_->isVisible()) {
         Form4_->Apply();
         // Beside this window where the screen has room, else the two side by
-        // side, else smaller and off the picture as far as the screen allows.
+        // side, else smaller and off the picture as far as the screen allows
+        // (right of it, or the two one above the other).
         if (const QScreen* s = screen()) {
             const QRect frame = frameGeometry();
             const QRect area = s->availableGeometry();
@@ -469,11 +470,11 @@ void TForm1::Pomiary1Click() {
             const QSize extra = frame.size() - size();
             const QSize size = Form4_->size() + extra;
             const QRect picture(ui->wykres1->mapToGlobal(QPoint(0, 0)), ui->wykres1->size());
-            const int minWidth = Form4_->minimumSizeHint().width() + extra.width();
-            const kulomir::PairPlacement place =
-                kulomir::PlacePair({frame.x(), frame.y(), frame.width(), frame.height()},
-                                   {picture.x(), picture.y(), picture.width(), picture.height()}, size.width(),
-                                   size.height(), minWidth, {area.x(), area.y(), area.width(), area.height()});
+            const QSize least = Form4_->minimumSizeHint() + extra;
+            const kulomir::PairPlacement place = kulomir::PlacePair(
+                {frame.x(), frame.y(), frame.width(), frame.height()},
+                {picture.x(), picture.y(), picture.width(), picture.height()}, size.width(), size.height(),
+                least.width(), least.height(), {area.x(), area.y(), area.width(), area.height()});
             if (place.main.x != frame.x() || place.main.y != frame.y())
                 move(place.main.x, place.main.y);
             Form4_->resize(place.companion.width - extra.width(), place.companion.height - extra.height());
