@@ -911,5 +911,13 @@
         <source>kula 2 o prawą ścianę</source>
         <translation>ball 2 hits right wall</translation>
     </message>
+    <message>
+        <source>Powiększenie okien</source>
+        <translation>Window scale</translation>
+    </message>
+    <message>
+        <source>Nowe powiększenie od następnego uruchomienia</source>
+        <translation>The new scale applies from the next start</translation>
+    </message>
 </context>
 </TS>

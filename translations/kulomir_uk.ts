@@ -911,5 +911,13 @@
         <source>kula 2 o prawą ścianę</source>
         <translation>куля 2 об праву стіну</translation>
     </message>
+    <message>
+        <source>Powiększenie okien</source>
+        <translation>Масштаб вікон</translation>
+    </message>
+    <message>
+        <source>Nowe powiększenie od następnego uruchomienia</source>
+        <translation>Новий масштаб — після наступного запуску</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "app/presentation.h"
 #include "app/time_slider.h"
 #include "app/window_placement.h"
+#include "app/window_scale_menu.h"
 #include "app/window_texts.h"
 #include "core/sim_state.h"
 #include "model/full_screen.h"
@@ -132,6 +133,7 @@ TForm1::TForm1(QWidget* parent)
     connect(PelnyEkran1_, &QAction::triggered, this, &TForm1::PresentationClick);
     connect(ui->Pomoc1, &QMenu::aboutToShow, this, &TForm1::ApplyFullScreenEntry);
     ApplyFullScreenEntry();
+    kulomir::AddWindowScaleMenu(*ui->Pomoc1);
     kulomir::AddLanguageMenu(*ui->Pomoc1);
     // The menu is reached from the keyboard with Alt or F10 and the arrow
     // keys; its captions have no underlined letters.

@@ -220,6 +220,8 @@ constexpr Entry kTexts[] = {
     {TextId::GraphCsvFileName, QT_TRANSLATE_NOOP("Kulomir", "wykres.csv")},
     {TextId::FullScreenEnter, QT_TRANSLATE_NOOP("Kulomir", "Pełny ekran")},
     {TextId::FullScreenLeave, QT_TRANSLATE_NOOP("Kulomir", "Wyłącz pełny ekran")},
+    {TextId::WindowScaleMenu, QT_TRANSLATE_NOOP("Kulomir", "Powiększenie okien")},
+    {TextId::WindowScaleLater, QT_TRANSLATE_NOOP("Kulomir", "Nowe powiększenie od następnego uruchomienia")},
     {TextId::InfoSubject, QT_TRANSLATE_NOOP("Kulomir", "FIZYKA")},
     {TextId::InfoProductName, QT_TRANSLATE_NOOP("Kulomir", "Kulomir 1")},
     {TextId::InfoFreeware, QT_TRANSLATE_NOOP("Kulomir", "Freeware")},

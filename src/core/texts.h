@@ -220,6 +220,10 @@ enum class TextId : int {
     // what it does now, enter it or leave it (FullScreenCommand).
     FullScreenEnter,
     FullScreenLeave,
+    // The desktop's choice of how large its windows are drawn, in the Pomoc
+    // menu, and the note that a new choice takes effect at the next start.
+    WindowScaleMenu,
+    WindowScaleLater,
     // The information windows: both windows' heading, name, "Freeware",
     // copyright line, default button and the page's close box.
     InfoSubject,

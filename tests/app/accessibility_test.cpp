@@ -119,11 +119,12 @@ TEST_F(AccessibilityTest, EveryControlHasItsPolishNameAndADescription) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->child(i)->text(QAccessible::Name), captions[i]);
     QAccessibleInterface* help = Accessible(ui.Pomoc1);
-    ASSERT_EQ(help->childCount(), 4);
+    ASSERT_EQ(help->childCount(), 5);
     EXPECT_EQ(help->child(0)->text(QAccessible::Name), QStringLiteral("Opis programu"));
     EXPECT_EQ(help->child(1)->text(QAccessible::Name), QStringLiteral("O programie"));
     EXPECT_EQ(help->child(2)->text(QAccessible::Name), QStringLiteral("Pełny ekran"));
-    EXPECT_EQ(help->child(3)->text(QAccessible::Name), QString::fromUtf8("Język / Мова / Language"));
+    EXPECT_EQ(help->child(3)->text(QAccessible::Name), QStringLiteral("Powiększenie okien"));
+    EXPECT_EQ(help->child(4)->text(QAccessible::Name), QString::fromUtf8("Język / Мова / Language"));
 }
 
 TEST_F(AccessibilityTest, PictureDescriptionFollowsTheVelocitiesAndIsSetOnlyWhenItChanges) {

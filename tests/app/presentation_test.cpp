@@ -82,7 +82,7 @@ TEST(PresentationTest, ThePomocMenuOpensAndClosesItAndItsLinesNameTheInitialValu
     for (const QAction* action : help->actions())
         order << (action->menu() != nullptr ? action->menu()->objectName() : action->objectName());
     EXPECT_EQ(order, (QStringList{QStringLiteral("Opisprogramu1"), QStringLiteral("Oprogramie1"),
-                                  QStringLiteral("PelnyEkran1"), QStringLiteral("Jezyk1")}));
+                                  QStringLiteral("PelnyEkran1"), QStringLiteral("Skala1"), QStringLiteral("Jezyk1")}));
     EXPECT_EQ(entry->text(), QStringLiteral("Pełny ekran"));
     EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F11));
     entry->trigger();

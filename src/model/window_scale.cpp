@@ -1,0 +1,49 @@
+// How large the desktop draws its windows.
+#include "model/window_scale.h"
+
+#include <cmath>
+
+namespace kulomir {
+
+std::string WindowScaleValue(double scale) {
+    // Hundredths, without the zeros a choice does not need.
+    std::string text = std::to_string(static_cast<int>(std::lround(scale * 100)) / 100) + '.';
+    const int hundredths = static_cast<int>(std::lround(scale * 100)) % 100;
+    text += static_cast<char>('0' + hundredths / 10);
+    text += static_cast<char>('0' + hundredths % 10);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::optional<double> ParseWindowScale(std::string_view value) {
+    for (const double scale : kWindowScales)
+        if (value == WindowScaleValue(scale))
+            return scale;
+    return std::nullopt;
+}
+
+std::string WindowScaleText(double scale, std::string_view decimalSeparator) {
+    std::string value = WindowScaleValue(scale);
+    std::string text;
+    for (const char c : value) {
+        if (c == '.')
+            text += decimalSeparator;
+        else
+            text += c;
+    }
+    return text + "\u00d7";
+}
+
+std::optional<double> StartUpWindowScale(std::string_view environmentFactor, std::string_view remembered) {
+    if (!environmentFactor.empty())
+        return std::nullopt; // the user's own, left as it is
+    const std::optional<double> scale = ParseWindowScale(remembered);
+    if (!scale || *scale == 1.0)
+        return std::nullopt;
+    return scale;
+}
+
+} // namespace kulomir
