@@ -992,8 +992,8 @@
         <translation>The screen reader tells each collision and wall bounce, at most one sentence a second</translation>
     </message>
     <message>
-        <source>Opi&amp;sz</source>
-        <translation>De&amp;scribe</translation>
+        <source>O&amp;pisz</source>
+        <translation>&amp;Describe</translation>
     </message>
     <message>
         <source>Opisz</source>

@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>Zdarzenia słowam&amp;i</source>
-        <translation>Події &amp;словами</translation>
+        <translation>&amp;Події словами</translation>
     </message>
     <message>
         <source>Zdarzenia słowami</source>
@@ -992,7 +992,7 @@
         <translation>Програма зчитування з екрана повідомляє про кожне зіткнення й відбиття від стіни, не частіше ніж одне речення за секунду</translation>
     </message>
     <message>
-        <source>Opi&amp;sz</source>
+        <source>O&amp;pisz</source>
         <translation>Опи&amp;сати</translation>
     </message>
     <message>

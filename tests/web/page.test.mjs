@@ -1018,6 +1018,49 @@ describe('the Pomiary window', () => {
     }
   });
 
+  test('the run told in words: a polite live region says the collision once; D and Opisz say the whole state; Zdarzenia słowami off says nothing', async () => {
+    const page = await OpenPage(browser);
+    const Said = () => TextOf(page, 'mowa1');
+    const collision = 'Zderzenie: kula 1 w lewo, 3,00; kula 2 w prawo, 4,00; pęd układu bez zmian, 1,00';
+    try {
+      assert.deepEqual(await page.$eval('#mowa1', (e) => [e.getAttribute('aria-live'), e.textContent]), ['polite', '']);
+      await StopAtTheCollision(page);
+      assert.equal(await Said(), collision);
+      // D: the state at frame 65, t = 65 x 0.033334.
+      // D in a box is the box's own (a type-ahead); on the time slider it is Opisz.
+      await page.focus('#tempo1');
+      await page.keyboard.press('d');
+      assert.equal(await Said(), collision);
+      await page.focus('#czas1');
+      await page.keyboard.press('d');
+      const state = await Said();
+      assert.match(state, /^Czas t = 2,167 j\.t\., takt 65\.\nKula 1: x = /);
+      assert.ok(state.endsWith(`\nUkład: p = 1,00 j.p., E = 12,50 j.E.\nOstatnie zdarzenie, t = 2,167 j.t.: ${collision}`), state);
+      // Said again: the region changes by a no-break space, so it is read again.
+      await page.click('#Opisz1');
+      assert.equal(await Said(), `${state}\u00a0`);
+      // Words off: a new run says nothing; on again, it does.
+      await page.click('#slowa1');
+      assert.equal(await page.$eval('#slowa1', (e) => e.checked), false);
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(70);
+        kulomirTest.Handle('Stop11Click');
+      });
+      assert.equal(await Said(), `${state}\u00a0`);
+      await page.click('#slowa1');
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(70);
+      });
+      assert.equal(await Said(), collision);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('Środek masy: off the picture is as before; on a mark sits at (m1 x1 + m2 x2) / (m1 + m2)', async () => {
     const page = await OpenPage(browser, { fragment: '#m1=3&v1=2' });
     const Picture = () => page.$eval('#wykres1', (c) => c.toDataURL());

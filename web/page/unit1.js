@@ -34,12 +34,16 @@ const kTimeLineKeys = /** @type {Record<string, string>} */ ({
   PageDown: 'zdarzenieDalej1Click',
   Home: 'poczatek1Click',
   End: 'koniecCzasu1Click',
+  // "Opisz": the whole state, said to screen readers.
+  d: 'Opisz1Click',
+  D: 'Opisz1Click',
 });
 
 /**
  * Whether the element with the focus uses the time line's key itself: an
  * enabled track bar or the time slider, a box, an edit box, the events
- * table's scroller, the menu. The time slider leaves PageUp and PageDown to
+ * table's scroller, the menu; a letter only a box, an edit box, the scroller
+ * and the menu. The time slider leaves PageUp and PageDown to
  * the time line, as its description says: to the events, not a tenth of
  * the run.
  * @param {EventTarget | null} target
@@ -48,8 +52,9 @@ const kTimeLineKeys = /** @type {Record<string, string>} */ ({
 function UsesKey(target, key) {
   if (!(target instanceof Element)) return false;
   if (target.id === 'czas1' && (key === 'PageUp' || key === 'PageDown')) return false;
+  // A letter (D) is no track bar's or slider's key.
   if (target instanceof HTMLInputElement)
-    return !target.disabled && !['checkbox', 'radio', 'button', 'submit', 'reset'].includes(target.type);
+    return !target.disabled && !['checkbox', 'radio', 'button', 'submit', 'reset', ...(key.length === 1 ? ['range'] : [])].includes(target.type);
   return target.closest('select, textarea, [contenteditable=""], [contenteditable="true"], [role="menubar"], [role="menu"], dialog, #przewijanie1, .richedit') !== null;
 }
 
@@ -228,6 +233,7 @@ export class TForm1 {
     /** @type {HTMLCanvasElement} */ this.wykres1 = Control('wykres1');
     /** @type {HTMLElement} */ this.wykres1Opis = Control('wykres1Opis');
     /** @type {HTMLElement} */ this.StaticText1 = Control('StaticText1');
+    /** @type {HTMLElement} */ this.mowa1 = Control('mowa1');
     this.context = /** @type {CanvasRenderingContext2D} */ (this.wykres1.getContext('2d', { alpha: false }));
     this.Timer1 = new TTimer(this.model.View().timerIntervalMs, () => this.Timer1Timer());
     /** The model's view and picture as numbers on the heap, taken after each command. */
@@ -238,11 +244,13 @@ export class TForm1 {
       timerEnabled: this.share.word.timerEnabled,
       frameSerial: this.share.word.frameSerial,
       ended: this.share.word.ended,
+      spokenSerial: this.share.word.spokenSerial,
+      spoken: this.share.text.spoken,
     };
     /** The controls, labels, status line and description, shown from the share. */
     this.view = new TForm1View();
     /** The rest of the view as the page shows it (NaN: not shown yet). */
-    this.shown = { frameSerial: NaN, ended: false };
+    this.shown = { frameSerial: NaN, ended: false, spokenSerial: 0 };
     /** @type {number[] | null} times of the ticks, kept only while someone measures */
     this.tickTimes = null;
     /** @type {TForm4 | null} made on its first opening */
@@ -315,11 +323,28 @@ export class TForm1 {
       was.frameSerial = frameSerial;
       this.Paint();
     }
+    this.Say(share.Word(at.spokenSerial));
     const ended = share.Word(at.ended) !== 0;
     const wasEnded = was.ended;
     was.ended = ended;
     if (this.Form4?.Visible) this.Form4.Apply(this.model, share);
     if (ended && !wasEnded) this.ShowEnded();
+  }
+
+  /**
+   * Gives a line the model has said to screen readers through the polite
+   * live region, once: a line said again (the same event passed twice)
+   * differs from the region's text by a no-break space, so that it is read
+   * again.
+   * @param {number} serial the count of the lines the model has said
+   */
+  Say(serial) {
+    const was = this.shown;
+    if (was.spokenSerial === serial) return;
+    was.spokenSerial = serial;
+    let line = this.share.Text(this.at.spoken);
+    if (this.mowa1.textContent === line) line += '\u00a0';
+    this.mowa1.textContent = line;
   }
 
   /** @returns {import('./replay.js').DrawCall[]} the picture's drawing calls, for the page's tests */
