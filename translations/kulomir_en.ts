@@ -1003,5 +1003,17 @@
         <source>Czytnik ekranu mówi cały stan: położenia, prędkości, pędy, energie, ostatnie zdarzenie i czas (klawisz D)</source>
         <translation>The screen reader tells the whole state: positions, velocities, momenta, energies, the last event and the time (key D)</translation>
     </message>
+    <message>
+        <source>&amp;Dźwięk</source>
+        <translation>So&amp;und</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Stuknięcie przy każdym zderzeniu i odbiciu od ściany: głośniejsze przy większej zmianie pędu, głuchsze przy mniejszym e</source>
+        <translation>A knock at each collision and wall bounce: louder with a larger change of momentum, duller with a smaller e</translation>
+    </message>
 </context>
 </TS>

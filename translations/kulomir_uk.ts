@@ -1003,5 +1003,17 @@
         <source>Czytnik ekranu mówi cały stan: położenia, prędkości, pędy, energie, ostatnie zdarzenie i czas (klawisz D)</source>
         <translation>Програма зчитування з екрана повідомляє весь стан: положення, швидкості, імпульси, енергії, останню подію й час (клавіша D)</translation>
     </message>
+    <message>
+        <source>&amp;Dźwięk</source>
+        <translation>Зв&amp;ук</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Stuknięcie przy każdym zderzeniu i odbiciu od ściany: głośniejsze przy większej zmianie pędu, głuchsze przy mniejszym e</source>
+        <translation>Стукіт під час кожного зіткнення й відбиття від стіни: гучніший за більшої зміни імпульсу, глухіший за меншого e</translation>
+    </message>
 </context>
 </TS>

@@ -251,6 +251,11 @@ constexpr Entry kTexts[] = {
      QT_TRANSLATE_NOOP(
          "Kulomir",
          "Czytnik ekranu mówi cały stan: położenia, prędkości, pędy, energie, ostatnie zdarzenie i czas (klawisz D)")},
+    {TextId::dzwiek1, QT_TRANSLATE_NOOP("Kulomir", "&Dźwięk")},
+    {TextId::dzwiek1Name, QT_TRANSLATE_NOOP("Kulomir", "Dźwięk")},
+    {TextId::dzwiek1Description,
+     QT_TRANSLATE_NOOP("Kulomir", "Stuknięcie przy każdym zderzeniu i odbiciu od ściany: głośniejsze przy większej "
+                                  "zmianie pędu, głuchsze przy mniejszym e")},
     {TextId::FullScreenEnter, QT_TRANSLATE_NOOP("Kulomir", "Pełny ekran")},
     {TextId::FullScreenLeave, QT_TRANSLATE_NOOP("Kulomir", "Wyłącz pełny ekran")},
     {TextId::InfoSubject, QT_TRANSLATE_NOOP("Kulomir", "FIZYKA")},
@@ -433,6 +438,9 @@ constexpr ControlText kForm4Texts[] = {
     {"Opisz1", R::Caption, T::Opisz1},
     {"Opisz1", R::AccessibleName, T::Opisz1Name},
     {"Opisz1", R::AccessibleDescription, T::Opisz1Description},
+    {"dzwiek1", R::Caption, T::dzwiek1},
+    {"dzwiek1", R::AccessibleName, T::dzwiek1Name},
+    {"dzwiek1", R::AccessibleDescription, T::dzwiek1Description},
     {"slowa1", R::Caption, T::slowa1},
     {"slowa1", R::AccessibleName, T::slowa1Name},
     {"slowa1", R::AccessibleDescription, T::slowa1Description},

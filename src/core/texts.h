@@ -250,6 +250,10 @@ enum class TextId : int {
     Opisz1,
     Opisz1Name,
     Opisz1Description,
+    // "Dźwięk" in "Pomiary": a knock at each event.
+    dzwiek1,
+    dzwiek1Name,
+    dzwiek1Description,
     // The page's command for the browser's full screen, in the Pomoc menu:
     // what it does now, enter it or leave it (FullScreenCommand).
     FullScreenEnter,

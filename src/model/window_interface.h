@@ -24,7 +24,8 @@ namespace kulomir {
 // Every command of the main window and of "Pomiary", the time line's
 // cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h)
 // the graph's quantity (wielkosc1Change), the events said in words
-// (slowa1Click) and the whole state said on demand (Opisz1Click).
+// (slowa1Click), the whole state said on demand (Opisz1Click) and the
+// knocks of the events (dzwiek1Click).
 #define KULOMIR_COMMANDS(X)                                                                                            \
     X(suwakv1Change, Position)                                                                                         \
     X(suwakv2Change, Position)                                                                                         \
@@ -52,7 +53,8 @@ namespace kulomir {
     X(wiersz1Click, Position)                                                                                          \
     X(wielkosc1Change, Position)                                                                                       \
     X(slowa1Click, Switch)                                                                                             \
-    X(Opisz1Click, None)
+    X(Opisz1Click, None)                                                                                               \
+    X(dzwiek1Click, Switch)
 
 enum class CommandArgument { None, Position, Switch };
 

@@ -3,6 +3,7 @@
 #include "model/window_model.h"
 
 #include "core/event_log.h"
+#include "core/knock.h"
 #include "core/measurements.h"
 #include "core/number_text.h"
 
@@ -87,9 +88,28 @@ void MainWindowModel::rysunek() {
             graph_.Add(cursor_, state_, &lastEvents_);
         }
     }
-    if (moving)
+    if (moving) {
         GatherShownEvents();
+        KnockShownEvents();
+    }
     Repaint();
+}
+
+void MainWindowModel::KnockShownEvents() {
+    if (!sound_)
+        return;
+    const RunConstants run{state_.m1, state_.m2, state_.dt, state_.vscale};
+    const StepEvents events = EventsOf(lastEvents_, state_.vscale);
+    if (events.count == 0)
+        return;
+    Knock loudest;
+    for (int i = 0; i < events.count; ++i) {
+        const Knock k = KnockOf(EventRowOf(cursor_, run, events.items[i]), state_.m1, state_.e);
+        if (k.gain > loudest.gain)
+            loudest = k;
+    }
+    view_.knock = KnockView{loudest.gain, loudest.cutoffHz, loudest.decayS, loudest.toneHz, loudest.wall};
+    ++view_.knockSerial;
 }
 
 void MainWindowModel::GatherShownEvents() {
@@ -322,6 +342,7 @@ void MainWindowModel::GoToFrame(long long frame) {
         GatherShownEvents();
     }
     SayGathered();
+    KnockShownEvents();
     Repaint();
 }
 
@@ -374,6 +395,8 @@ void MainWindowModel::Opisz1Click() {
     const std::optional<EventRow> last = rows > 0 ? std::optional<EventRow>(record_.Row(rows - 1)) : std::nullopt;
     Say(StateDescription(state_, cursor_, last, catalogue_, decimalSeparator_));
 }
+
+void MainWindowModel::dzwiek1Click(bool on) { sound_ = on; }
 
 void MainWindowModel::wielkosc1Change(int entry) {
     if (entry < 0 || entry >= static_cast<int>(std::size(kGraphQuantities)))
@@ -455,6 +478,7 @@ PomiaryView MainWindowModel::Pomiary() const {
         out.graphCursorText =
             GraphCursorText(graphQuantity_, GraphCursorNow(), graph_.Dt(), catalogue_, decimalSeparator_);
     out.eventWords = eventWords_;
+    out.sound = sound_;
     return out;
 }
 

@@ -1061,6 +1061,82 @@ describe('the Pomiary window', () => {
     }
   });
 
+  test('Dźwięk: no AudioContext before a click; one graph for any number of knocks; remembered, and started by the next click', async () => {
+    // The audio objects the page makes, and the knocks it schedules.
+    const Watch = (page) => page.evaluateOnNewDocument(() => {
+      const log = { contexts: 0, made: 0, falls: 0 };
+      Object.defineProperty(window, 'audioLog', { value: log });
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          log.contexts += 1;
+        }
+      };
+      for (const name of ['createBuffer', 'createBufferSource', 'createBiquadFilter', 'createGain', 'createOscillator']) {
+        const make = BaseAudioContext.prototype[name];
+        BaseAudioContext.prototype[name] = function (...args) {
+          log.made += 1;
+          return make.apply(this, args);
+        };
+      }
+      const fall = AudioParam.prototype.setTargetAtTime;
+      AudioParam.prototype.setTargetAtTime = function (...args) {
+        log.falls += 1;
+        return fall.apply(this, args);
+      };
+    });
+    const Log = (page) => page.evaluate(() => ({ ...window.audioLog }));
+    let page = await OpenPage(browser, { before: Watch });
+    try {
+      await OpenPomiary(page);
+      assert.equal(await page.$eval('#dzwiek1', (e) => e.checked), false, 'off at first');
+      // Off: a run with its events makes nothing.
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(300);
+        kulomirTest.Handle('Stop11Click');
+      });
+      assert.deepEqual(await Log(page), { contexts: 0, made: 0, falls: 0 });
+      // On by a click: one context and its graph.
+      await page.click('#dzwiek1');
+      const made = await Log(page);
+      assert.equal(made.contexts, 1);
+      assert.ok(made.made > 0);
+      const running = await page.evaluate(() => kulomirTest.AudioRunning());
+      // The run again: a knock (two gains falling) for each tick that met events.
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(300);
+        kulomirTest.Handle('Stop11Click');
+      });
+      const frames = new Set((await TableRows(page)).map((row) => row[0]));
+      assert.ok(frames.size >= 3);
+      if (running) assert.equal((await Log(page)).falls, 2 * frames.size);
+      // Ten thousand knocks more: no object made.
+      await page.evaluate(() => kulomirTest.Knocks(10000));
+      const after = await Log(page);
+      assert.deepEqual([after.contexts, after.made], [1, made.made]);
+      if (running) assert.equal(after.falls, 2 * frames.size + 20000);
+      await page.close();
+
+      // Remembered: on again at the next start, with no context before a click.
+      page = await OpenPage(browser, { before: Watch });
+      await page.evaluate(() => kulomirTest.Tick(100));
+      assert.equal((await Log(page)).contexts, 0);
+      await OpenPomiary(page); // a click
+      assert.equal((await Log(page)).contexts, 1);
+      assert.equal(await page.$eval('#dzwiek1', (e) => e.checked), true);
+      // Off, and remembered off.
+      await page.click('#dzwiek1');
+      assert.equal(await page.evaluate(() => localStorage.getItem('kulomir.dzwiek')), '0');
+    } finally {
+      await page.evaluate(() => localStorage.removeItem('kulomir.dzwiek')).catch(() => {});
+      await page.close();
+    }
+  });
+
   test('Środek masy: off the picture is as before; on a mark sits at (m1 x1 + m2 x2) / (m1 + m2)', async () => {
     const page = await OpenPage(browser, { fragment: '#m1=3&v1=2' });
     const Picture = () => page.$eval('#wykres1', (c) => c.toDataURL());

@@ -11,6 +11,7 @@ import { TTimer } from './timer.js';
 import { Opisprogramu } from './unit3.js';
 import { Oprogramie } from './unit2.js';
 import { TForm4 } from './unit4.js';
+import { TSound } from './sound.js';
 
 /**
  * @param {string} id
@@ -57,6 +58,9 @@ function UsesKey(target, key) {
     return !target.disabled && !['checkbox', 'radio', 'button', 'submit', 'reset', ...(key.length === 1 ? ['range'] : [])].includes(target.type);
   return target.closest('select, textarea, [contenteditable=""], [contenteditable="true"], [role="menubar"], [role="menu"], dialog, #przewijanie1, .richedit') !== null;
 }
+
+/** Where the browser keeps "Dźwięk" from one start to the next. */
+const kSoundKey = 'kulomir.dzwiek';
 
 /** The track bars and the box, as the model's positions name them. */
 const kParameterControls = /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1']);
@@ -246,11 +250,22 @@ export class TForm1 {
       ended: this.share.word.ended,
       spokenSerial: this.share.word.spokenSerial,
       spoken: this.share.text.spoken,
+      knockSerial: this.share.word.knockSerial,
+      knock: {
+        gain: this.share.double['knock.gain'],
+        cutoffHz: this.share.double['knock.cutoffHz'],
+        decayS: this.share.double['knock.decayS'],
+        toneHz: this.share.double['knock.toneHz'],
+      },
     };
+    /** The knocks of "Dźwięk", sounded as the model gives them. */
+    this.sound = new TSound();
+    /** While "Dźwięk" is turned on again as this browser remembers it. */
+    this.restoringSound = false;
     /** The controls, labels, status line and description, shown from the share. */
     this.view = new TForm1View();
     /** The rest of the view as the page shows it (NaN: not shown yet). */
-    this.shown = { frameSerial: NaN, ended: false, spokenSerial: 0 };
+    this.shown = { frameSerial: NaN, ended: false, spokenSerial: 0, knockSerial: 0 };
     /** @type {number[] | null} times of the ticks, kept only while someone measures */
     this.tickTimes = null;
     /** @type {TForm4 | null} made on its first opening */
@@ -295,6 +310,7 @@ export class TForm1 {
     ColourShapes([this.core.clRed, this.core.clBlue]);
     this.model.FormCreate(positions);
     this.Apply();
+    this.RestoreSound();
     // The restitution box takes the focus when the window opens, in its
     // first frame (main.js), so that the focus forces no layout before it.
   }
@@ -324,6 +340,13 @@ export class TForm1 {
       this.Paint();
     }
     this.Say(share.Word(at.spokenSerial));
+    const knockSerial = share.Word(at.knockSerial);
+    if (was.knockSerial !== knockSerial) {
+      was.knockSerial = knockSerial;
+      const knock = at.knock;
+      this.sound.Knock({ gain: share.Double(knock.gain), cutoffHz: share.Double(knock.cutoffHz), decayS: share.Double(knock.decayS),
+        toneHz: share.Double(knock.toneHz) });
+    }
     const ended = share.Word(at.ended) !== 0;
     const wasEnded = was.ended;
     was.ended = ended;
@@ -381,7 +404,40 @@ export class TForm1 {
    */
   Do(handler, argument = 0) {
     this.share.Do(handler, argument);
+    if (handler === 'dzwiek1Click') this.SoundChanged(!this.restoringSound);
     this.Apply();
+  }
+
+  /**
+   * "Dźwięk" as the model now holds it: the knocks sounded or not, and
+   * remembered on this browser for the next start.
+   * @param {boolean} byUser whether the user's click or key changed it
+   */
+  SoundChanged(byUser) {
+    const share = this.share;
+    share.TakePomiary();
+    const on = share.Word(share.word.sound) !== 0;
+    this.sound.Want(on, byUser);
+    try {
+      localStorage.setItem(kSoundKey, on ? '1' : '0');
+    } catch {
+      // A browser that keeps nothing (a private window) forgets it.
+    }
+  }
+
+  /** "Dźwięk" as it was left on this browser: on again when it was on. */
+  RestoreSound() {
+    let remembered = null;
+    try {
+      remembered = localStorage.getItem(kSoundKey);
+    } catch {
+      // Nothing kept.
+    }
+    if (remembered !== '1') return;
+    // Not the user's gesture: the sound starts at their first click or key.
+    this.restoringSound = true;
+    this.Do('dzwiek1Click', 1);
+    this.restoringSound = false;
   }
 
   suwakv1Change() {

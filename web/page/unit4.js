@@ -19,7 +19,7 @@ import { CssColor } from './replay.js';
  * @typedef {{ bars: { serial: number, value: number, scale: number, text: number, signed: number, color: number }[],
  *             krokEnabled: number,
  *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
- *             noWallsEnabled: number, eventWords: number, wallPushText: number, wallPushShown: number, recordFull: number,
+ *             noWallsEnabled: number, eventWords: number, sound: number, wallPushText: number, wallPushShown: number, recordFull: number,
  *             resets: number, eventCount: number, cursorFrame: number, latestFrame: number, timeLineEnabled: number,
  *             pastText: number, currentRow: number, graphQuantity: number, graphSerial: number,
  *             graphCursorText: number }} Form4Places
@@ -79,6 +79,7 @@ export class TForm4 {
     /** @type {HTMLInputElement} */ this.srodek1 = Control('srodek1');
     /** @type {HTMLInputElement} */ this.bezScian1 = Control('bezScian1');
     /** @type {HTMLInputElement} */ this.slowa1 = Control('slowa1');
+    /** @type {HTMLInputElement} */ this.dzwiek1 = Control('dzwiek1');
     /** @type {HTMLButtonElement} */ this.Opisz1 = Control('Opisz1');
     /** @type {HTMLElement} */ this.pchniecie1 = Control('pchniecie1');
     /** @type {HTMLTableSectionElement} */ this.wiersze1 = Control('wiersze1');
@@ -157,6 +158,7 @@ export class TForm4 {
     this.srodek1.addEventListener('change', () => Do('srodek1Click', Number(this.srodek1.checked)));
     this.bezScian1.addEventListener('change', () => Do('bezScian1Click', Number(this.bezScian1.checked)));
     this.slowa1.addEventListener('change', () => Do('slowa1Click', Number(this.slowa1.checked)));
+    this.dzwiek1.addEventListener('change', () => Do('dzwiek1Click', Number(this.dzwiek1.checked)));
     this.Opisz1.addEventListener('click', () => Do('Opisz1Click'));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
@@ -288,6 +290,8 @@ export class TForm4 {
     if (this.bezScian1.disabled !== !noWallsEnabled) this.bezScian1.disabled = !noWallsEnabled;
     const eventWords = share.Word(at.eventWords) !== 0;
     if (this.slowa1.checked !== eventWords) this.slowa1.checked = eventWords;
+    const sound = share.Word(at.sound) !== 0;
+    if (this.dzwiek1.checked !== sound) this.dzwiek1.checked = sound;
     this.ShowWallPush(share, at);
 
     const shown = this.shown;
@@ -377,6 +381,7 @@ export class TForm4 {
       noWalls: word.noWalls,
       noWallsEnabled: word.noWallsEnabled,
       eventWords: word.eventWords,
+      sound: word.sound,
       wallPushText: text['wallPush.text'],
       wallPushShown: word['wallPush.shown'],
       recordFull: text.recordFull,
