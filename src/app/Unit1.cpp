@@ -346,6 +346,8 @@ void TForm1::LanguageChanged() {
     kulomir::ApplyTexts(*this, "Form1", kulomir::Form1Texts());
     ApplyFonts();
     model_.SetCatalogue(kulomir::CurrentCatalogue());
+    // The line said in the language before is no longer the window's.
+    ui->mowa1->setAccessibleName(QString());
     if (shown_)
         ShowStatus(shown_->status);
     if (Form4_ != nullptr)

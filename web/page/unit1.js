@@ -370,6 +370,14 @@ export class TForm1 {
     this.mowa1.textContent = line;
   }
 
+  /**
+   * Empties the live region (after a change of language: the line said in
+   * the language before is no longer the page's; emptying it says nothing).
+   */
+  Unsay() {
+    this.mowa1.textContent = '';
+  }
+
   /** @returns {import('./replay.js').DrawCall[]} the picture's drawing calls, for the page's tests */
   get frameCalls() {
     return this.share.Calls();
