@@ -916,6 +916,110 @@
         <translation>Window scale</translation>
     </message>
     <message>
+        <source>Zderzenie: kula 1 %1; kula 2 %2; pęd układu %3</source>
+        <translation>Collision: ball 1 %1; ball 2 %2; total momentum %3</translation>
+    </message>
+    <message>
+        <source>w lewo, %1</source>
+        <translation>moves left at %1</translation>
+    </message>
+    <message>
+        <source>w prawo, %1</source>
+        <translation>moves right at %1</translation>
+    </message>
+    <message>
+        <source>stoi</source>
+        <translation>stops</translation>
+    </message>
+    <message>
+        <source>bez zmian, %1</source>
+        <translation>unchanged at %1</translation>
+    </message>
+    <message>
+        <source>z %1 na %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 1 od lewej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Ball 1 bounces off the left wall: the wall changes the total momentum by %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 1 od prawej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Ball 1 bounces off the right wall: the wall changes the total momentum by %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 2 od lewej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Ball 2 bounces off the left wall: the wall changes the total momentum by %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 2 od prawej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Ball 2 bounces off the right wall: the wall changes the total momentum by %1</translation>
+    </message>
+    <message>
+        <source>Liczba zdarzeń: %1 (zderzenia: %2, odbicia od ścian: %3). Ostatnie: %4</source>
+        <translation>%1 events (collisions: %2, wall bounces: %3). The last: %4</translation>
+    </message>
+    <message>
+        <source>Czas t = %1 j.t., takt %2.</source>
+        <translation>Time t = %1 t.u., tick %2.</translation>
+    </message>
+    <message>
+        <source>Kula 1: x = %1 px, v = %2 j.v., p = %3 j.p., E = %4 j.E.</source>
+        <translation>Ball 1: x = %1 px, v = %2 v.u., p = %3 mv.u., E = %4 E.u.</translation>
+    </message>
+    <message>
+        <source>Kula 2: x = %1 px, v = %2 j.v., p = %3 j.p., E = %4 j.E.</source>
+        <translation>Ball 2: x = %1 px, v = %2 v.u., p = %3 mv.u., E = %4 E.u.</translation>
+    </message>
+    <message>
+        <source>Układ: p = %1 j.p., E = %2 j.E.</source>
+        <translation>System: p = %1 mv.u., E = %2 E.u.</translation>
+    </message>
+    <message>
+        <source>Ostatnie zdarzenie, t = %1 j.t.: %2</source>
+        <translation>The last event, t = %1 t.u.: %2</translation>
+    </message>
+    <message>
+        <source>Nie było jeszcze zdarzeń.</source>
+        <translation>No event yet.</translation>
+    </message>
+    <message>
+        <source>Zdarzenia słowam&amp;i</source>
+        <translation>Events in &amp;words</translation>
+    </message>
+    <message>
+        <source>Zdarzenia słowami</source>
+        <translation>Events in words</translation>
+    </message>
+    <message>
+        <source>Czytnik ekranu mówi o każdym zderzeniu i odbiciu od ściany, najwyżej jedno zdanie na sekundę</source>
+        <translation>The screen reader tells each collision and wall bounce, at most one sentence a second</translation>
+    </message>
+    <message>
+        <source>O&amp;pisz</source>
+        <translation>&amp;Describe</translation>
+    </message>
+    <message>
+        <source>Opisz</source>
+        <translation>Describe</translation>
+    </message>
+    <message>
+        <source>Czytnik ekranu mówi cały stan: położenia, prędkości, pędy, energie, ostatnie zdarzenie i czas (klawisz D)</source>
+        <translation>The screen reader tells the whole state: positions, velocities, momenta, energies, the last event and the time (key D)</translation>
+    </message>
+    <message>
+        <source>&amp;Dźwięk</source>
+        <translation>So&amp;und</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Stuknięcie przy każdym zderzeniu i odbiciu od ściany: głośniejsze przy większej zmianie pędu, głuchsze przy mniejszym e</source>
+        <translation>A knock at each collision and wall bounce: louder with a larger change of momentum, duller with a smaller e</translation>
+    </message>
+    <message>
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>The new scale applies from the next start</translation>
     </message>

@@ -916,6 +916,110 @@
         <translation>Масштаб вікон</translation>
     </message>
     <message>
+        <source>Zderzenie: kula 1 %1; kula 2 %2; pęd układu %3</source>
+        <translation>Зіткнення: куля 1 %1; куля 2 %2; імпульс системи %3</translation>
+    </message>
+    <message>
+        <source>w lewo, %1</source>
+        <translation>ліворуч, %1</translation>
+    </message>
+    <message>
+        <source>w prawo, %1</source>
+        <translation>праворуч, %1</translation>
+    </message>
+    <message>
+        <source>stoi</source>
+        <translation>стоїть</translation>
+    </message>
+    <message>
+        <source>bez zmian, %1</source>
+        <translation>без змін, %1</translation>
+    </message>
+    <message>
+        <source>z %1 na %2</source>
+        <translation>з %1 на %2</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 1 od lewej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Відбиття кулі 1 від лівої стіни: стіна змінює імпульс системи на %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 1 od prawej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Відбиття кулі 1 від правої стіни: стіна змінює імпульс системи на %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 2 od lewej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Відбиття кулі 2 від лівої стіни: стіна змінює імпульс системи на %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 2 od prawej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Відбиття кулі 2 від правої стіни: стіна змінює імпульс системи на %1</translation>
+    </message>
+    <message>
+        <source>Liczba zdarzeń: %1 (zderzenia: %2, odbicia od ścian: %3). Ostatnie: %4</source>
+        <translation>Кількість подій: %1 (зіткнення: %2, відбиття від стін: %3). Остання: %4</translation>
+    </message>
+    <message>
+        <source>Czas t = %1 j.t., takt %2.</source>
+        <translation>Час t = %1 од. t, такт %2.</translation>
+    </message>
+    <message>
+        <source>Kula 1: x = %1 px, v = %2 j.v., p = %3 j.p., E = %4 j.E.</source>
+        <translation>Куля 1: x = %1 px, v = %2 од. v, p = %3 од. p, E = %4 од. E.</translation>
+    </message>
+    <message>
+        <source>Kula 2: x = %1 px, v = %2 j.v., p = %3 j.p., E = %4 j.E.</source>
+        <translation>Куля 2: x = %1 px, v = %2 од. v, p = %3 од. p, E = %4 од. E.</translation>
+    </message>
+    <message>
+        <source>Układ: p = %1 j.p., E = %2 j.E.</source>
+        <translation>Система: p = %1 од. p, E = %2 од. E.</translation>
+    </message>
+    <message>
+        <source>Ostatnie zdarzenie, t = %1 j.t.: %2</source>
+        <translation>Остання подія, t = %1 од. t: %2</translation>
+    </message>
+    <message>
+        <source>Nie było jeszcze zdarzeń.</source>
+        <translation>Подій ще не було.</translation>
+    </message>
+    <message>
+        <source>Zdarzenia słowam&amp;i</source>
+        <translation>&amp;Події словами</translation>
+    </message>
+    <message>
+        <source>Zdarzenia słowami</source>
+        <translation>Події словами</translation>
+    </message>
+    <message>
+        <source>Czytnik ekranu mówi o każdym zderzeniu i odbiciu od ściany, najwyżej jedno zdanie na sekundę</source>
+        <translation>Програма зчитування з екрана повідомляє про кожне зіткнення й відбиття від стіни, не частіше ніж одне речення за секунду</translation>
+    </message>
+    <message>
+        <source>O&amp;pisz</source>
+        <translation>Опи&amp;сати</translation>
+    </message>
+    <message>
+        <source>Opisz</source>
+        <translation>Описати</translation>
+    </message>
+    <message>
+        <source>Czytnik ekranu mówi cały stan: położenia, prędkości, pędy, energie, ostatnie zdarzenie i czas (klawisz D)</source>
+        <translation>Програма зчитування з екрана повідомляє весь стан: положення, швидкості, імпульси, енергії, останню подію й час (клавіша D)</translation>
+    </message>
+    <message>
+        <source>&amp;Dźwięk</source>
+        <translation>Зв&amp;ук</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Stuknięcie przy każdym zderzeniu i odbiciu od ściany: głośniejsze przy większej zmianie pędu, głuchsze przy mniejszym e</source>
+        <translation>Стукіт під час кожного зіткнення й відбиття від стіни: гучніший за більшої зміни імпульсу, глухіший за меншого e</translation>
+    </message>
+    <message>
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>Новий масштаб — після наступного запуску</translation>
     </message>

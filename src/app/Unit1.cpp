@@ -56,7 +56,7 @@ constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | 
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowCloseButtonHint;
 
-// The time line's keys and the cursor's command of each.
+// The time line's keys and the cursor's command of each, and D, "Opisz".
 std::optional<kulomir::Command> TimeLineCommand(int key) {
     using kulomir::Command;
     switch (key) {
@@ -72,20 +72,23 @@ std::optional<kulomir::Command> TimeLineCommand(int key) {
         return Command::poczatek1Click;
     case Qt::Key_End:
         return Command::koniecCzasu1Click;
+    case Qt::Key_D:
+        return Command::Opisz1Click;
     default:
         return std::nullopt;
     }
 }
 
 // Whether a control with the focus uses those keys itself: an enabled track
-// bar, a box, the events table, an edit box, the menu bar. The time slider
-// does not: its keys are the time line's (PageUp and PageDown to the
-// events).
-bool UsesTimeLineKeys(const QWidget* w) {
+// bar (but for the letter D), a box, the events table, an edit box, the menu
+// bar. The time slider does not: its keys are the time line's (PageUp and
+// PageDown to the events).
+bool UsesTimeLineKeys(const QWidget* w, int key) {
     if (qobject_cast<const kulomir::TimeSlider*>(w) != nullptr)
         return false;
+    // A letter (D) is no track bar's key.
     if (const auto* slider = qobject_cast<const QAbstractSlider*>(w))
-        return slider->isEnabled();
+        return slider->isEnabled() && key != Qt::Key_D;
     return qobject_cast<const QComboBox*>(w) != nullptr || qobject_cast<const QAbstractItemView*>(w) != nullptr ||
            qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
            qobject_cast<const QTextEdit*>(w) != nullptr || qobject_cast<const QPlainTextEdit*>(w) != nullptr ||
@@ -259,10 +262,22 @@ void TForm1::Apply() {
     // DescriptionChanged event itself), so it is set only when it changes.
     if (changed(&View::pictureDescription))
         ui->wykres1->setAccessibleDescription(FromStd(v.pictureDescription));
+    if (changed(&View::spokenSerial) && v.spokenSerial != 0)
+        Say(FromStd(v.spoken));
     shown_ = v;
     if (Form4_ != nullptr && Form4_->isVisible())
         Form4_->Apply();
     ApplyPresentation();
+}
+
+void TForm1::Say(QString line) {
+    // The line becomes the name of the window's speech label, and Qt tells
+    // the screen reader of the new name (NameChanged). A line said again
+    // (the same event passed twice) differs from the name by a no-break
+    // space, so that it is a change, and read again.
+    if (ui->mowa1->accessibleName() == line)
+        line += QChar(0x00a0);
+    ui->mowa1->setAccessibleName(line);
 }
 
 void TForm1::PresentationClick() {
@@ -340,7 +355,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const bool ours = window == this || (Form4_ != nullptr && window == Form4_) ||
                       (presentation_ != nullptr && window == presentation_);
     // A disabled control ignores every key.
-    if (!ours || !receiver->isEnabled() || UsesTimeLineKeys(receiver)) {
+    if (!ours || !receiver->isEnabled() || UsesTimeLineKeys(receiver, key->key())) {
         passedOn_ = event;
         return false;
     }
@@ -355,6 +370,8 @@ void TForm1::LanguageChanged() {
     ApplyFonts();
     ApplyFullScreenEntry();
     model_.SetCatalogue(kulomir::CurrentCatalogue());
+    // The line said in the language before is no longer the window's.
+    ui->mowa1->setAccessibleName(QString());
     if (shown_)
         ShowStatus(shown_->status);
     if (Form4_ != nullptr)

@@ -121,6 +121,11 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->zatrzymaj1, &QCheckBox::toggled, this, give(Command::zatrzymaj1Click));
     connect(ui->srodek1, &QCheckBox::toggled, this, give(Command::srodek1Click));
     connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
+    connect(ui->slowa1, &QCheckBox::toggled, this, give(Command::slowa1Click));
+    // The desktop sounds no knocks yet: its "Dźwięk" stays hidden, and the
+    // model's sound off.
+    ui->dzwiek1->hide();
+    connect(ui->Opisz1, &QPushButton::clicked, this, [this] { emit commanded(Command::Opisz1Click, 0); });
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
     connect(ui->czas1, &QSlider::valueChanged, this, give(Command::czas1Change));
@@ -271,11 +276,13 @@ void TForm4::Apply() {
         const QSignalBlocker stop(ui->zatrzymaj1);
         const QSignalBlocker centre(ui->srodek1);
         const QSignalBlocker noWalls(ui->bezScian1);
+        const QSignalBlocker words(ui->slowa1);
         const QSignalBlocker quantity(ui->wielkosc1);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
         ui->zatrzymaj1->setChecked(view.stopAtCollision);
         ui->srodek1->setChecked(view.centreOfMass);
         ui->bezScian1->setChecked(view.noWalls);
+        ui->slowa1->setChecked(view.eventWords);
         ui->wielkosc1->setCurrentIndex(view.graphQuantity);
     }
     ui->bezScian1->setEnabled(view.noWallsEnabled);

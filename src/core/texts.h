@@ -216,6 +216,44 @@ enum class TextId : int {
     ZapiszWykres1Description,
     GraphPngFileName,
     GraphCsvFileName,
+    // The run told in words to screen readers (event_words.h), one line an
+    // event: a collision (%1 and %2 what each ball does after it, each one
+    // of the three below with its speed as %1; %3 the system's momentum,
+    // kept or changed), a ball's bounce off a wall (%1 the wall's push),
+    // and several events said together (%1 how many, %2 of them
+    // collisions, %3 wall bounces, %4 the line of the last).
+    SayCollision,
+    SayBallLeft,
+    SayBallRight,
+    SayBallAtRest,
+    SayMomentumKept,
+    SayMomentumChanged,
+    SayWall1Left,
+    SayWall1Right,
+    SayWall2Left,
+    SayWall2Right,
+    SaySummary,
+    // "Opisz": the whole state in a few lines: the time (%1 [j.t.], %2 the
+    // tick), each ball (%1 x [px], %2 v, %3 p, %4 E), the system (%1 p, %2
+    // E), the last event (%1 its time, %2 its line) or none yet.
+    DescribeTime,
+    DescribeBall1,
+    DescribeBall2,
+    DescribeSystem,
+    DescribeLastEvent,
+    DescribeNoEvent,
+    // The controls of "Pomiary" for them: the events said as they happen,
+    // and "Opisz".
+    slowa1,
+    slowa1Name,
+    slowa1Description,
+    Opisz1,
+    Opisz1Name,
+    Opisz1Description,
+    // "Dźwięk" in "Pomiary": a knock at each event.
+    dzwiek1,
+    dzwiek1Name,
+    dzwiek1Description,
     // The page's command for the browser's full screen, in the Pomoc menu:
     // what it does now, enter it or leave it (FullScreenCommand).
     FullScreenEnter,

@@ -23,7 +23,9 @@ namespace kulomir {
 
 // Every command of the main window and of "Pomiary", the time line's
 // cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h)
-// and the graph's quantity (wielkosc1Change).
+// the graph's quantity (wielkosc1Change), the events said in words
+// (slowa1Click), the whole state said on demand (Opisz1Click) and the
+// knocks of the events (dzwiek1Click).
 #define KULOMIR_COMMANDS(X)                                                                                            \
     X(suwakv1Change, Position)                                                                                         \
     X(suwakv2Change, Position)                                                                                         \
@@ -49,7 +51,10 @@ namespace kulomir {
     X(koniecCzasu1Click, None)                                                                                         \
     X(czas1Change, Position)                                                                                           \
     X(wiersz1Click, Position)                                                                                          \
-    X(wielkosc1Change, Position)
+    X(wielkosc1Change, Position)                                                                                       \
+    X(slowa1Click, Switch)                                                                                             \
+    X(Opisz1Click, None)                                                                                               \
+    X(dzwiek1Click, Switch)
 
 enum class CommandArgument { None, Position, Switch };
 

@@ -3,6 +3,7 @@
 #include "model/window_model.h"
 
 #include "core/event_log.h"
+#include "core/knock.h"
 #include "core/measurements.h"
 #include "core/number_text.h"
 
@@ -59,6 +60,7 @@ void MainWindowModel::FormCreate(const ControlPositions& positions) {
     timeLine_.Clear();
     cursor_ = 0;
     graph_.Clear(RunOptions());
+    speech_.Reset();
     rysunek();
 }
 
@@ -86,7 +88,47 @@ void MainWindowModel::rysunek() {
             graph_.Add(cursor_, state_, &lastEvents_);
         }
     }
+    if (moving) {
+        GatherShownEvents();
+        KnockShownEvents();
+    }
     Repaint();
+}
+
+void MainWindowModel::KnockShownEvents() {
+    if (!sound_)
+        return;
+    const RunConstants run{state_.m1, state_.m2, state_.dt, state_.vscale};
+    const StepEvents events = EventsOf(lastEvents_, state_.vscale);
+    if (events.count == 0)
+        return;
+    Knock loudest;
+    for (int i = 0; i < events.count; ++i) {
+        const Knock k = KnockOf(EventRowOf(cursor_, run, events.items[i]), state_.m1, state_.e);
+        if (k.gain > loudest.gain)
+            loudest = k;
+    }
+    view_.knock = KnockView{loudest.gain, loudest.cutoffHz, loudest.decayS, loudest.toneHz, loudest.wall};
+    ++view_.knockSerial;
+}
+
+void MainWindowModel::GatherShownEvents() {
+    if (!eventWords_)
+        return;
+    const RunConstants run{state_.m1, state_.m2, state_.dt, state_.vscale};
+    const StepEvents events = EventsOf(lastEvents_, state_.vscale);
+    for (int i = 0; i < events.count; ++i)
+        speech_.Gather(EventRowOf(cursor_, run, events.items[i]));
+}
+
+void MainWindowModel::SayGathered() {
+    if (speech_.Pending())
+        Say(TallyLine(speech_.Take(), catalogue_, decimalSeparator_));
+}
+
+void MainWindowModel::Say(std::string line) {
+    view_.spoken = std::move(line);
+    ++view_.spokenSerial;
 }
 
 void MainWindowModel::Repaint() {
@@ -158,6 +200,8 @@ void MainWindowModel::cbox1Change(int entry) {
 }
 
 void MainWindowModel::Timer1Timer() {
+    // A tick of the running timer, or Krok's (the timer off).
+    const bool ticking = view_.timerEnabled;
     rysunek();
     // The picture shows the moment of the collision; Start goes on from it.
     if (StopsAfterTick(stopAtCollision_, lastEvents_, state_.vscale))
@@ -170,6 +214,10 @@ void MainWindowModel::Timer1Timer() {
     // Stopped by the tick (or a step of Krok): the graph at once.
     if (!view_.timerEnabled)
         ++graphSerial_;
+    // While it runs, at most a line a second of its ticks; at its stop, or
+    // on Krok, what is gathered at once.
+    if (!ticking || !view_.timerEnabled || speech_.DueAfterTick(view_.timerIntervalMs))
+        SayGathered();
 }
 
 bool MainWindowModel::RunOver() const { return !walls_ && BothBallsLeftPicture(state_); }
@@ -202,6 +250,7 @@ void MainWindowModel::StartStopClick() {
 
 void MainWindowModel::Stop11Click() {
     view_.timerEnabled = false;
+    SayGathered();
     // The graph as the run left it, with its cursor at the latest frame.
     ++graphSerial_;
 }
@@ -222,6 +271,7 @@ void MainWindowModel::Wyczysc1Click() {
     timeLine_.Clear();
     cursor_ = 0;
     graph_.Clear(RunOptions());
+    speech_.Reset();
     rysunek();
 }
 
@@ -279,8 +329,20 @@ void MainWindowModel::GoToFrame(long long frame) {
     frame = std::clamp(frame, 0LL, timeLine_.Latest());
     if (frame == cursor_)
         return;
+    const long long from = cursor_;
     state_ = timeLine_.StateAt(frame, &lastEvents_);
     cursor_ = frame;
+    // On, the events the cursor passed (the record's rows after the frame
+    // it left, up to the one it reached); back, those of the frame it
+    // reached.
+    if (eventWords_ && frame > from) {
+        for (std::size_t i = record_.RowsUpTo(from); i < record_.RowsUpTo(frame); ++i)
+            speech_.Gather(record_.Row(i));
+    } else {
+        GatherShownEvents();
+    }
+    SayGathered();
+    KnockShownEvents();
     Repaint();
 }
 
@@ -322,6 +384,19 @@ int MainWindowModel::GraphTicksPerRepaint() const {
     const double frames = GraphTimeSpan(graph_) / graph_.Dt();
     return std::clamp(static_cast<int>(frames / kGraphFramesATick), 1, kGraphTicksPerRepaint);
 }
+
+void MainWindowModel::slowa1Click(bool on) {
+    eventWords_ = on;
+    speech_.Reset();
+}
+
+void MainWindowModel::Opisz1Click() {
+    const std::size_t rows = record_.RowsUpTo(cursor_);
+    const std::optional<EventRow> last = rows > 0 ? std::optional<EventRow>(record_.Row(rows - 1)) : std::nullopt;
+    Say(StateDescription(state_, cursor_, last, catalogue_, decimalSeparator_));
+}
+
+void MainWindowModel::dzwiek1Click(bool on) { sound_ = on; }
 
 void MainWindowModel::wielkosc1Change(int entry) {
     if (entry < 0 || entry >= static_cast<int>(std::size(kGraphQuantities)))
@@ -402,6 +477,8 @@ PomiaryView MainWindowModel::Pomiary() const {
     if (!graph_.Empty())
         out.graphCursorText =
             GraphCursorText(graphQuantity_, GraphCursorNow(), graph_.Dt(), catalogue_, decimalSeparator_);
+    out.eventWords = eventWords_;
+    out.sound = sound_;
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "core/time_graph.h"
 #include "core/time_line.h"
+#include "model/event_speech.h"
 #include "model/run_controls.h"
 #include "model/window_interface.h"
 
@@ -45,13 +46,33 @@ struct ControlPositions {
 // enabled again.
 enum class RunPhase { SetUp, Running, Paused, ClearedWhileRunning };
 
+// The knock of the last event met while "Dźwięk" is on, as a face
+// synthesizes it (Knock in core/knock.h): its peak, its filter's corner,
+// the time it falls by 60 dB, the pitch of its body, and whether it is a
+// wall's.
+#define KULOMIR_KNOCK_VIEW(X)                                                                                          \
+    X(Double, double, gain, 0.0)                                                                                       \
+    X(Double, double, cutoffHz, 0.0)                                                                                   \
+    X(Double, double, decayS, 0.0)                                                                                     \
+    X(Double, double, toneHz, 0.0)                                                                                     \
+    X(Word, bool, wall, false)
+
+struct KnockView {
+    KULOMIR_VIEW_FIELDS(KnockView, KULOMIR_KNOCK_VIEW)
+    bool operator==(const KnockView&) const = default;
+};
+
 // What the main window shows after a command: where the controls stand;
 // the track bars' values ("4", "-3", "1", "1"); whether suwakv1, suwakv2,
 // suwakm1, suwakm2 and cbox1 are enabled; the status line StaticText1;
 // Timer1 and its interval (from the tempo); whether the program has ended
-// (Koniec); wykres1's description for screen readers; and the count of the
+// (Koniec); wykres1's description for screen readers; the count of the
 // frames made (steps and repaints), on whose change a face repaints the
-// picture.
+// picture; and the last line said to screen readers (an event, several
+// together, or the whole state), with the count of the lines said, on
+// whose change a face says it, politely, once; and the knock of the last
+// event while "Dźwięk" is on, with the count of the knocks, on whose change
+// a face sounds it.
 #define KULOMIR_MAIN_WINDOW_VIEW(X)                                                                                    \
     X(Part, ControlPositions, positions, {})                                                                           \
     X(Text, std::string, label2, {})                                                                                   \
@@ -64,7 +85,11 @@ enum class RunPhase { SetUp, Running, Paused, ClearedWhileRunning };
     X(Word, int, timerIntervalMs, 30)                                                                                  \
     X(Word, bool, ended, false)                                                                                        \
     X(Text, std::string, pictureDescription, {})                                                                       \
-    X(Word, long long, frameSerial, 0)
+    X(Word, long long, frameSerial, 0)                                                                                 \
+    X(Text, std::string, spoken, {})                                                                                   \
+    X(Word, long long, spokenSerial, 0)                                                                                \
+    X(Part, KnockView, knock, {})                                                                                      \
+    X(Word, long long, knockSerial, 0)
 
 struct MainWindowView {
     KULOMIR_VIEW_FIELDS(MainWindowView, KULOMIR_MAIN_WINDOW_VIEW)
@@ -139,7 +164,9 @@ struct WallPushView {
 // command while the animation is stopped; while it runs, every tick while
 // the graph's time axis is short, then every few ticks, at most every
 // eighth, as often as its end moves by a pixel), and the values at its
-// cursor as one line for screen readers.
+// cursor as one line for screen readers. Last, whether the run's events are
+// said in words as they happen ("Zdarzenia słowami", on at first), and
+// whether they are knocked ("Dźwięk", off at first).
 using PomiaryBars = std::array<BarView, 6>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -161,15 +188,18 @@ using PomiaryBars = std::array<BarView, 6>;
     X(Word, long long, currentRow, -1)                                                                                 \
     X(Word, int, graphQuantity, 2)                                                                                     \
     X(Word, long long, graphSerial, 0)                                                                                 \
-    X(Text, std::string, graphCursorText, {})
+    X(Text, std::string, graphCursorText, {})                                                                          \
+    X(Word, bool, eventWords, true)                                                                                    \
+    X(Word, bool, sound, false)
 
 struct PomiaryView {
     KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
     bool operator==(const PomiaryView&) const = default;
 };
 
-static_assert(AllFieldsListed<ControlPositions>() && AllFieldsListed<MainWindowView>() && AllFieldsListed<BarLook>() &&
-              AllFieldsListed<BarView>() && AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
+static_assert(AllFieldsListed<KnockView>() && AllFieldsListed<ControlPositions>() &&
+              AllFieldsListed<MainWindowView>() && AllFieldsListed<BarLook>() && AllFieldsListed<BarView>() &&
+              AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
 
 class MainWindowModel {
   public:
@@ -261,6 +291,22 @@ class MainWindowModel {
     // out of range stays where it was.
     void wielkosc1Change(int entry);
 
+    // "Zdarzenia słowami": each event the run meets, or the time line's
+    // cursor passes, said as one line (spoken) from now on; on at first.
+    // It only reaches screen readers. While the animation runs, at most one
+    // line a second of its ticks (EventSpeech), the events of a shorter
+    // while said together; those gathered when it stops are said then, and
+    // a command of the user's (Krok, a move of the cursor) says its events
+    // at once. Off: nothing is said, and nothing gathered is said later.
+    void slowa1Click(bool on);
+    // "Opisz" (key D): the whole state of the frame shown, said at once
+    // (StateDescription), whether the events are said or not.
+    void Opisz1Click();
+    // "Dźwięk": each tick that meets an event, and each move of the cursor
+    // onto a frame that had one, gives the knock of its loudest event
+    // (KnockOf) to the faces to sound; off at first. The faces remember it.
+    void dzwiek1Click(bool on);
+
     // Any of the commands above by its entry in KULOMIR_COMMANDS, with its
     // argument (a position, an entry, or a switch's state as 0 or 1;
     // ignored by a command that takes none).
@@ -323,6 +369,13 @@ class MainWindowModel {
     // The cursor may move: the timer off and a run begun.
     bool CursorMovable() const;
     void GoToFrame(long long frame);
+    // The events the step of the shown frame met, gathered to be said.
+    void GatherShownEvents();
+    // The knock of the loudest event the step of the shown frame met.
+    void KnockShownEvents();
+    // Says what is gathered, if anything.
+    void SayGathered();
+    void Say(std::string line);
     // The graph's cursor: the frame shown and its values.
     GraphCursor GraphCursorNow() const;
 
@@ -351,6 +404,9 @@ class MainWindowModel {
     bool stopAtCollision_ = false;
     bool centreOfMass_ = false;
     bool walls_ = true;
+    bool eventWords_ = true;
+    bool sound_ = false;
+    EventSpeech speech_;
 };
 
 } // namespace kulomir

@@ -1054,6 +1054,125 @@ describe('the Pomiary window', () => {
     }
   });
 
+  test('the run told in words: a polite live region says the collision once; D and Opisz say the whole state; Zdarzenia słowami off says nothing', async () => {
+    const page = await OpenPage(browser);
+    const Said = () => TextOf(page, 'mowa1');
+    const collision = 'Zderzenie: kula 1 w lewo, 3,00; kula 2 w prawo, 4,00; pęd układu bez zmian, 1,00';
+    try {
+      assert.deepEqual(await page.$eval('#mowa1', (e) => [e.getAttribute('aria-live'), e.textContent]), ['polite', '']);
+      await StopAtTheCollision(page);
+      assert.equal(await Said(), collision);
+      // D: the state at frame 65, t = 65 x 0.033334.
+      // D in a box is the box's own (a type-ahead); on the time slider it is Opisz.
+      await page.focus('#tempo1');
+      await page.keyboard.press('d');
+      assert.equal(await Said(), collision);
+      await page.focus('#czas1');
+      await page.keyboard.press('d');
+      const state = await Said();
+      assert.match(state, /^Czas t = 2,167 j\.t\., takt 65\.\nKula 1: x = /);
+      assert.ok(state.endsWith(`\nUkład: p = 1,00 j.p., E = 12,50 j.E.\nOstatnie zdarzenie, t = 2,167 j.t.: ${collision}`), state);
+      // Said again: the region changes by a no-break space, so it is read again.
+      await page.click('#Opisz1');
+      assert.equal(await Said(), `${state}\u00a0`);
+      // Words off: a new run says nothing; on again, it does.
+      await page.click('#slowa1');
+      assert.equal(await page.$eval('#slowa1', (e) => e.checked), false);
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(70);
+        kulomirTest.Handle('Stop11Click');
+      });
+      assert.equal(await Said(), `${state}\u00a0`);
+      await page.click('#slowa1');
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(70);
+      });
+      assert.equal(await Said(), collision);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Dźwięk: no AudioContext before a click; one graph for any number of knocks; remembered, and started by the next click', async () => {
+    // The audio objects the page makes, and the knocks it schedules.
+    const Watch = (page) => page.evaluateOnNewDocument(() => {
+      const log = { contexts: 0, made: 0, falls: 0 };
+      Object.defineProperty(window, 'audioLog', { value: log });
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          log.contexts += 1;
+        }
+      };
+      for (const name of ['createBuffer', 'createBufferSource', 'createBiquadFilter', 'createGain', 'createOscillator']) {
+        const make = BaseAudioContext.prototype[name];
+        BaseAudioContext.prototype[name] = function (...args) {
+          log.made += 1;
+          return make.apply(this, args);
+        };
+      }
+      const fall = AudioParam.prototype.setTargetAtTime;
+      AudioParam.prototype.setTargetAtTime = function (...args) {
+        log.falls += 1;
+        return fall.apply(this, args);
+      };
+    });
+    const Log = (page) => page.evaluate(() => ({ ...window.audioLog }));
+    let page = await OpenPage(browser, { before: Watch });
+    try {
+      await OpenPomiary(page);
+      assert.equal(await page.$eval('#dzwiek1', (e) => e.checked), false, 'off at first');
+      // Off: a run with its events makes nothing.
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(300);
+        kulomirTest.Handle('Stop11Click');
+      });
+      assert.deepEqual(await Log(page), { contexts: 0, made: 0, falls: 0 });
+      // On by a click: one context and its graph.
+      await page.click('#dzwiek1');
+      const made = await Log(page);
+      assert.equal(made.contexts, 1);
+      assert.ok(made.made > 0);
+      const running = await page.evaluate(() => kulomirTest.AudioRunning());
+      // The run again: a knock (two gains falling) for each tick that met events.
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(300);
+        kulomirTest.Handle('Stop11Click');
+      });
+      const frames = new Set((await TableRows(page)).map((row) => row[0]));
+      assert.ok(frames.size >= 3);
+      if (running) assert.equal((await Log(page)).falls, 2 * frames.size);
+      // Ten thousand knocks more: no object made.
+      await page.evaluate(() => kulomirTest.Knocks(10000));
+      const after = await Log(page);
+      assert.deepEqual([after.contexts, after.made], [1, made.made]);
+      if (running) assert.equal(after.falls, 2 * frames.size + 20000);
+      await page.close();
+
+      // Remembered: on again at the next start, with no context before a click.
+      page = await OpenPage(browser, { before: Watch });
+      await page.evaluate(() => kulomirTest.Tick(100));
+      assert.equal((await Log(page)).contexts, 0);
+      await OpenPomiary(page); // a click
+      assert.equal((await Log(page)).contexts, 1);
+      assert.equal(await page.$eval('#dzwiek1', (e) => e.checked), true);
+      // Off, and remembered off.
+      await page.click('#dzwiek1');
+      assert.equal(await page.evaluate(() => localStorage.getItem('kulomir.dzwiek')), '0');
+    } finally {
+      await page.evaluate(() => localStorage.removeItem('kulomir.dzwiek')).catch(() => {});
+      await page.close();
+    }
+  });
+
   test('Środek masy: off the picture is as before; on a mark sits at (m1 x1 + m2 x2) / (m1 + m2)', async () => {
     const page = await OpenPage(browser, { fragment: '#m1=3&v1=2' });
     const Picture = () => page.$eval('#wykres1', (c) => c.toDataURL());

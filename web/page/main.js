@@ -144,6 +144,13 @@ async function Main() {
     Tick: (n) => {
       for (let i = 0; i < n; ++i) form.Timer1Timer();
     },
+    /** Whether "Dźwięk"'s audio runs: a browser without a sound device may hold it suspended. */
+    AudioRunning: () => form.sound.context?.state === 'running',
+    /** @param {number} n knocks of "Dźwięk" of every loudness and brightness, as the core gives them */
+    Knocks: (n) => {
+      for (let i = 0; i < n; ++i)
+        form.sound.Knock({ gain: 0.08 + (i % 93) / 100, cutoffHz: 300 * 2 ** (i % 5), decayS: 0.04 + (i % 9) / 100, toneHz: i % 2 ? 700 : 140 });
+    },
     /** @param {number} n steps of the model alone, the windows not following until the next command */
     ModelTicks: (n) => {
       for (let i = 0; i < n; ++i) form.model.Timer1Timer();

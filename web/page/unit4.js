@@ -19,7 +19,7 @@ import { CssColor } from './replay.js';
  * @typedef {{ bars: { serial: number, value: number, scale: number, text: number, signed: number, color: number }[],
  *             krokEnabled: number,
  *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
- *             noWallsEnabled: number, wallPushText: number, wallPushShown: number, recordFull: number,
+ *             noWallsEnabled: number, eventWords: number, sound: number, wallPushText: number, wallPushShown: number, recordFull: number,
  *             resets: number, eventCount: number, cursorFrame: number, latestFrame: number, timeLineEnabled: number,
  *             pastText: number, currentRow: number, graphQuantity: number, graphSerial: number,
  *             graphCursorText: number }} Form4Places
@@ -76,6 +76,9 @@ export class TForm4 {
     /** @type {HTMLInputElement} */ this.zatrzymaj1 = Control('zatrzymaj1');
     /** @type {HTMLInputElement} */ this.srodek1 = Control('srodek1');
     /** @type {HTMLInputElement} */ this.bezScian1 = Control('bezScian1');
+    /** @type {HTMLInputElement} */ this.slowa1 = Control('slowa1');
+    /** @type {HTMLInputElement} */ this.dzwiek1 = Control('dzwiek1');
+    /** @type {HTMLButtonElement} */ this.Opisz1 = Control('Opisz1');
     /** @type {HTMLElement} */ this.pchniecie1 = Control('pchniecie1');
     /** @type {HTMLTableSectionElement} */ this.wiersze1 = Control('wiersze1');
     /** @type {HTMLElement} */ this.przewijanie1 = Control('przewijanie1');
@@ -152,6 +155,9 @@ export class TForm4 {
     this.zatrzymaj1.addEventListener('change', () => Do('zatrzymaj1Click', Number(this.zatrzymaj1.checked)));
     this.srodek1.addEventListener('change', () => Do('srodek1Click', Number(this.srodek1.checked)));
     this.bezScian1.addEventListener('change', () => Do('bezScian1Click', Number(this.bezScian1.checked)));
+    this.slowa1.addEventListener('change', () => Do('slowa1Click', Number(this.slowa1.checked)));
+    this.dzwiek1.addEventListener('change', () => Do('dzwiek1Click', Number(this.dzwiek1.checked)));
+    this.Opisz1.addEventListener('click', () => Do('Opisz1Click'));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
     this.czas1.addEventListener('input', () => Do('czas1Change', Number(this.czas1.value)));
@@ -282,6 +288,10 @@ export class TForm4 {
     if (this.bezScian1.checked !== noWalls) this.bezScian1.checked = noWalls;
     const noWallsEnabled = share.Word(at.noWallsEnabled) !== 0;
     if (this.bezScian1.disabled !== !noWallsEnabled) this.bezScian1.disabled = !noWallsEnabled;
+    const eventWords = share.Word(at.eventWords) !== 0;
+    if (this.slowa1.checked !== eventWords) this.slowa1.checked = eventWords;
+    const sound = share.Word(at.sound) !== 0;
+    if (this.dzwiek1.checked !== sound) this.dzwiek1.checked = sound;
     this.ShowWallPush(share, at);
 
     const shown = this.shown;
@@ -370,6 +380,8 @@ export class TForm4 {
       centreOfMass: word.centreOfMass,
       noWalls: word.noWalls,
       noWallsEnabled: word.noWallsEnabled,
+      eventWords: word.eventWords,
+      sound: word.sound,
       wallPushText: text['wallPush.text'],
       wallPushShown: word['wallPush.shown'],
       recordFull: text.recordFull,
