@@ -1,6 +1,6 @@
 // Benchmark of the page's "Zapisz animację GIF..." in headless Chromium: the
-// time from the click to the whole file for a run of 2,000 frames (and at
-// "2× do druku"), each of 5 rounds, and the cadence of the timer's ticks
+// time from the click to the whole file for a run of 2,000 frames (5
+// rounds; at "2× do druku", four times the pixels, one), and the cadence of the timer's ticks
 // while a GIF is made with the animation running (Start pressed after the
 // click: the GIF's frames are the run's up to the cursor, whatever the
 // animation does meanwhile).
@@ -72,7 +72,8 @@ try {
   for (const print of [false, true]) {
     const times = [];
     let size = 0;
-    for (let round = 0; round < kRounds; ++round) {
+    const rounds = print ? 1 : kRounds;
+    for (let round = 0; round < rounds; ++round) {
       const page = await RunPage(browser);
       if (print) await page.click('#druk1');
       const made = await MakeGif(page, false);
@@ -82,7 +83,7 @@ try {
     }
     console.log(
       `GIF of ${kFrames + 1} frames${print ? ' at 2x (1140 x 500)' : ' (570 x 250)'}: ${size} bytes; ` +
-        `median ${Quantile(times, 0.5).toFixed(0)} ms, worst ${Math.max(...times).toFixed(0)} ms of ${kRounds} (goal under 10,000 ms)`,
+        `median ${Quantile(times, 0.5).toFixed(0)} ms, worst ${Math.max(...times).toFixed(0)} ms of ${times.length} (goal under 10,000 ms)`,
     );
   }
   const page = await RunPage(browser);

@@ -376,7 +376,8 @@ Worksheet MainWindowModel::WorksheetNow() const {
     out.nameLine = text(TextId::WorksheetNameLine);
     out.settingsHeading = text(TextId::WorksheetSettings);
     const ControlPositions& p = view_.positions;
-    const std::string velocityUnit = " j.v.";
+    std::string velocityUnit(1, ' ');
+    velocityUnit.append(catalogue_.Text(TextId::GraphVelocityUnit));
     out.settings = {
         {text(TextId::suwakv1Name), "v1 = " + FixedText(p.suwakv1, 2, decimalSeparator_) + velocityUnit},
         {text(TextId::suwakv2Name), "v2 = " + FixedText(p.suwakv2, 2, decimalSeparator_) + velocityUnit},

@@ -719,8 +719,8 @@ TEST(WindowModelTest, TheWorksheetIsTheRunAroundItsFirstCollision) {
     EXPECT_EQ(sheet.after.frame, 65);
     EXPECT_EQ(sheet.before.caption, "Tuż przed pierwszym zderzeniem (takt\u00a064)");
     ASSERT_EQ(sheet.settings.size(), 5u);
-    EXPECT_EQ(sheet.settings[0][1], "v1 = 4,00 j.v.");
-    EXPECT_EQ(sheet.settings[1][1], "v2 = -3,00 j.v.");
+    EXPECT_EQ(sheet.settings[0][1], "v1 = 4,00 [j.v.]");
+    EXPECT_EQ(sheet.settings[1][1], "v2 = -3,00 [j.v.]");
     EXPECT_EQ(sheet.settings[2][1], "m1 = 1");
     EXPECT_EQ(sheet.settings[4][1], "e = 1,00");
     ASSERT_GT(m.EventCount(), kulomir::kWorksheetRows);
