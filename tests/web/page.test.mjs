@@ -2526,7 +2526,9 @@ describe('the picture and the animation saved from Pomiary', () => {
       await page.close();
     }
   });
-  test('Karta pracy: one A4 page in each language, nothing cut, made from the run around its first collision', async () => {
+  // The print media and the PDF are Chromium's (CDP).
+  test('Karta pracy: one A4 page in each language, nothing cut, made from the run around its first collision',
+    { skip: kBrowser === 'firefox' && 'print media and PDF through CDP only' }, async () => {
     const kTitles = { pl: 'Karta pracy: zderzenie centralne dwóch kul', uk: 'Робочий аркуш: центральне зіткнення двох куль',
       en: 'Worksheet: a head-on collision of two balls' };
     for (const [language, title] of Object.entries(kTitles)) {
