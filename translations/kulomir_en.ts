@@ -1020,6 +1020,130 @@
         <translation>A knock at each collision and wall bounce: louder with a larger change of momentum, duller with a smaller e</translation>
     </message>
     <message>
+        <source>Zapisz obr&amp;az...</source>
+        <translation>Save pict&amp;ure...</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Zapisuje obraz kul z&#xa0;pokazanej chwili jako plik PNG</source>
+        <translation>Saves the picture of the balls at the moment shown as a PNG file</translation>
+    </message>
+    <message>
+        <source>2× do &amp;druku</source>
+        <translation>2× for prin&amp;t</translation>
+    </message>
+    <message>
+        <source>Obraz dwa razy większy, do druku</source>
+        <translation>Picture twice as large, for print</translation>
+    </message>
+    <message>
+        <source>Zapisany obraz ma dwa razy więcej pikseli w&#xa0;każdą stronę niż rysunek</source>
+        <translation>The saved picture has twice as many pixels each way as the drawing</translation>
+    </message>
+    <message>
+        <source>obraz.png</source>
+        <translation>picture.png</translation>
+    </message>
+    <message>
+        <source>Zapisz animację &amp;GIF...</source>
+        <translation>Save GI&amp;F animation...</translation>
+    </message>
+    <message>
+        <source>Zapisz animację GIF</source>
+        <translation>Save GIF animation</translation>
+    </message>
+    <message>
+        <source>Zapisuje przebieg od startu do pokazanej chwili jako animację GIF, w&#xa0;wybranym tempie</source>
+        <translation>Saves the run from Start to the moment shown as a GIF animation, at the chosen tempo</translation>
+    </message>
+    <message>
+        <source>animacja.gif</source>
+        <translation>animation.gif</translation>
+    </message>
+    <message>
+        <source>Animacja GIF: klatka %1 z&#xa0;%2</source>
+        <translation>GIF animation: frame %1 of&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Postęp zapisu animacji</source>
+        <translation>Progress of the animation being saved</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Karta &amp;pracy...</source>
+        <translation>&amp;Worksheet...</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Karta pracy z&#xa0;tego przebiegu do druku: ustawienia, obrazy przed i&#xa0;po zderzeniu, tabela, wykres i&#xa0;miejsce na obliczenia</source>
+        <translation>A worksheet of this run to print: settings, pictures before and after the collision, the table, the graph and room for calculations</translation>
+    </message>
+    <message>
+        <source>Karta pracy: zderzenie centralne dwóch kul</source>
+        <translation>Worksheet: a head-on collision of two balls</translation>
+    </message>
+    <message>
+        <source>Imię i&#xa0;nazwisko: ______________________   Klasa: ________   Data: ____________</source>
+        <translation>Name: ______________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tuż przed pierwszym zderzeniem (takt&#xa0;%1)</source>
+        <translation>Just before the first collision (tick&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Tuż po pierwszym zderzeniu (takt&#xa0;%1)</source>
+        <translation>Just after the first collision (tick&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Pierwsze %1 z&#xa0;%2 zdarzeń; wszystkie są w&#xa0;oknie „Pomiary”.</source>
+        <translation>The first %1 of&#xa0;%2 events; all of them are in the &quot;Measurements&quot; window.</translation>
+    </message>
+    <message>
+        <source>Wykres: %1</source>
+        <translation>Graph: %1</translation>
+    </message>
+    <message>
+        <source>Oblicz z&#xa0;prędkości w&#xa0;tabeli i&#xa0;porównaj z&#xa0;programem</source>
+        <translation>Work these out from the velocities in the table and compare with the program</translation>
+    </message>
+    <message>
+        <source>Pęd układu przed zderzeniem: p = m1·v1 + m2·v2 =</source>
+        <translation>Momentum of the system before the collision: p = m1·v1 + m2·v2 =</translation>
+    </message>
+    <message>
+        <source>Pęd układu po zderzeniu: p′ = m1·v1′ + m2·v2′ =</source>
+        <translation>Momentum of the system after the collision: p′ = m1·v1′ + m2·v2′ =</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna przed zderzeniem: E = m1·v1²/2 + m2·v2²/2 =</source>
+        <translation>Kinetic energy before the collision: E = m1·v1²/2 + m2·v2²/2 =</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna po zderzeniu: E′ = m1·v1′²/2 + m2·v2′²/2 =</source>
+        <translation>Kinetic energy after the collision: E′ = m1·v1′²/2 + m2·v2′²/2 =</translation>
+    </message>
+    <message>
+        <source>Współczynnik restytucji: e = (v2′ − v1′) / (v1 − v2) =</source>
+        <translation>Coefficient of restitution: e = (v2′ − v1′) / (v1 − v2) =</translation>
+    </message>
+    <message>
+        <source>karta-pracy.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>The new scale applies from the next start</translation>
     </message>

@@ -1020,6 +1020,130 @@
         <translation>Стукіт під час кожного зіткнення й відбиття від стіни: гучніший за більшої зміни імпульсу, глухіший за меншого e</translation>
     </message>
     <message>
+        <source>Zapisz obr&amp;az...</source>
+        <translation>Зберегти зобра&amp;ження...</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>Zapisuje obraz kul z&#xa0;pokazanej chwili jako plik PNG</source>
+        <translation>Зберігає зображення куль у&#xa0;показану мить як файл PNG</translation>
+    </message>
+    <message>
+        <source>2× do &amp;druku</source>
+        <translation>2× для &amp;друку</translation>
+    </message>
+    <message>
+        <source>Obraz dwa razy większy, do druku</source>
+        <translation>Зображення вдвічі більше, для друку</translation>
+    </message>
+    <message>
+        <source>Zapisany obraz ma dwa razy więcej pikseli w&#xa0;każdą stronę niż rysunek</source>
+        <translation>Збережене зображення має вдвічі більше пікселів у&#xa0;кожному напрямку, ніж малюнок</translation>
+    </message>
+    <message>
+        <source>obraz.png</source>
+        <translation>зображення.png</translation>
+    </message>
+    <message>
+        <source>Zapisz animację &amp;GIF...</source>
+        <translation>Зберегти анімацію &amp;GIF...</translation>
+    </message>
+    <message>
+        <source>Zapisz animację GIF</source>
+        <translation>Зберегти анімацію GIF</translation>
+    </message>
+    <message>
+        <source>Zapisuje przebieg od startu do pokazanej chwili jako animację GIF, w&#xa0;wybranym tempie</source>
+        <translation>Зберігає перебіг від старту до показаної миті як анімацію GIF у&#xa0;вибраному темпі</translation>
+    </message>
+    <message>
+        <source>animacja.gif</source>
+        <translation>анімація.gif</translation>
+    </message>
+    <message>
+        <source>Animacja GIF: klatka %1 z&#xa0;%2</source>
+        <translation>Анімація GIF: кадр %1 з&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Postęp zapisu animacji</source>
+        <translation>Поступ збереження анімації</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Karta &amp;pracy...</source>
+        <translation>Робочий &amp;аркуш...</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Робочий аркуш</translation>
+    </message>
+    <message>
+        <source>Karta pracy z&#xa0;tego przebiegu do druku: ustawienia, obrazy przed i&#xa0;po zderzeniu, tabela, wykres i&#xa0;miejsce na obliczenia</source>
+        <translation>Робочий аркуш цього перебігу для друку: налаштування, зображення до і&#xa0;після зіткнення, таблиця, графік і&#xa0;місце для обчислень</translation>
+    </message>
+    <message>
+        <source>Karta pracy: zderzenie centralne dwóch kul</source>
+        <translation>Робочий аркуш: центральне зіткнення двох куль</translation>
+    </message>
+    <message>
+        <source>Imię i&#xa0;nazwisko: ______________________   Klasa: ________   Data: ____________</source>
+        <translation>Ім’я та прізвище: ______________________   Клас: ________   Дата: ____________</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Tuż przed pierwszym zderzeniem (takt&#xa0;%1)</source>
+        <translation>Безпосередньо перед першим зіткненням (такт&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Tuż po pierwszym zderzeniu (takt&#xa0;%1)</source>
+        <translation>Одразу після першого зіткнення (такт&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Pierwsze %1 z&#xa0;%2 zdarzeń; wszystkie są w&#xa0;oknie „Pomiary”.</source>
+        <translation>Перші %1 з&#xa0;%2 подій; усі вони є у&#xa0;вікні «Вимірювання».</translation>
+    </message>
+    <message>
+        <source>Wykres: %1</source>
+        <translation>Графік: %1</translation>
+    </message>
+    <message>
+        <source>Oblicz z&#xa0;prędkości w&#xa0;tabeli i&#xa0;porównaj z&#xa0;programem</source>
+        <translation>Обчисли за швидкостями з&#xa0;таблиці й&#xa0;порівняй із програмою</translation>
+    </message>
+    <message>
+        <source>Pęd układu przed zderzeniem: p = m1·v1 + m2·v2 =</source>
+        <translation>Імпульс системи до зіткнення: p = m1·v1 + m2·v2 =</translation>
+    </message>
+    <message>
+        <source>Pęd układu po zderzeniu: p′ = m1·v1′ + m2·v2′ =</source>
+        <translation>Імпульс системи після зіткнення: p′ = m1·v1′ + m2·v2′ =</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna przed zderzeniem: E = m1·v1²/2 + m2·v2²/2 =</source>
+        <translation>Кінетична енергія до зіткнення: E = m1·v1²/2 + m2·v2²/2 =</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna po zderzeniu: E′ = m1·v1′²/2 + m2·v2′²/2 =</source>
+        <translation>Кінетична енергія після зіткнення: E′ = m1·v1′²/2 + m2·v2′²/2 =</translation>
+    </message>
+    <message>
+        <source>Współczynnik restytucji: e = (v2′ − v1′) / (v1 − v2) =</source>
+        <translation>Коефіцієнт відновлення: e = (v2′ − v1′) / (v1 − v2) =</translation>
+    </message>
+    <message>
+        <source>karta-pracy.pdf</source>
+        <translation>робочий-аркуш.pdf</translation>
+    </message>
+    <message>
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>Новий масштаб — після наступного запуску</translation>
     </message>

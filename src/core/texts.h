@@ -254,6 +254,47 @@ enum class TextId : int {
     dzwiek1,
     dzwiek1Name,
     dzwiek1Description,
+    // "Zapisz obraz..." of "Pomiary": the picture at the cursor's frame as
+    // a PNG, its size ("2× do druku") and the name of the file it saves.
+    ZapiszObraz1,
+    ZapiszObraz1Name,
+    ZapiszObraz1Description,
+    druk1,
+    druk1Name,
+    druk1Description,
+    ImagePngFileName,
+    // "Zapisz animację GIF...": the command, the name of the file it saves,
+    // the progress while it is made (%1 the frames made, %2 of how many)
+    // and its bar's name, and the command that stops it.
+    ZapiszGif1,
+    ZapiszGif1Name,
+    ZapiszGif1Description,
+    GifFileName,
+    GifProgress,
+    GifProgressName,
+    Anuluj1,
+    // "Karta pracy...": the command, the worksheet's parts (its title, the
+    // line for the pupil's name, the headings; the pictures' captions with
+    // %1 the frame; %1 of %2 rows shown; %1 the graph's quantity) and the
+    // rows of the pupils' calculation, and the name of the desktop's PDF.
+    Karta1,
+    Karta1Name,
+    Karta1Description,
+    WorksheetTitle,
+    WorksheetNameLine,
+    WorksheetSettings,
+    WorksheetBefore,
+    WorksheetAfter,
+    WorksheetEvents,
+    WorksheetMoreRows,
+    WorksheetGraph,
+    WorksheetCalculation,
+    WorksheetMomentumBefore,
+    WorksheetMomentumAfter,
+    WorksheetEnergyBefore,
+    WorksheetEnergyAfter,
+    WorksheetRestitution,
+    WorksheetPdfFileName,
     // The page's command for the browser's full screen, in the Pomoc menu:
     // what it does now, enter it or leave it (FullScreenCommand).
     FullScreenEnter,

@@ -24,8 +24,9 @@ namespace kulomir {
 // Every command of the main window and of "Pomiary", the time line's
 // cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h)
 // the graph's quantity (wielkosc1Change), the events said in words
-// (slowa1Click), the whole state said on demand (Opisz1Click) and the
-// knocks of the events (dzwiek1Click).
+// (slowa1Click), the whole state said on demand (Opisz1Click), the knocks
+// of the events (dzwiek1Click) and the size of a saved picture
+// (druk1Click).
 #define KULOMIR_COMMANDS(X)                                                                                            \
     X(suwakv1Change, Position)                                                                                         \
     X(suwakv2Change, Position)                                                                                         \
@@ -54,7 +55,8 @@ namespace kulomir {
     X(wielkosc1Change, Position)                                                                                       \
     X(slowa1Click, Switch)                                                                                             \
     X(Opisz1Click, None)                                                                                               \
-    X(dzwiek1Click, Switch)
+    X(dzwiek1Click, Switch)                                                                                            \
+    X(druk1Click, Switch)
 
 enum class CommandArgument { None, Position, Switch };
 

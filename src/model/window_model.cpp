@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -405,6 +406,86 @@ void MainWindowModel::wielkosc1Change(int entry) {
     ++graphSerial_;
 }
 
+void MainWindowModel::druk1Click(bool on) { imageForPrint_ = on; }
+
+double MainWindowModel::ImageSaveRatio(double screenRatio) const {
+    constexpr double kPrintRatio = 2.0;
+    if (imageForPrint_)
+        return kPrintRatio;
+    // A screen that says nothing sensible: the picture's own size.
+    return screenRatio > 0.0 && screenRatio <= 16.0 ? screenRatio : 1.0;
+}
+
+ImageSize MainWindowModel::ImageSaveSize(double ratio) {
+    return {static_cast<int>(std::lround(kPictureWidth * ratio)),
+            static_cast<int>(std::lround(kPictureHeight * ratio))};
+}
+
+void MainWindowModel::GifFrameCalls(long long frame, std::vector<DrawCall>& out) const {
+    const TSimState state = timeLine_.Begun() ? timeLine_.StateAt(frame) : state_;
+    kulomir::FrameCalls(state, decimalSeparator_, out, PictureOptions());
+}
+
+int MainWindowModel::GifDelay() const { return TimerIntervalMs(static_cast<Tempo>(tempo_)) / 10; }
+
+long long MainWindowModel::FirstCollisionFrame() const {
+    if (searchedRun_ != record_.Resets() || rowsSearched_ > record_.RowCount()) {
+        searchedRun_ = record_.Resets();
+        rowsSearched_ = 0;
+        firstCollision_ = -1;
+    }
+    for (; firstCollision_ < 0 && rowsSearched_ < record_.RowCount(); ++rowsSearched_)
+        if (!IsWallBounce(record_.Row(rowsSearched_).kind))
+            firstCollision_ = record_.RowFrame(rowsSearched_);
+    return firstCollision_;
+}
+
+Worksheet MainWindowModel::WorksheetNow() const {
+    const auto text = [this](TextId id) { return std::string(catalogue_.Text(id)); };
+    const auto with = [this](TextId id, std::string_view arg) {
+        const std::string_view args[] = {arg};
+        return FormatText(catalogue_.Text(id), args);
+    };
+    Worksheet out;
+    out.title = text(TextId::WorksheetTitle);
+    out.nameLine = text(TextId::WorksheetNameLine);
+    out.settingsHeading = text(TextId::WorksheetSettings);
+    const ControlPositions& p = view_.positions;
+    std::string velocityUnit(1, ' ');
+    velocityUnit.append(catalogue_.Text(TextId::GraphVelocityUnit));
+    out.settings = {
+        {text(TextId::suwakv1Name), "v1 = " + FixedText(p.suwakv1, 2, decimalSeparator_) + velocityUnit},
+        {text(TextId::suwakv2Name), "v2 = " + FixedText(p.suwakv2, 2, decimalSeparator_) + velocityUnit},
+        {text(TextId::suwakm1Name), "m1 = " + std::to_string(p.suwakm1)},
+        {text(TextId::suwakm2Name), "m2 = " + std::to_string(p.suwakm2)},
+        {text(TextId::cbox1Name),
+         "e = " + FixedText(0.25 * std::clamp(p.cbox1, 0, kRestitutionEntries - 1), 2, decimalSeparator_)},
+    };
+    const long long collision = FirstCollisionFrame();
+    const long long before = std::max(0LL, collision - 1);
+    out.before = {with(TextId::WorksheetBefore, std::to_string(before)), before};
+    out.after = {with(TextId::WorksheetAfter, std::to_string(std::max(0LL, collision))), std::max(0LL, collision)};
+    out.eventsHeading = text(TextId::WorksheetEvents);
+    out.headings = EventTableHeadings(catalogue_);
+    const std::size_t rows = std::min(record_.RowCount(), kWorksheetRows);
+    for (std::size_t i = 0; i < rows; ++i)
+        out.rows.push_back(EventCells(i));
+    if (record_.RowCount() > rows) {
+        const std::string shown = std::to_string(rows);
+        const std::string all =
+            GroupedCountText(static_cast<long long>(record_.RowCount()), catalogue_.GroupSeparator());
+        const std::string_view args[] = {shown, all};
+        out.moreRows = FormatText(catalogue_.Text(TextId::WorksheetMoreRows), args);
+    }
+    out.graphHeading =
+        with(TextId::WorksheetGraph, text(kGraphQuantityEntries[static_cast<std::size_t>(graphQuantity_)]));
+    out.calculationHeading = text(TextId::WorksheetCalculation);
+    for (const TextId id : {TextId::WorksheetMomentumBefore, TextId::WorksheetMomentumAfter,
+                            TextId::WorksheetEnergyBefore, TextId::WorksheetEnergyAfter, TextId::WorksheetRestitution})
+        out.calculation.push_back(text(id));
+    return out;
+}
+
 RunPhase MainWindowModel::Phase() const {
     if (view_.timerEnabled)
         return state_.dt == 0.0 ? RunPhase::ClearedWhileRunning : RunPhase::Running;
@@ -479,6 +560,10 @@ PomiaryView MainWindowModel::Pomiary() const {
             GraphCursorText(graphQuantity_, GraphCursorNow(), graph_.Dt(), catalogue_, decimalSeparator_);
     out.eventWords = eventWords_;
     out.sound = sound_;
+    out.imageSaveEnabled = !view_.ended;
+    out.imageForPrint = imageForPrint_;
+    out.gifSaveEnabled = CursorMovable() && cursor_ > 0;
+    out.worksheetEnabled = FirstCollisionFrame() >= 0;
     return out;
 }
 

@@ -164,9 +164,15 @@ struct WallPushView {
 // command while the animation is stopped; while it runs, every tick while
 // the graph's time axis is short, then every few ticks, at most every
 // eighth, as often as its end moves by a pixel), and the values at its
-// cursor as one line for screen readers. Last, whether the run's events are
+// cursor as one line for screen readers. Then whether the run's events are
 // said in words as they happen ("Zdarzenia słowami", on at first), and
-// whether they are knocked ("Dźwięk", off at first).
+// whether they are knocked ("Dźwięk", off at first). Then what "Zapisz
+// obraz..." saves: whether it may (there is always a picture, until Koniec)
+// and whether at twice the picture's size for print ("2× do druku", druk1)
+// rather than at the screen's ratio. Then whether "Zapisz animację GIF..."
+// may save the run from its start to the cursor: the timer off and the
+// cursor past the run's first frame. Then whether "Karta pracy..." may make
+// the worksheet: the run has met its first collision.
 using PomiaryBars = std::array<BarView, 6>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -190,7 +196,11 @@ using PomiaryBars = std::array<BarView, 6>;
     X(Word, long long, graphSerial, 0)                                                                                 \
     X(Text, std::string, graphCursorText, {})                                                                          \
     X(Word, bool, eventWords, true)                                                                                    \
-    X(Word, bool, sound, false)
+    X(Word, bool, sound, false)                                                                                        \
+    X(Word, bool, imageSaveEnabled, true)                                                                              \
+    X(Word, bool, imageForPrint, false)                                                                                \
+    X(Word, bool, gifSaveEnabled, false)                                                                               \
+    X(Word, bool, worksheetEnabled, false)
 
 struct PomiaryView {
     KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
@@ -200,6 +210,39 @@ struct PomiaryView {
 static_assert(AllFieldsListed<KnockView>() && AllFieldsListed<ControlPositions>() &&
               AllFieldsListed<MainWindowView>() && AllFieldsListed<BarLook>() && AllFieldsListed<BarView>() &&
               AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
+
+// "Karta pracy": one A4 page of the run, in the model's language, as both
+// faces lay it out: the title and a line for the pupil's name, the run's
+// settings (a name and a value each), the pictures just before and just
+// after the first collision (a caption and the frame, drawn by
+// GifFrameCalls), the events table (its headings and its first rows, with a
+// line saying so when there are more), the graph's heading (the graph
+// itself is GraphCalls at the face's layout) and the pupils' own
+// calculation: a row to fill in for each of p before and after, E before
+// and after, and e.
+struct Worksheet {
+    struct Picture {
+        std::string caption;
+        long long frame = 0;
+    };
+    std::string title, nameLine, settingsHeading;
+    std::vector<std::array<std::string, 2>> settings;
+    Picture before, after;
+    std::string eventsHeading;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    std::string moreRows;
+    std::string graphHeading, calculationHeading;
+    std::vector<std::string> calculation;
+};
+// The events table's rows a worksheet shows at most.
+inline constexpr std::size_t kWorksheetRows = 8;
+
+// The size of a saved picture in pixels.
+struct ImageSize {
+    int width = 0, height = 0;
+    bool operator==(const ImageSize&) const = default;
+};
 
 class MainWindowModel {
   public:
@@ -290,6 +333,9 @@ class MainWindowModel {
     // The graph's quantity: entry 0..3 of x, v, p, E (GraphQuantity); one
     // out of range stays where it was.
     void wielkosc1Change(int entry);
+    // "2× do druku": a saved picture at twice the picture's size rather
+    // than at the screen's ratio.
+    void druk1Click(bool on);
 
     // "Zdarzenia słowami": each event the run meets, or the time line's
     // cursor passes, said as one line (spoken) from now on; on at first.
@@ -357,6 +403,28 @@ class MainWindowModel {
     std::string GraphCsvText() const;
     const GraphRecorder& Graph() const { return graph_; }
 
+    // "Zapisz obraz...": the picture at the cursor's frame, as FrameCalls()
+    // holds it, at the device pixel ratio this returns for a face whose
+    // screen shows it at `screenRatio` (2 with "2× do druku"), and its
+    // size in pixels at that ratio (the picture's, rounded to whole pixels).
+    double ImageSaveRatio(double screenRatio) const;
+    static ImageSize ImageSaveSize(double ratio);
+    // "Zapisz animację GIF...": the run's frames 0 to the cursor's, each
+    // as the picture showed it (with the options of the picture now), at
+    // the picture's size or twice it with "2× do druku" (kulomir-render's
+    // --scale 1 or 2, whatever the screen), each shown for as long as a
+    // tick of the chosen tempo lasts (hundredths of a second: 3 at 1x, as
+    // kulomir-render --gif). `out` is cleared first. The frames come from
+    // the time line, so the model and its cursor do not move.
+    void GifFrameCalls(long long frame, std::vector<DrawCall>& out) const;
+    double GifSaveRatio() const { return imageForPrint_ ? 2.0 : 1.0; }
+    int GifDelay() const;
+    // "Karta pracy...": the worksheet of the run as it stands, for a run
+    // that has met its first collision (worksheetEnabled).
+    Worksheet WorksheetNow() const;
+    // The frame of the run's first collision (after it), or -1 before one.
+    long long FirstCollisionFrame() const;
+
   private:
     void rysunek();
     void Repaint();
@@ -407,6 +475,12 @@ class MainWindowModel {
     bool eventWords_ = true;
     bool sound_ = false;
     EventSpeech speech_;
+    bool imageForPrint_ = false;
+    // The first collision found so far, and the rows looked at, of the run
+    // whose resets these are.
+    mutable long long firstCollision_ = -1;
+    mutable std::size_t rowsSearched_ = 0;
+    mutable long long searchedRun_ = -1;
 };
 
 } // namespace kulomir

@@ -169,6 +169,38 @@ async function Main() {
     /** The graph's drawing list as "Pomiary" took it last. */
     GraphCalls: () => form.share.GraphCalls(),
     /**
+     * The core's GIF encoder, as "Zapisz animację GIF..." uses it, on frames
+     * of RGBA pixels: the file's bytes.
+     * @param {Uint8ClampedArray[]} frames
+     * @param {number} width
+     * @param {number} height
+     * @param {number} delay
+     */
+    EncodeGif: (frames, width, height, delay) => {
+      const gif = new core.PageGif(delay);
+      const parts = [];
+      try {
+        for (const frame of frames) {
+          core.HEAPU8.set(frame, gif.Pixels(width, height));
+          const error = gif.AddFrame();
+          if (error !== '') throw new Error(error);
+          parts.push(gif.TakeBytes());
+        }
+        const error = gif.Finish();
+        if (error !== '') throw new Error(error);
+        parts.push(gif.TakeBytes());
+      } finally {
+        gif.delete();
+      }
+      const bytes = new Uint8Array(parts.reduce((n, part) => n + part.length, 0));
+      let at = 0;
+      for (const part of parts) {
+        bytes.set(part, at);
+        at += part.length;
+      }
+      return bytes;
+    },
+    /**
      * Grows the core's heap as a long run does, by a block taken and given
      * back; the heap's sizes in bytes before and after.
      * @param {number} bytes

@@ -3,14 +3,17 @@
 // graph against time with its quantity and "Zapisz wykres...", the time
 // slider with the run's events marked along it and the line of a moment in
 // the past, the events table with the cursor's row, Kopiuj and "Zapisz
-// CSV...", and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu",
+// CSV...", "Zapisz obraz..." with its size, and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu",
 // "Środek masy" and "Bez ścian", whose changes go to the main window's
 // handlers. It shows what the model gives (numbers, texts, rows, options,
 // the graph's drawing list); its own are the placement, the focus, the
 // clipboard and the downloads.
 import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
 import { TGraph, TTimeMarks } from './graph.js';
-import { CssColor } from './replay.js';
+import { PictureRatio } from './layout.js';
+import { PageLanguage } from './i18n.js';
+import { CssColor, ReplayFrame } from './replay.js';
+import { FillWorksheet } from './worksheet.js';
 
 /**
  * @typedef {(handler: string, argument?: number) => void} Form4Command
@@ -22,7 +25,8 @@ import { CssColor } from './replay.js';
  *             noWallsEnabled: number, eventWords: number, sound: number, wallPushText: number, wallPushShown: number, recordFull: number,
  *             resets: number, eventCount: number, cursorFrame: number, latestFrame: number, timeLineEnabled: number,
  *             pastText: number, currentRow: number, graphQuantity: number, graphSerial: number,
- *             graphCursorText: number }} Form4Places
+ *             graphCursorText: number, imageSaveEnabled: number, imageForPrint: number,
+ *             gifSaveEnabled: number, worksheetEnabled: number }} Form4Places
  * A bar's elements, the key of what they show ('' writes the bar again at
  * the next Apply) and the share's serial of the bar they show.
  * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, color: number,
@@ -62,6 +66,25 @@ function Download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(address), 60000);
 }
 
+/** The most a slice of a GIF's frames takes of the main thread before the page's timer and the browser get their turn. */
+const kGifSliceMs = 8;
+
+/**
+ * A turn for the page's timer and the browser: resumes after the tasks
+ * waiting now, without the wait a chain of timeouts gets.
+ * @returns {Promise<void>}
+ */
+function Turn() {
+  return new Promise((resume) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resume();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
 export class TForm4 {
   /**
    * @param {import('./core.js').CoreModule} core
@@ -90,6 +113,15 @@ export class TForm4 {
     /** @type {HTMLSelectElement} */ this.wielkosc1 = Control('wielkosc1');
     /** @type {HTMLButtonElement} */ this.ZapiszWykres1 = Control('ZapiszWykres1');
     /** @type {HTMLElement} */ this.przebieg1Kursor = Control('przebieg1Kursor');
+    /** @type {HTMLButtonElement} */ this.ZapiszObraz1 = Control('ZapiszObraz1');
+    /** @type {HTMLInputElement} */ this.druk1 = Control('druk1');
+    /** @type {HTMLButtonElement} */ this.ZapiszGif1 = Control('ZapiszGif1');
+    /** @type {HTMLButtonElement} */ this.Karta1 = Control('Karta1');
+    /** @type {HTMLElement} */ this.animacja1 = Control('animacja1');
+    /** @type {HTMLProgressElement} */ this.postep1 = Control('postep1');
+    /** @type {HTMLButtonElement} */ this.Anuluj1 = Control('Anuluj1');
+    /** @type {{ cancelled: boolean } | null} the GIF being made */
+    this.gifMaking = null;
     /** @type {import('./replay.js').TPageShare | null} the share the graph was last taken from */
     this.share = null;
     const Repaint = () => {
@@ -163,6 +195,13 @@ export class TForm4 {
     this.czas1.addEventListener('input', () => Do('czas1Change', Number(this.czas1.value)));
     this.wielkosc1.addEventListener('change', () => Do('wielkosc1Change', this.wielkosc1.selectedIndex));
     this.ZapiszWykres1.addEventListener('click', () => this.ZapiszWykres1Click());
+    this.ZapiszObraz1.addEventListener('click', () => this.ZapiszObraz1Click());
+    this.druk1.addEventListener('change', () => Do('druk1Click', Number(this.druk1.checked)));
+    this.ZapiszGif1.addEventListener('click', () => void this.ZapiszGif1Click());
+    this.Karta1.addEventListener('click', () => this.Karta1Click());
+    this.Anuluj1.addEventListener('click', () => {
+      if (this.gifMaking) this.gifMaking.cancelled = true;
+    });
     // A click on a row of the events table takes the cursor to its event.
     this.wiersze1.addEventListener('click', (event) => {
       const row = event.target instanceof Element ? event.target.closest('tr') : null;
@@ -292,6 +331,15 @@ export class TForm4 {
     if (this.slowa1.checked !== eventWords) this.slowa1.checked = eventWords;
     const sound = share.Word(at.sound) !== 0;
     if (this.dzwiek1.checked !== sound) this.dzwiek1.checked = sound;
+    const imageSaveEnabled = share.Word(at.imageSaveEnabled) !== 0;
+    if (this.ZapiszObraz1.disabled !== !imageSaveEnabled) this.ZapiszObraz1.disabled = !imageSaveEnabled;
+    const imageForPrint = share.Word(at.imageForPrint) !== 0;
+    if (this.druk1.checked !== imageForPrint) this.druk1.checked = imageForPrint;
+    // One GIF at a time.
+    const gifSaveEnabled = share.Word(at.gifSaveEnabled) !== 0 && !this.gifMaking;
+    if (this.ZapiszGif1.disabled !== !gifSaveEnabled) this.ZapiszGif1.disabled = !gifSaveEnabled;
+    const worksheetEnabled = share.Word(at.worksheetEnabled) !== 0;
+    if (this.Karta1.disabled !== !worksheetEnabled) this.Karta1.disabled = !worksheetEnabled;
     this.ShowWallPush(share, at);
 
     const shown = this.shown;
@@ -395,6 +443,10 @@ export class TForm4 {
       graphQuantity: word.graphQuantity,
       graphSerial: word.graphSerial,
       graphCursorText: text.graphCursorText,
+      imageSaveEnabled: word.imageSaveEnabled,
+      imageForPrint: word.imageForPrint,
+      gifSaveEnabled: word.gifSaveEnabled,
+      worksheetEnabled: word.worksheetEnabled,
     };
     return this.places;
   }
@@ -546,6 +598,123 @@ export class TForm4 {
     const png = await this.graph.Png();
     if (png) Download(png, this.core.TextOf(ids.GraphPngFileName));
     Download(new Blob([csv], { type: 'text/csv;charset=utf-8' }), this.core.TextOf(ids.GraphCsvFileName));
+  }
+
+  /**
+   * The picture at the cursor's frame drawn from the core's drawing list
+   * on a canvas of its own, at the ratio the model gives for the screen's
+   * (the picture's on the page) or twice its size for print.
+   * @returns {HTMLCanvasElement | null}
+   */
+  ImageCanvas() {
+    const model = this.model;
+    const share = this.share;
+    if (!model || !share) return null;
+    const { ratio, width, height } = model.ImageSave(PictureRatio());
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d', { alpha: false });
+    if (!context) return null;
+    ReplayFrame(context, share, ratio);
+    return canvas;
+  }
+
+  /**
+   * Saves the picture at the cursor's frame as a PNG under the core's name
+   * in the page's language.
+   */
+  async ZapiszObraz1Click() {
+    const canvas = this.ImageCanvas();
+    if (!canvas) return;
+    const png = await new Promise((done) => canvas.toBlob(done, 'image/png'));
+    if (png) Download(png, this.core.TextOf(this.textIds.ImagePngFileName));
+  }
+
+  /**
+   * "Zapisz animację GIF...": the run from frame 0 to the cursor's, each
+   * frame drawn from the core's drawing list on a canvas of its own, at the
+   * picture's size or twice it for print (as kulomir-render --gif makes
+   * them), and handed to the core's GIF encoder (the
+   * renderer's), a slice of frames at a time with a turn for the page's
+   * timer and the browser between slices, so that the animation and the
+   * page go on; a bar shows how far it has come, and Anuluj stops it. The
+   * file is handed to the browser only when whole: stopped, or when a new
+   * run began meanwhile, nothing is saved.
+   * @returns {Promise<boolean>} whether the file was saved
+   */
+  async ZapiszGif1Click() {
+    const model = this.model;
+    const share = this.share;
+    if (this.gifMaking || !model || !share) return false;
+    const at = this.Places(share);
+    if (share.Word(at.gifSaveEnabled) === 0) return false;
+    const last = share.Word(at.cursorFrame);
+    const run = share.Word(at.resets);
+    const { ratio, width, height } = model.GifSave();
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+    if (!context) return false;
+    const making = { cancelled: false };
+    this.gifMaking = making;
+    const ids = this.textIds;
+    this.Anuluj1.textContent = this.core.TextOf(ids.Anuluj1);
+    this.postep1.setAttribute('aria-label', this.core.TextOf(ids.GifProgressName));
+    this.postep1.value = 0;
+    this.animacja1.hidden = false;
+    this.ZapiszGif1.disabled = true;
+    const gif = new this.core.PageGif(model.GifDelay());
+    /** @type {Uint8Array<ArrayBuffer>[]} */
+    const parts = [];
+    try {
+      let frame = 0;
+      while (frame <= last) {
+        const sliceEnd = performance.now() + kGifSliceMs;
+        do {
+          share.TakeGifFrame(frame);
+          ReplayFrame(context, share, ratio, share.gifFrame);
+          const pixels = context.getImageData(0, 0, width, height).data;
+          const address = gif.Pixels(width, height);
+          this.core.HEAPU8.set(pixels, address);
+          const error = gif.AddFrame();
+          if (error !== '') throw new Error(error);
+          ++frame;
+        } while (frame <= last && performance.now() < sliceEnd);
+        parts.push(gif.TakeBytes());
+        this.postep1.value = frame / (last + 1);
+        this.postep1.setAttribute('aria-valuetext',
+          this.core.TextOf(ids.GifProgress).replace('%1', () => String(frame)).replace('%2', () => String(last + 1)));
+        await Turn();
+        if (making.cancelled || share.Word(at.resets) !== run) return false;
+      }
+      const error = gif.Finish();
+      if (error !== '') throw new Error(error);
+      parts.push(gif.TakeBytes());
+      Download(new Blob(parts, { type: 'image/gif' }), this.core.TextOf(ids.GifFileName));
+      return true;
+    } finally {
+      gif.delete();
+      this.gifMaking = null;
+      this.animacja1.hidden = true;
+      this.ZapiszGif1.disabled = share.Word(at.gifSaveEnabled) === 0;
+    }
+  }
+
+  /**
+   * "Karta pracy...": the core's worksheet of the run laid out for print
+   * (worksheet.js), and the browser's print of it: to paper or to a PDF.
+   */
+  Karta1Click() {
+    const model = this.model;
+    const share = this.share;
+    if (!model || !share || share.Word(this.Places(share).worksheetEnabled) === 0) return;
+    FillWorksheet(model.Worksheet(), share, PageLanguage());
+    // The share's graph list now holds the printed graph's: "Pomiary"'s is
+    // taken again at its next apply.
+    this.graph.painted = '';
+    window.print();
   }
 
   /**
