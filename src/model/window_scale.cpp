@@ -1,20 +1,13 @@
 // How large the desktop draws its windows.
 #include "model/window_scale.h"
 
-#include <cmath>
+#include "core/shortest.h"
 
 namespace kulomir {
 
 std::string WindowScaleValue(double scale) {
-    // Hundredths, without the zeros a choice does not need.
-    std::string text = std::to_string(static_cast<int>(std::lround(scale * 100)) / 100) + '.';
-    const int hundredths = static_cast<int>(std::lround(scale * 100)) % 100;
-    text += static_cast<char>('0' + hundredths / 10);
-    text += static_cast<char>('0' + hundredths % 10);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
+    std::string text;
+    AppendShortest(text, scale);
     return text;
 }
 
