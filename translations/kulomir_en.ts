@@ -1147,5 +1147,133 @@
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>The new scale applies from the next start</translation>
     </message>
+    <message>
+        <source>Co się stanie?</source>
+        <translation>What will happen?</translation>
+    </message>
+    <message>
+        <source>Co się stanie po zderzeniu? Tuż przed nim: v1 = %1, v2 = %2.</source>
+        <translation>What will happen after the collision? Just before it: v1 = %1, v2 = %2.</translation>
+    </message>
+    <message>
+        <source>Poziom 1: kierunki</source>
+        <translation>Level 1: directions</translation>
+    </message>
+    <message>
+        <source>Poziom 2: prędkości</source>
+        <translation>Level 2: velocities</translation>
+    </message>
+    <message>
+        <source>w lewo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>w prawo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>dalej razem</source>
+        <translation>move on together</translation>
+    </message>
+    <message>
+        <source>dalej osobno</source>
+        <translation>move on apart</translation>
+    </message>
+    <message>
+        <source>Twoja odpowiedź: kula 1 – %1, kula 2 – %2, %3.</source>
+        <translation>Your answer: ball 1 – %1, ball 2 – %2, %3.</translation>
+    </message>
+    <message>
+        <source>Naprawdę: kula 1 – %1, kula 2 – %2, %3.</source>
+        <translation>In fact: ball 1 – %1, ball 2 – %2, %3.</translation>
+    </message>
+    <message>
+        <source>Twoja odpowiedź: v1&apos; = %1, v2&apos; = %2.</source>
+        <translation>Your answer: v1&apos; = %1, v2&apos; = %2.</translation>
+    </message>
+    <message>
+        <source>Naprawdę: v1&apos; = %1, v2&apos; = %2.</source>
+        <translation>In fact: v1&apos; = %1, v2&apos; = %2.</translation>
+    </message>
+    <message>
+        <source>Odpowiedź jest dobra, gdy każda prędkość różni się od prawdziwej najwyżej o %1.</source>
+        <translation>An answer is right when each velocity is within %1 of the real one.</translation>
+    </message>
+    <message>
+        <source>Dobrze!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Niestety, nie tak.</source>
+        <translation>Sorry, not quite.</translation>
+    </message>
+    <message>
+        <source>Pęd całkowity nie jest zachowany: przed zderzeniem m1·v1 + m2·v2 = %1 = %2, po nim m1·v1&apos; + m2·v2&apos; = %3 = %4.</source>
+        <translation>The total momentum is not conserved: before the collision m1·v1 + m2·v2 = %1 = %2, after it m1·v1&apos; + m2·v2&apos; = %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Pęd całkowity nie jest zachowany: przed zderzeniem m1·v1 + m2·v2 = %1 = %2, a kule poruszające się tak jak w odpowiedzi nie mają takiego pędu.</source>
+        <translation>The total momentum is not conserved: before the collision m1·v1 + m2·v2 = %1 = %2, and balls moving as in the answer cannot have that momentum.</translation>
+    </message>
+    <message>
+        <source>Nie zgadza się współczynnik restytucji: v2&apos; − v1&apos; = %1 = %2, a powinno być −e·(v2 − v1) = %3 = %4.</source>
+        <translation>The coefficient of restitution does not fit: v2&apos; − v1&apos; = %1 = %2, but it must be −e·(v2 − v1) = %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Nie zgadza się współczynnik restytucji: przy e = %1 kule po zderzeniu oddalają się od siebie, bo v2&apos; − v1&apos; = −e·(v2 − v1) = %2 = %3.</source>
+        <translation>The coefficient of restitution does not fit: with e = %1 the balls move apart after the collision, because v2&apos; − v1&apos; = −e·(v2 − v1) = %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Nie zgadza się współczynnik restytucji: przy e = 0 kule po zderzeniu poruszają się razem, bo v2&apos; − v1&apos; = 0.</source>
+        <translation>The coefficient of restitution does not fit: with e = 0 the balls move on together after the collision, because v2&apos; − v1&apos; = 0.</translation>
+    </message>
+    <message>
+        <source>Energia z niczego: po zderzeniu kule miałyby energię kinetyczną %1, a przed nim miały %2. Przy żadnym e zderzenie nie dodaje energii.</source>
+        <translation>Energy from nowhere: after the collision the balls would have the kinetic energy %1, but before it they had %2. No collision adds energy, whatever e is.</translation>
+    </message>
+    <message>
+        <source>v1&apos; = ((m1 − e·m2)·v1 + (1 + e)·m2·v2) / (m1 + m2) = %1 = %2</source>
+        <translation>v1&apos; = ((m1 − e·m2)·v1 + (1 + e)·m2·v2) / (m1 + m2) = %1 = %2</translation>
+    </message>
+    <message>
+        <source>v2&apos; = ((m2 − e·m1)·v2 + (1 + e)·m1·v1) / (m1 + m2) = %1 = %2</source>
+        <translation>v2&apos; = ((m2 − e·m1)·v2 + (1 + e)·m1·v1) / (m1 + m2) = %1 = %2</translation>
+    </message>
+    <message>
+        <source>Kule się nie spotkają, więc nie ma czego przewidywać: ruch trwa dalej.</source>
+        <translation>The balls will not meet, so there is nothing to predict: the motion goes on.</translation>
+    </message>
+    <message>
+        <source>Wpisz prędkość jako liczbę, np. -1,25.</source>
+        <translation>Type the velocity as a number, e.g. -1.25.</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Zadanie %1 pominięte: %2.</source>
+        <translation>Task %1 skipped: %2.</translation>
+    </message>
+    <message>
+        <source>liczba wartości %1 zamiast 5 (v1, v2, m1, m2, e)</source>
+        <translation>the number of values is %1 instead of 5 (v1, v2, m1, m2, e)</translation>
+    </message>
+    <message>
+        <source>%1 nie jest liczbą</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 musi być liczbą całkowitą od %2 do %3</source>
+        <translation>%1 must be a whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>e musi być jedną z wartości 0, 0.25, 0.5, 0.75, 1</source>
+        <translation>e must be one of 0, 0.25, 0.5, 0.75, 1</translation>
+    </message>
+    <message>
+        <source>Zadań jest więcej niż %1; dalsze pominięto.</source>
+        <translation>There are more than %1 tasks; the rest are skipped.</translation>
+    </message>
 </context>
 </TS>

@@ -1147,5 +1147,133 @@
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>Новий масштаб — після наступного запуску</translation>
     </message>
+    <message>
+        <source>Co się stanie?</source>
+        <translation>Що станеться?</translation>
+    </message>
+    <message>
+        <source>Co się stanie po zderzeniu? Tuż przed nim: v1 = %1, v2 = %2.</source>
+        <translation>Що станеться після зіткнення? Безпосередньо перед ним: v1 = %1, v2 = %2.</translation>
+    </message>
+    <message>
+        <source>Poziom 1: kierunki</source>
+        <translation>Рівень 1: напрямки</translation>
+    </message>
+    <message>
+        <source>Poziom 2: prędkości</source>
+        <translation>Рівень 2: швидкості</translation>
+    </message>
+    <message>
+        <source>w lewo</source>
+        <translation>ліворуч</translation>
+    </message>
+    <message>
+        <source>w prawo</source>
+        <translation>праворуч</translation>
+    </message>
+    <message>
+        <source>dalej razem</source>
+        <translation>далі разом</translation>
+    </message>
+    <message>
+        <source>dalej osobno</source>
+        <translation>далі окремо</translation>
+    </message>
+    <message>
+        <source>Twoja odpowiedź: kula 1 – %1, kula 2 – %2, %3.</source>
+        <translation>Твоя відповідь: куля 1 – %1, куля 2 – %2, %3.</translation>
+    </message>
+    <message>
+        <source>Naprawdę: kula 1 – %1, kula 2 – %2, %3.</source>
+        <translation>Насправді: куля 1 – %1, куля 2 – %2, %3.</translation>
+    </message>
+    <message>
+        <source>Twoja odpowiedź: v1&apos; = %1, v2&apos; = %2.</source>
+        <translation>Твоя відповідь: v1&apos; = %1, v2&apos; = %2.</translation>
+    </message>
+    <message>
+        <source>Naprawdę: v1&apos; = %1, v2&apos; = %2.</source>
+        <translation>Насправді: v1&apos; = %1, v2&apos; = %2.</translation>
+    </message>
+    <message>
+        <source>Odpowiedź jest dobra, gdy każda prędkość różni się od prawdziwej najwyżej o %1.</source>
+        <translation>Відповідь правильна, якщо кожна швидкість відрізняється від справжньої щонайбільше на %1.</translation>
+    </message>
+    <message>
+        <source>Dobrze!</source>
+        <translation>Правильно!</translation>
+    </message>
+    <message>
+        <source>Niestety, nie tak.</source>
+        <translation>На жаль, не так.</translation>
+    </message>
+    <message>
+        <source>Pęd całkowity nie jest zachowany: przed zderzeniem m1·v1 + m2·v2 = %1 = %2, po nim m1·v1&apos; + m2·v2&apos; = %3 = %4.</source>
+        <translation>Повний імпульс не зберігається: до зіткнення m1·v1 + m2·v2 = %1 = %2, після нього m1·v1&apos; + m2·v2&apos; = %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Pęd całkowity nie jest zachowany: przed zderzeniem m1·v1 + m2·v2 = %1 = %2, a kule poruszające się tak jak w odpowiedzi nie mają takiego pędu.</source>
+        <translation>Повний імпульс не зберігається: до зіткнення m1·v1 + m2·v2 = %1 = %2, а кулі, що рухаються так, як у відповіді, не мають такого імпульсу.</translation>
+    </message>
+    <message>
+        <source>Nie zgadza się współczynnik restytucji: v2&apos; − v1&apos; = %1 = %2, a powinno być −e·(v2 − v1) = %3 = %4.</source>
+        <translation>Не збігається коефіцієнт відновлення: v2&apos; − v1&apos; = %1 = %2, а має бути −e·(v2 − v1) = %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Nie zgadza się współczynnik restytucji: przy e = %1 kule po zderzeniu oddalają się od siebie, bo v2&apos; − v1&apos; = −e·(v2 − v1) = %2 = %3.</source>
+        <translation>Не збігається коефіцієнт відновлення: при e = %1 кулі після зіткнення віддаляються одна від одної, бо v2&apos; − v1&apos; = −e·(v2 − v1) = %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Nie zgadza się współczynnik restytucji: przy e = 0 kule po zderzeniu poruszają się razem, bo v2&apos; − v1&apos; = 0.</source>
+        <translation>Не збігається коефіцієнт відновлення: при e = 0 кулі після зіткнення рухаються разом, бо v2&apos; − v1&apos; = 0.</translation>
+    </message>
+    <message>
+        <source>Energia z niczego: po zderzeniu kule miałyby energię kinetyczną %1, a przed nim miały %2. Przy żadnym e zderzenie nie dodaje energii.</source>
+        <translation>Енергія з нічого: після зіткнення кулі мали б кінетичну енергію %1, а до нього мали %2. За жодного e зіткнення не додає енергії.</translation>
+    </message>
+    <message>
+        <source>v1&apos; = ((m1 − e·m2)·v1 + (1 + e)·m2·v2) / (m1 + m2) = %1 = %2</source>
+        <translation>v1&apos; = ((m1 − e·m2)·v1 + (1 + e)·m2·v2) / (m1 + m2) = %1 = %2</translation>
+    </message>
+    <message>
+        <source>v2&apos; = ((m2 − e·m1)·v2 + (1 + e)·m1·v1) / (m1 + m2) = %1 = %2</source>
+        <translation>v2&apos; = ((m2 − e·m1)·v2 + (1 + e)·m1·v1) / (m1 + m2) = %1 = %2</translation>
+    </message>
+    <message>
+        <source>Kule się nie spotkają, więc nie ma czego przewidywać: ruch trwa dalej.</source>
+        <translation>Кулі не зустрінуться, тож нічого передбачати: рух триває далі.</translation>
+    </message>
+    <message>
+        <source>Wpisz prędkość jako liczbę, np. -1,25.</source>
+        <translation>Введи швидкість як число, напр. -1,25.</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Zadanie %1 pominięte: %2.</source>
+        <translation>Завдання %1 пропущено: %2.</translation>
+    </message>
+    <message>
+        <source>liczba wartości %1 zamiast 5 (v1, v2, m1, m2, e)</source>
+        <translation>кількість значень %1 замість 5 (v1, v2, m1, m2, e)</translation>
+    </message>
+    <message>
+        <source>%1 nie jest liczbą</source>
+        <translation>%1 не є числом</translation>
+    </message>
+    <message>
+        <source>%1 musi być liczbą całkowitą od %2 do %3</source>
+        <translation>%1 має бути цілим числом від %2 до %3</translation>
+    </message>
+    <message>
+        <source>e musi być jedną z wartości 0, 0.25, 0.5, 0.75, 1</source>
+        <translation>e має бути одним зі значень 0, 0.25, 0.5, 0.75, 1</translation>
+    </message>
+    <message>
+        <source>Zadań jest więcej niż %1; dalsze pominięto.</source>
+        <translation>Завдань більше ніж %1; решту пропущено.</translation>
+    </message>
 </context>
 </TS>
