@@ -1275,5 +1275,49 @@
         <source>Zadań jest więcej niż %1; dalsze pominięto.</source>
         <translation>There are more than %1 tasks; the rest are skipped.</translation>
     </message>
+    <message>
+        <source>Zadanie %1 z %2</source>
+        <translation>Task %1 of %2</translation>
+    </message>
+    <message>
+        <source>Odpowiadam</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Następne zadanie</source>
+        <translation>Next task</translation>
+    </message>
+    <message>
+        <source>Podsumowanie: dobrze %1.</source>
+        <translation>Summary: %1 right.</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Zderzenie</source>
+        <translation>Collision</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Naprawdę</source>
+        <translation>In fact</translation>
+    </message>
+    <message>
+        <source>Ocena</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>dobrze</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>źle</source>
+        <translation>wrong</translation>
+    </message>
 </context>
 </TS>

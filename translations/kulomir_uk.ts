@@ -1275,5 +1275,49 @@
         <source>Zadań jest więcej niż %1; dalsze pominięto.</source>
         <translation>Завдань більше ніж %1; решту пропущено.</translation>
     </message>
+    <message>
+        <source>Zadanie %1 z %2</source>
+        <translation>Завдання %1 з %2</translation>
+    </message>
+    <message>
+        <source>Odpowiadam</source>
+        <translation>Відповідаю</translation>
+    </message>
+    <message>
+        <source>Następne zadanie</source>
+        <translation>Наступне завдання</translation>
+    </message>
+    <message>
+        <source>Podsumowanie: dobrze %1.</source>
+        <translation>Підсумок: правильно %1.</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <source>Zderzenie</source>
+        <translation>Зіткнення</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Naprawdę</source>
+        <translation>Насправді</translation>
+    </message>
+    <message>
+        <source>Ocena</source>
+        <translation>Оцінка</translation>
+    </message>
+    <message>
+        <source>dobrze</source>
+        <translation>правильно</translation>
+    </message>
+    <message>
+        <source>źle</source>
+        <translation>неправильно</translation>
+    </message>
 </context>
 </TS>

@@ -150,6 +150,10 @@ void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vect
     else
         out.push_back(Call(DrawOp::Rectangle, 0, 0, kPictureWidth, kPictureHeight));
 
+    if (options.ghosts) {
+        AddBall(out, kGhostRed, options.ghostX1, s.r1);
+        AddBall(out, kGhostBlue, options.ghostX2, s.r2);
+    }
     AddBall(out, clRed, s.px1, s.r1);
     AddArrow(out, s.px1, s.tip1, s.v1);
     AddBall(out, clBlue, s.px2, s.r2);

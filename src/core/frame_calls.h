@@ -69,11 +69,20 @@ std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::st
 struct FrameOptions {
     bool centreOfMass = false; // "Środek masy"
     bool walls = true;         // "Bez ścian" off
+    // "Co się stanie?": the pupil's prediction as two ghost balls, pale
+    // copies drawn under the real ones at these centres (GhostBalls).
+    bool ghosts = false;
+    std::int32_t ghostX1 = 0, ghostX2 = 0;
 };
 void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vector<DrawCall>& out,
                 const FrameOptions& options = {});
 std::vector<DrawCall> FrameCalls(const TSimState& s, std::string_view decimalSeparator,
                                  const FrameOptions& options = {});
+
+// The ghosts' outlines: each ball's colour half mixed with the white of the
+// track, as a translucent ball on it shows.
+inline constexpr TColor kGhostRed = 0x8080FF;
+inline constexpr TColor kGhostBlue = 0xFF8080;
 
 // Appends the centre-of-mass mark: a black line across the track at
 // x = round((m1 x1 + m2 x2) / (m1 + m2)), halves to even, and a black

@@ -324,6 +324,13 @@ std::optional<double> ReadVelocityGuess(std::string_view text) {
     return ValueOf(*decimal);
 }
 
+int GuessHundredths(std::string_view text) {
+    const auto value = ReadVelocityGuess(text);
+    if (!value || std::fabs(*value) > 1000.0)
+        return kNoGuess;
+    return static_cast<int>(std::lround(*value * 100.0));
+}
+
 namespace {
 
 constexpr std::array<std::string_view, 5> kTaskValueNames = {"v1", "v2", "m1", "m2", "e"};

@@ -105,6 +105,11 @@ std::string QuestionLine(const CollisionCase& c, const Catalogue& catalogue);
 // minus sign (U+2212), blanks around it; anything else (an exponent, two
 // numbers, letters) is nothing. At most 16 characters.
 std::optional<double> ReadVelocityGuess(std::string_view text);
+// The same in hundredths of j.v., rounded half away from zero, as the
+// windows' commands carry it; kNoGuess for a text that is no velocity or
+// one beyond +-1000.
+inline constexpr int kNoGuess = -2'147'483'647 - 1;
+int GuessHundredths(std::string_view text);
 
 // --- The link --------------------------------------------------------------
 

@@ -434,6 +434,17 @@ constexpr Entry kTexts[] = {
     {TextId::TaskOutOfRange, QT_TRANSLATE_NOOP("Kulomir", "%1 musi być liczbą całkowitą od %2 do %3")},
     {TextId::TaskBadRestitution, QT_TRANSLATE_NOOP("Kulomir", "e musi być jedną z wartości 0, 0.25, 0.5, 0.75, 1")},
     {TextId::TaskTooMany, QT_TRANSLATE_NOOP("Kulomir", "Zadań jest więcej niż %1; dalsze pominięto.")},
+    {TextId::PredictTaskOf, QT_TRANSLATE_NOOP("Kulomir", "Zadanie %1 z %2")},
+    {TextId::PredictAnswer, QT_TRANSLATE_NOOP("Kulomir", "Odpowiadam")},
+    {TextId::PredictNext, QT_TRANSLATE_NOOP("Kulomir", "Następne zadanie")},
+    {TextId::PredictSummaryTitle, QT_TRANSLATE_NOOP("Kulomir", "Podsumowanie: dobrze %1.")},
+    {TextId::PredictSummaryTask, QT_TRANSLATE_NOOP("Kulomir", "Zadanie")},
+    {TextId::PredictSummaryCase, QT_TRANSLATE_NOOP("Kulomir", "Zderzenie")},
+    {TextId::PredictSummaryAnswer, QT_TRANSLATE_NOOP("Kulomir", "Odpowiedź")},
+    {TextId::PredictSummaryReal, QT_TRANSLATE_NOOP("Kulomir", "Naprawdę")},
+    {TextId::PredictSummaryVerdict, QT_TRANSLATE_NOOP("Kulomir", "Ocena")},
+    {TextId::PredictRightShort, QT_TRANSLATE_NOOP("Kulomir", "dobrze")},
+    {TextId::PredictWrongShort, QT_TRANSLATE_NOOP("Kulomir", "źle")},
 };
 
 constexpr bool InIdOrder() {

@@ -411,6 +411,17 @@ enum class TextId : int {
     TaskOutOfRange,
     TaskBadRestitution,
     TaskTooMany,
+    PredictTaskOf,
+    PredictAnswer,
+    PredictNext,
+    PredictSummaryTitle,
+    PredictSummaryTask,
+    PredictSummaryCase,
+    PredictSummaryAnswer,
+    PredictSummaryReal,
+    PredictSummaryVerdict,
+    PredictRightShort,
+    PredictWrongShort,
     Count
 };
 

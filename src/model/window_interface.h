@@ -21,6 +21,23 @@
 
 namespace kulomir {
 
+// "Co się stanie?" in "Pomiary": the mode on or off, the level (entry 0 for
+// level 1, 1 for level 2), level 1's direction of each ball (entry 0 "w
+// lewo", 1 "stoi", 2 "w prawo") and "dalej razem", level 2's velocities
+// (in hundredths of j.v. as the core read them from the boxes,
+// GuessHundredths; kNoGuess for a text that is no number), the answer,
+// and the next case of a series.
+#define KULOMIR_PREDICTION_COMMANDS(X)                                                                                 \
+    X(przewiduj1Click, Switch)                                                                                         \
+    X(poziom1Change, Position)                                                                                         \
+    X(kierunek1Change, Position)                                                                                       \
+    X(kierunek2Change, Position)                                                                                       \
+    X(razem1Click, Switch)                                                                                             \
+    X(predv1Change, Position)                                                                                          \
+    X(predv2Change, Position)                                                                                          \
+    X(odpowiedz1Click, None)                                                                                           \
+    X(dalej1Click, None)
+
 // Every command of the main window and of "Pomiary", the time line's
 // cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h)
 // the graph's quantity (wielkosc1Change), the events said in words
@@ -56,7 +73,8 @@ namespace kulomir {
     X(slowa1Click, Switch)                                                                                             \
     X(Opisz1Click, None)                                                                                               \
     X(dzwiek1Click, Switch)                                                                                            \
-    X(druk1Click, Switch)
+    X(druk1Click, Switch)                                                                                              \
+    KULOMIR_PREDICTION_COMMANDS(X)
 
 enum class CommandArgument { None, Position, Switch };
 

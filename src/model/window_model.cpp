@@ -133,7 +133,7 @@ void MainWindowModel::Say(std::string line) {
 }
 
 void MainWindowModel::Repaint() {
-    kulomir::FrameCalls(state_, decimalSeparator_, calls_, PictureOptions());
+    kulomir::FrameCalls(state_, decimalSeparator_, calls_, WithGhosts(PictureOptions()));
     ++view_.frameSerial;
     // Whatever moves the picture moves the graph's cursor or adds to it.
     // Stopped, the graph follows every command at once; while the animation
@@ -203,6 +203,7 @@ void MainWindowModel::cbox1Change(int entry) {
 void MainWindowModel::Timer1Timer() {
     // A tick of the running timer, or Krok's (the timer off).
     const bool ticking = view_.timerEnabled;
+    spokenBefore_ = view_.spokenSerial;
     rysunek();
     // The picture shows the moment of the collision; Start goes on from it.
     if (StopsAfterTick(stopAtCollision_, lastEvents_, state_.vscale))
@@ -219,6 +220,14 @@ void MainWindowModel::Timer1Timer() {
     // on Krok, what is gathered at once.
     if (!ticking || !view_.timerEnabled || speech_.DueAfterTick(view_.timerIntervalMs))
         SayGathered();
+    // "Co się stanie?": the stop before the collision, or the end of the
+    // ghosts' play.
+    if (prediction_.on) {
+        const bool running = view_.timerEnabled;
+        AfterPredictionTick();
+        if (running && !view_.timerEnabled)
+            ++graphSerial_;
+    }
 }
 
 bool MainWindowModel::RunOver() const { return !walls_ && BothBallsLeftPicture(state_); }
@@ -236,10 +245,11 @@ void MainWindowModel::Start1Click() {
     // is drawn: the first tick comes one interval later. A timer that runs
     // already keeps its rhythm. A run whose balls have both left the
     // picture without walls is over: only Clear brings them back.
-    if (RunOver())
+    if (RunOver() || PredictionHolds())
         return;
     view_.timerEnabled = true;
     StartMotion();
+    BeginPrediction();
 }
 
 void MainWindowModel::StartStopClick() {
@@ -257,6 +267,7 @@ void MainWindowModel::Stop11Click() {
 }
 
 void MainWindowModel::Wyczysc1Click() {
+    ResetPrediction();
     SetParameterControlsEnabled(true);
     view_.status = TextId::StatusCleared;
     // Kept on purpose: Clear sets ball 1's radius from its track bar, never
@@ -288,7 +299,7 @@ void MainWindowModel::tempo1Change(int entry) {
 }
 
 void MainWindowModel::Krok1Click() {
-    if (RunOver())
+    if (RunOver() || PredictionHolds())
         return;
     switch (KrokFor(view_.timerEnabled, state_)) {
     case KrokAction::None:
@@ -296,6 +307,10 @@ void MainWindowModel::Krok1Click() {
     case KrokAction::StartThenTick:
         // What Start does, but the timer stays off.
         StartMotion();
+        BeginPrediction();
+        // The first collision comes in the first tick: asked already.
+        if (PredictionHolds())
+            return;
         break;
     case KrokAction::Tick:
         break;
@@ -564,6 +579,7 @@ PomiaryView MainWindowModel::Pomiary() const {
     out.imageForPrint = imageForPrint_;
     out.gifSaveEnabled = CursorMovable() && cursor_ > 0;
     out.worksheetEnabled = FirstCollisionFrame() >= 0;
+    out.prediction = PredictionNow();
     return out;
 }
 

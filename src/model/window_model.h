@@ -16,6 +16,7 @@
 #include "core/time_graph.h"
 #include "core/time_line.h"
 #include "model/event_speech.h"
+#include "model/prediction_mode.h"
 #include "model/run_controls.h"
 #include "model/window_interface.h"
 
@@ -175,6 +176,41 @@ struct WallPushView {
 // the worksheet: the run has met its first collision.
 using PomiaryBars = std::array<BarView, 6>;
 
+// "Co się stanie?" (PredictionPhase, model/prediction_mode.h): whether the
+// mode is on and whether its box may change (only while the parameters
+// may); the level (1 directions, 2 velocities) and whether the link fixed
+// it; the phase; level 1's answer as it stands (entries 0..2 of each ball's
+// direction, "dalej razem"); whether "Odpowiadam" may answer (while it
+// asks); the question, a note (a number not understood, balls that never
+// meet), the verdict with the closed form (lines), whether it was right,
+// the running score ("2 z 3"), the series' case ("Zadanie 2 z 3") and the
+// cases skipped (lines); whether "Następne zadanie" may go on; and whether
+// the series' summary is ready (PredictionSummaryText).
+#define KULOMIR_PREDICTION_VIEW(X)                                                                                     \
+    X(Word, bool, on, false)                                                                                           \
+    X(Word, bool, enabled, true)                                                                                       \
+    X(Word, int, level, 1)                                                                                             \
+    X(Word, bool, levelFixed, false)                                                                                   \
+    X(Word, int, phase, 0)                                                                                             \
+    X(Word, int, direction1, 1)                                                                                        \
+    X(Word, int, direction2, 1)                                                                                        \
+    X(Word, bool, together, false)                                                                                     \
+    X(Word, bool, answerEnabled, false)                                                                                \
+    X(Text, std::string, question, {})                                                                                 \
+    X(Text, std::string, note, {})                                                                                     \
+    X(Text, std::string, verdict, {})                                                                                  \
+    X(Word, bool, right, false)                                                                                        \
+    X(Text, std::string, score, {})                                                                                    \
+    X(Text, std::string, task, {})                                                                                     \
+    X(Text, std::string, skipped, {})                                                                                  \
+    X(Word, bool, nextEnabled, false)                                                                                  \
+    X(Word, bool, summaryReady, false)
+
+struct PredictionView {
+    KULOMIR_VIEW_FIELDS(PredictionView, KULOMIR_PREDICTION_VIEW)
+    bool operator==(const PredictionView&) const = default;
+};
+
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
     X(Parts, PomiaryBars, bars, {})                                                                                    \
     X(Part, WallPushView, wallPush, {})                                                                                \
@@ -200,7 +236,8 @@ using PomiaryBars = std::array<BarView, 6>;
     X(Word, bool, imageSaveEnabled, true)                                                                              \
     X(Word, bool, imageForPrint, false)                                                                                \
     X(Word, bool, gifSaveEnabled, false)                                                                               \
-    X(Word, bool, worksheetEnabled, false)
+    X(Word, bool, worksheetEnabled, false)                                                                             \
+    X(Part, PredictionView, prediction, {})
 
 struct PomiaryView {
     KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
@@ -209,7 +246,7 @@ struct PomiaryView {
 
 static_assert(AllFieldsListed<KnockView>() && AllFieldsListed<ControlPositions>() &&
               AllFieldsListed<MainWindowView>() && AllFieldsListed<BarLook>() && AllFieldsListed<BarView>() &&
-              AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
+              AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>() && AllFieldsListed<PredictionView>());
 
 // "Karta pracy": one A4 page of the run, in the model's language, as both
 // faces lay it out: the title and a line for the pupil's name, the run's
@@ -353,6 +390,33 @@ class MainWindowModel {
     // (KnockOf) to the faces to sound; off at first. The faces remember it.
     void dzwiek1Click(bool on);
 
+    // "Co się stanie?" (model/prediction_mode.cpp). The mode's box changes
+    // only while the parameters may. With it on, Start (or Krok) runs to
+    // the last frame before the first collision and asks; Start, Krok and
+    // the cursor's steps on wait for the answer there. The answer plays the
+    // collision with the ghosts of the prediction from the contact, for
+    // about 2 s of ticks or until a ghost reaches a wall, then says the
+    // verdict. Balls that never meet are said so and the run goes on.
+    void przewiduj1Click(bool on);
+    void poziom1Change(int entry);
+    void kierunek1Change(int entry);
+    void kierunek2Change(int entry);
+    void razem1Click(bool on);
+    void predv1Change(int hundredths);
+    void predv2Change(int hundredths);
+    void odpowiedz1Click();
+    // The series' next case: its values set as a prepared link sets them,
+    // the run back in set-up.
+    void dalej1Click();
+    // The link's przewiduj=, poziom= and zadania= (ParsePredictionLink),
+    // after FormCreate: the mode, a fixed level, and the series, whose
+    // first case is set at once.
+    void UsePredictionLink(const PredictionLink& link);
+    // The answers so far, one row each (the case, the answer, the real
+    // values, the verdict): as the clipboard takes them (tab-separated) or
+    // as "Zapisz CSV..." saves them (EventCsvText's form).
+    std::string PredictionSummaryText(bool csv) const;
+
     // Any of the commands above by its entry in KULOMIR_COMMANDS, with its
     // argument (a position, an entry, or a switch's state as 0 or 1;
     // ignored by a command that takes none).
@@ -426,6 +490,18 @@ class MainWindowModel {
     long long FirstCollisionFrame() const;
 
   private:
+    // "Co się stanie?" (model/prediction_mode.cpp).
+    void BeginPrediction();
+    void AfterPredictionTick();
+    bool PredictionHolds() const;
+    FrameOptions WithGhosts(FrameOptions options) const;
+    PredictionView PredictionNow() const;
+    void ResetPrediction();
+    PredictionMode prediction_;
+    // The count of lines said when the command began: a line of the
+    // prediction joins one said in the same command.
+    long long spokenBefore_ = 0;
+
     void rysunek();
     void Repaint();
     void Describe();
