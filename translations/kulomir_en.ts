@@ -1319,5 +1319,29 @@
         <source>źle</source>
         <translation>wrong</translation>
     </message>
+    <message>
+        <source>Poziom:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Kula 1 po zderzeniu:</source>
+        <translation>Ball 1 after the collision:</translation>
+    </message>
+    <message>
+        <source>Kula 2 po zderzeniu:</source>
+        <translation>Ball 2 after the collision:</translation>
+    </message>
+    <message>
+        <source>Kopiuj podsumowanie</source>
+        <translation>Copy the summary</translation>
+    </message>
+    <message>
+        <source>Zapisz podsumowanie CSV...</source>
+        <translation>Save the summary as CSV...</translation>
+    </message>
+    <message>
+        <source>przewidywania.csv</source>
+        <translation>predictions.csv</translation>
+    </message>
 </context>
 </TS>

@@ -1319,5 +1319,29 @@
         <source>źle</source>
         <translation>неправильно</translation>
     </message>
+    <message>
+        <source>Poziom:</source>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>Kula 1 po zderzeniu:</source>
+        <translation>Куля 1 після зіткнення:</translation>
+    </message>
+    <message>
+        <source>Kula 2 po zderzeniu:</source>
+        <translation>Куля 2 після зіткнення:</translation>
+    </message>
+    <message>
+        <source>Kopiuj podsumowanie</source>
+        <translation>Копіювати підсумок</translation>
+    </message>
+    <message>
+        <source>Zapisz podsumowanie CSV...</source>
+        <translation>Зберегти підсумок CSV...</translation>
+    </message>
+    <message>
+        <source>przewidywania.csv</source>
+        <translation>передбачення.csv</translation>
+    </message>
 </context>
 </TS>

@@ -445,6 +445,12 @@ constexpr Entry kTexts[] = {
     {TextId::PredictSummaryVerdict, QT_TRANSLATE_NOOP("Kulomir", "Ocena")},
     {TextId::PredictRightShort, QT_TRANSLATE_NOOP("Kulomir", "dobrze")},
     {TextId::PredictWrongShort, QT_TRANSLATE_NOOP("Kulomir", "źle")},
+    {TextId::PredictLevelLabel, QT_TRANSLATE_NOOP("Kulomir", "Poziom:")},
+    {TextId::PredictBall1Label, QT_TRANSLATE_NOOP("Kulomir", "Kula 1 po zderzeniu:")},
+    {TextId::PredictBall2Label, QT_TRANSLATE_NOOP("Kulomir", "Kula 2 po zderzeniu:")},
+    {TextId::PredictCopy, QT_TRANSLATE_NOOP("Kulomir", "Kopiuj podsumowanie")},
+    {TextId::PredictSave, QT_TRANSLATE_NOOP("Kulomir", "Zapisz podsumowanie CSV...")},
+    {TextId::PredictSummaryFile, QT_TRANSLATE_NOOP("Kulomir", "przewidywania.csv")},
 };
 
 constexpr bool InIdOrder() {

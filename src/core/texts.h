@@ -422,6 +422,12 @@ enum class TextId : int {
     PredictSummaryVerdict,
     PredictRightShort,
     PredictWrongShort,
+    PredictLevelLabel,
+    PredictBall1Label,
+    PredictBall2Label,
+    PredictCopy,
+    PredictSave,
+    PredictSummaryFile,
     Count
 };
 

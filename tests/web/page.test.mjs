@@ -2735,3 +2735,82 @@ describe('the picture and the animation saved from Pomiary', () => {
     }
   });
 });
+
+describe('"Co się stanie?"', () => {
+  /** @param {import('puppeteer-core').Page} page waits until the run stops and asks */
+  const Asked = (page) =>
+    page.waitForFunction(() => document.getElementById('pytanie1')?.textContent !== '' && !document.getElementById('odpowiedz1')?.disabled,
+      { timeout: kPatienceMs, polling: 20 });
+  /** @param {import('puppeteer-core').Page} page waits for the verdict */
+  const Judged = (page) =>
+    page.waitForFunction(() => document.getElementById('werdykt1')?.textContent !== '', { timeout: kPatienceMs, polling: 20 });
+
+  test('a link turns it on: a wrong answer plays beside its ghosts and is judged, a right one raises the score', async () => {
+    const page = await OpenPage(browser, { fragment: '#v1=4&v2=-3&m1=1&m2=1&e=0.5&przewiduj=1&poziom=2' });
+    try {
+      assert.equal(await page.$eval('#przewidywanie1', (el) => el.hidden), false, 'Pomiary opens with the panel');
+      assert.equal(await page.$eval('#poziom1', (el) => el.disabled), true, 'the link fixed the level');
+      await page.evaluate(() => kulomirTest.Handle('Start1Click'));
+      await Asked(page);
+      assert.equal(await TextOf(page, 'pytanie1'), 'Co się stanie po zderzeniu? Tuż przed nim: v1 = 4,00, v2 = -3,00.');
+      assert.equal(await page.evaluate(() => kulomirTest.EventCount()), 0, 'no "po" values yet');
+      assert.equal(await page.evaluate(() => kulomirTest.Pomiary().cursorFrame), 64);
+      assert.equal(await page.$eval('#predv1', (el) => el.getAttribute('inputmode')), 'decimal');
+      // The elastic answer, wrong at e = 0.5, typed with the keyboard; Enter answers.
+      await page.type('#predv1', '-3');
+      await page.type('#predv2', '4');
+      await page.focus('#predv2');
+      await page.keyboard.press('Enter');
+      // The collision plays with the ghosts (the core's pale pens) in the picture.
+      await page.waitForFunction(() => kulomirTest.Calls().some((c) => c.op === 'SetPenColor' && c.color === 0x8080ff),
+        { timeout: kPatienceMs, polling: 10 });
+      await Judged(page);
+      const verdict = await TextOf(page, 'werdykt1');
+      assert.match(verdict, /^Niestety, nie tak\.\nTwoja odpowiedź: v1' = -3,00, v2' = 4,00\.\nNaprawdę: v1' = -1,25, v2' = 2,25\./);
+      assert.match(verdict, /Nie zgadza się współczynnik restytucji/);
+      assert.equal(await TextOf(page, 'wynik1'), '0 z 1');
+      assert.match(await TextOf(page, 'mowa1'), /Niestety, nie tak\. Twoja odpowiedź/, 'said to screen readers');
+      assert.ok((await page.evaluate(() => kulomirTest.EventCount())) >= 1, 'the collision\'s row now');
+
+      // Again from Clear, right this time, with a decimal comma, by the button.
+      await page.evaluate(() => kulomirTest.Handle('Wyczysc1Click'));
+      await page.evaluate(() => kulomirTest.Handle('Start1Click'));
+      await Asked(page);
+      await page.$eval('#predv1', (el) => { el.value = ''; });
+      await page.$eval('#predv2', (el) => { el.value = ''; });
+      await page.type('#predv1', '-1,25');
+      await page.type('#predv2', '2,25');
+      await page.click('#odpowiedz1');
+      await Judged(page);
+      assert.match(await TextOf(page, 'werdykt1'), /^Dobrze!\n/);
+      assert.equal(await TextOf(page, 'wynik1'), '1 z 2');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a series says which case it skips and why, and plays the rest at level 1', async () => {
+    const page = await OpenPage(browser, { fragment: '#zadania=6,0,1,5,1;4,-3,1,1;2,0,1,1,1&poziom=1' });
+    try {
+      assert.equal(await TextOf(page, 'pominiete1'), 'Zadanie 2 pominięte: liczba wartości 4 zamiast 5 (v1, v2, m1, m2, e).');
+      assert.equal(await TextOf(page, 'zadanie1'), 'Zadanie 1 z 3');
+      assert.equal(await page.$eval('#suwakv1', (el) => el.value), '6');
+      assert.equal(await page.$eval('#predkosci1', (el) => el.hidden), true, 'level 1 asks for directions');
+      await page.evaluate(() => kulomirTest.Handle('Start1Click'));
+      await Asked(page);
+      // Mass 1 at 6 on mass 5 at rest: ball 1 back left, ball 2 on right.
+      await page.select('#kierunek1', 'w lewo');
+      await page.select('#kierunek2', 'w prawo');
+      await page.click('#odpowiedz1');
+      await Judged(page);
+      assert.match(await TextOf(page, 'werdykt1'), /^Dobrze!/);
+      await page.click('#dalej1');
+      assert.equal(await TextOf(page, 'zadanie1'), 'Zadanie 3 z 3');
+      assert.equal(await page.$eval('#suwakm2', (el) => el.value), '1');
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+});

@@ -8,6 +8,7 @@
 #include "core/colors.h"
 #include "core/event_table.h"
 #include "core/gif_encoder.h"
+#include "core/prediction.h"
 #include "core/texts.h"
 #include "model/full_screen.h"
 #include "model/window_interface.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -402,6 +404,33 @@ val TextIds() {
     out.set("Anuluj1", static_cast<int>(TextId::Anuluj1));
     out.set("GraphCsvFileName", static_cast<int>(TextId::GraphCsvFileName));
     return out;
+}
+
+// "Co się stanie?": the texts of its controls on the page, in the page's
+// language.
+val PredictionTexts() {
+    const kulomir::Catalogue& c = PageCatalogue();
+    val out = val::object();
+    const std::pair<const char*, TextId> texts[] = {
+        {"command", TextId::PredictCommand},      {"level", TextId::PredictLevelLabel},
+        {"level1", TextId::PredictLevel1},        {"level2", TextId::PredictLevel2},
+        {"ball1", TextId::PredictBall1Label},     {"ball2", TextId::PredictBall2Label},
+        {"left", TextId::PredictLeft},            {"rest", TextId::PredictRest},
+        {"right", TextId::PredictRight},          {"together", TextId::PredictTogether},
+        {"answer", TextId::PredictAnswer},        {"next", TextId::PredictNext},
+        {"copy", TextId::PredictCopy},            {"save", TextId::PredictSave},
+        {"file", TextId::PredictSummaryFile},     {"copyDone", TextId::CopyDone},
+    };
+    for (const auto& [name, id] : texts)
+        out.set(name, std::string(c.Text(id)));
+    return out;
+}
+
+// The link's values of the mode, null where the link does not name them.
+std::optional<std::string> LinkValue(const val& value) {
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    return value.as<std::string>();
 }
 
 val DefaultPositions() { return ToJs(ControlPositions{}); }
@@ -839,6 +868,18 @@ EMSCRIPTEN_BINDINGS(kulomir) {
             .function("GifDelay", &MainWindowModel::GifDelay)
             .function("Worksheet", &WorksheetOf)
             .function(
+                "UsePredictionLink",
+                +[](MainWindowModel& m, val przewiduj, val poziom, val zadania) {
+                    const auto a = LinkValue(przewiduj);
+                    const auto b = LinkValue(poziom);
+                    const auto c = LinkValue(zadania);
+                    m.UsePredictionLink(kulomir::ParsePredictionLink(
+                        a ? std::optional<std::string_view>(*a) : std::nullopt,
+                        b ? std::optional<std::string_view>(*b) : std::nullopt,
+                        c ? std::optional<std::string_view>(*c) : std::nullopt));
+                })
+            .function("PredictionSummaryText", &MainWindowModel::PredictionSummaryText)
+            .function(
                 "GifSave",
                 +[](const MainWindowModel& model) {
                     // The ratio of the GIF's frames and their size in pixels.
@@ -898,6 +939,9 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::function("EventTableHeadings", &EventTableHeadings);
     emscripten::function("EventTableWidestCells", &EventTableWidestCells);
     emscripten::function("TextIds", &TextIds);
+    emscripten::function("PredictionTexts", &PredictionTexts);
+    emscripten::function(
+        "GuessHundredths", +[](std::string text) { return kulomir::GuessHundredths(text); });
     emscripten::function("FullScreenCommand", &FullScreenCommand);
     emscripten::constant("kVelocityMin", kulomir::kVelocityMin);
     emscripten::constant("kVelocityMax", kulomir::kVelocityMax);

@@ -26,7 +26,9 @@
  *   GraphCsvBytes(): Uint8Array<ArrayBuffer>,
  *   ImageSave(screenRatio: number): { ratio: number, width: number, height: number },
  *   GifDelay(): number, GifSave(): { ratio: number, width: number, height: number },
- *   Worksheet(): import('./worksheet.js').Worksheet }} MainWindowModel
+ *   Worksheet(): import('./worksheet.js').Worksheet,
+ *   UsePredictionLink(przewiduj: string | null, poziom: string | null, zadania: string | null): void,
+ *   PredictionSummaryText(csv: boolean): string }} MainWindowModel
  * The core's GIF encoder on the page: a frame's RGBA pixels put at Pixels(),
  * then AddFrame; each returns what went wrong, or ''.
  * @typedef {{ Pixels(width: number, height: number): number, AddFrame(): string, Finish(): string,
@@ -44,7 +46,8 @@
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },
              FullScreenCommand(available: boolean, active: boolean): { shown: boolean, caption: string },
- *             clRed: number, clBlue: number, kCollisionMarkColor: number, kWallMarkColor: number }} CoreModule
+ *             clRed: number, clBlue: number, kCollisionMarkColor: number, kWallMarkColor: number,
+ *             PredictionTexts(): Record<string, string>, GuessHundredths(text: string): number }} CoreModule
  */
 
 /**

@@ -89,12 +89,12 @@ export function ParsePrepared(hash, ranges) {
 
 /**
  * Whether the fragment prepares a case: names a track bar or the box
- * (v1, v2, m1, m2, e), whatever it gives them.
+ * (v1, v2, m1, m2, e), or a series of cases (zadania), whatever it gives them.
  * @param {string} hash the address's fragment, with or without its "#"
  */
 export function PreparesCase(hash) {
   const values = FragmentValues(hash);
-  return ['v1', 'v2', 'm1', 'm2', 'e'].some((name) => values.has(name));
+  return ['v1', 'v2', 'm1', 'm2', 'e', 'zadania'].some((name) => values.has(name));
 }
 
 /**
@@ -105,4 +105,20 @@ export function PreparesCase(hash) {
  */
 export function LanguageAsked(hash) {
   return FragmentValues(hash).get('lang') ?? '';
+}
+
+/**
+ * What the address asks of "Co się stanie?": przewiduj=, poziom= and
+ * zadania= as written (decoded), null where it does not name them; the
+ * core reads them (ParsePredictionLink).
+ * @param {string} hash the address's fragment, with or without its "#"
+ * @returns {{ przewiduj: string | null, poziom: string | null, zadania: string | null }}
+ */
+export function PredictionAsked(hash) {
+  const values = FragmentValues(hash);
+  return {
+    przewiduj: values.get('przewiduj') ?? null,
+    poziom: values.get('poziom') ?? null,
+    zadania: values.get('zadania') ?? null,
+  };
 }

@@ -49,6 +49,7 @@ export function SwitchLanguage(core, form, code, sayAgain, translations) {
     pomiary.table.Remake();
     for (const bar of pomiary.bars) bar.key = '';
     pomiary.SayMessageAgain();
+    pomiary.prediction.ApplyTexts();
   }
   sayAgain?.();
   form.Apply();

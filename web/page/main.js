@@ -5,7 +5,7 @@ import { LoadCore } from './core.js';
 import { TFaultLine } from './fault.js';
 import { SetUpFullScreenCommand } from './full_screen.js';
 import { SetUpLayout } from './layout.js';
-import { ParsePrepared } from './fragment.js';
+import { ParsePrepared, PredictionAsked } from './fragment.js';
 import { LanguageWishes, PageLanguage, PseudoCatalogue, SetUpLanguage } from './i18n.js';
 import { SetUpLanguageMenu, SwitchLanguage } from './language_menu.js';
 import { kCanvasFace } from './replay.js';
@@ -68,6 +68,13 @@ async function Main() {
     if (created) form.Paint();
   });
   form.FormCreate({ ...core.DefaultPositions(), ...prepared });
+  // "Co się stanie?" asked by the link: the mode, its level, a series.
+  const predictionAsked = PredictionAsked(location.hash);
+  const predicting = Object.values(predictionAsked).some((value) => value !== null);
+  if (predicting) {
+    form.model.UsePredictionLink(predictionAsked.przewiduj, predictionAsked.poziom, predictionAsked.zadania);
+    form.Apply();
+  }
   created = true;
   // What the pupil did on the start screen, given to the window in order
   // before the browser paints it again: a track bar stays where it was
@@ -112,6 +119,8 @@ async function Main() {
     if ((focused === null || focused === document.body) && !form.cbox1.disabled) form.cbox1.focus();
   });
   if (startInput.length === 0) SetUpRest();
+  // The mode on: "Pomiary", where the pupil answers, opens with the window.
+  if (predicting && /** @type {{ prediction: { on: boolean } }} */ (form.model.Pomiary()).prediction.on) form.Pomiary1Click();
 
   /** The tests' view of the program; nothing of the page uses it. */
   /** @type {any} */ (window).kulomirTest = {

@@ -14,6 +14,7 @@ import { PictureRatio } from './layout.js';
 import { PageLanguage } from './i18n.js';
 import { CssColor, ReplayFrame } from './replay.js';
 import { FillWorksheet } from './worksheet.js';
+import { TPrediction } from './prediction.js';
 
 /**
  * @typedef {(handler: string, argument?: number) => void} Form4Command
@@ -120,6 +121,8 @@ export class TForm4 {
     /** @type {HTMLElement} */ this.animacja1 = Control('animacja1');
     /** @type {HTMLProgressElement} */ this.postep1 = Control('postep1');
     /** @type {HTMLButtonElement} */ this.Anuluj1 = Control('Anuluj1');
+    /** "Co się stanie?", its box and its panel. */
+    this.prediction = new TPrediction(core, Do, Download);
     /** @type {{ cancelled: boolean } | null} the GIF being made */
     this.gifMaking = null;
     /** @type {import('./replay.js').TPageShare | null} the share the graph was last taken from */
@@ -341,6 +344,7 @@ export class TForm4 {
     const worksheetEnabled = share.Word(at.worksheetEnabled) !== 0;
     if (this.Karta1.disabled !== !worksheetEnabled) this.Karta1.disabled = !worksheetEnabled;
     this.ShowWallPush(share, at);
+    this.prediction.Apply(model, share);
 
     const shown = this.shown;
     const recordFull = share.Serial(at.recordFull);
