@@ -412,14 +412,14 @@ val PredictionTexts() {
     const kulomir::Catalogue& c = PageCatalogue();
     val out = val::object();
     const std::pair<const char*, TextId> texts[] = {
-        {"command", TextId::PredictCommand},      {"level", TextId::PredictLevelLabel},
-        {"level1", TextId::PredictLevel1},        {"level2", TextId::PredictLevel2},
-        {"ball1", TextId::PredictBall1Label},     {"ball2", TextId::PredictBall2Label},
-        {"left", TextId::PredictLeft},            {"rest", TextId::PredictRest},
-        {"right", TextId::PredictRight},          {"together", TextId::PredictTogether},
-        {"answer", TextId::PredictAnswer},        {"next", TextId::PredictNext},
-        {"copy", TextId::PredictCopy},            {"save", TextId::PredictSave},
-        {"file", TextId::PredictSummaryFile},     {"copyDone", TextId::CopyDone},
+        {"command", TextId::PredictCommand},  {"level", TextId::PredictLevelLabel},
+        {"level1", TextId::PredictLevel1},    {"level2", TextId::PredictLevel2},
+        {"ball1", TextId::PredictBall1Label}, {"ball2", TextId::PredictBall2Label},
+        {"left", TextId::PredictLeft},        {"rest", TextId::PredictRest},
+        {"right", TextId::PredictRight},      {"together", TextId::PredictTogether},
+        {"answer", TextId::PredictAnswer},    {"next", TextId::PredictNext},
+        {"copy", TextId::PredictCopy},        {"save", TextId::PredictSave},
+        {"file", TextId::PredictSummaryFile},
     };
     for (const auto& [name, id] : texts)
         out.set(name, std::string(c.Text(id)));
@@ -873,10 +873,10 @@ EMSCRIPTEN_BINDINGS(kulomir) {
                     const auto a = LinkValue(przewiduj);
                     const auto b = LinkValue(poziom);
                     const auto c = LinkValue(zadania);
-                    m.UsePredictionLink(kulomir::ParsePredictionLink(
-                        a ? std::optional<std::string_view>(*a) : std::nullopt,
-                        b ? std::optional<std::string_view>(*b) : std::nullopt,
-                        c ? std::optional<std::string_view>(*c) : std::nullopt));
+                    m.UsePredictionLink(
+                        kulomir::ParsePredictionLink(a ? std::optional<std::string_view>(*a) : std::nullopt,
+                                                     b ? std::optional<std::string_view>(*b) : std::nullopt,
+                                                     c ? std::optional<std::string_view>(*c) : std::nullopt));
                 })
             .function("PredictionSummaryText", &MainWindowModel::PredictionSummaryText)
             .function(
