@@ -11,6 +11,12 @@
 namespace kulomir {
 
 CollisionAhead FindCollisionAhead(const TSimState& frame0, const StepOptions& options, long long maxFrames) {
+    // Balls that nothing will bring together, known without stepping: both
+    // at rest apart, or without walls ball 1 left of ball 2 and no faster.
+    const bool apart = std::fabs(frame0.x1 - frame0.x2) > frame0.r1 + frame0.r2;
+    if (apart &&
+        ((frame0.v1 == 0.0 && frame0.v2 == 0.0) || (!options.walls && frame0.x1 < frame0.x2 && frame0.v1 <= frame0.v2)))
+        return {false, 0, frame0, {}};
     TSimState s = frame0;
     for (long long frame = 0; frame < maxFrames; ++frame) {
         TSimState next = s;
