@@ -1343,5 +1343,41 @@
         <source>przewidywania.csv</source>
         <translation>predictions.csv</translation>
     </message>
+    <message>
+        <source>Tuż przed zderzeniem ruch się zatrzymuje, a ty przewidujesz, co się stanie; potem zderzenie przebiega obok twojej odpowiedzi i program ją ocenia.</source>
+        <translation>The motion stops just before the collision and you predict what will happen; then the collision plays beside your answer and the program judges it.</translation>
+    </message>
+    <message>
+        <source>Poziom 1: w którą stronę poruszą się kule po zderzeniu. Poziom 2: ich prędkości po zderzeniu.</source>
+        <translation>Level 1: which way the balls will move after the collision. Level 2: their velocities after it.</translation>
+    </message>
+    <message>
+        <source>W którą stronę ta kula będzie się poruszać po zderzeniu albo czy będzie stać.</source>
+        <translation>Which way this ball will move after the collision, or whether it will stand still.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, jeśli po zderzeniu kule będą poruszać się razem, złączone.</source>
+        <translation>Tick this if the balls will move on together, stuck to each other, after the collision.</translation>
+    </message>
+    <message>
+        <source>Prędkość tej kuli po zderzeniu, ujemna w lewo; z przecinkiem albo kropką. Enter zatwierdza odpowiedź.</source>
+        <translation>This ball&apos;s velocity after the collision, negative to the left; with a decimal comma or point. Enter confirms the answer.</translation>
+    </message>
+    <message>
+        <source>Zatwierdza odpowiedź; potem zderzenie przebiega obok niej i pojawia się ocena.</source>
+        <translation>Confirms the answer; then the collision plays beside it and the verdict follows.</translation>
+    </message>
+    <message>
+        <source>Ustawia następne zadanie z linku nauczyciela.</source>
+        <translation>Sets up the next case of the teacher&apos;s link.</translation>
+    </message>
+    <message>
+        <source>Kopiuje do schowka tabelę odpowiedzi: zadanie, odpowiedź, prawdziwe wartości i ocenę.</source>
+        <translation>Copies the table of answers to the clipboard: the case, the answer, the real values and the verdict.</translation>
+    </message>
+    <message>
+        <source>Zapisuje tabelę odpowiedzi w pliku CSV dla arkusza kalkulacyjnego.</source>
+        <translation>Saves the table of answers in a CSV file for a spreadsheet.</translation>
+    </message>
 </context>
 </TS>

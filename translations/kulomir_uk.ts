@@ -1343,5 +1343,41 @@
         <source>przewidywania.csv</source>
         <translation>передбачення.csv</translation>
     </message>
+    <message>
+        <source>Tuż przed zderzeniem ruch się zatrzymuje, a ty przewidujesz, co się stanie; potem zderzenie przebiega obok twojej odpowiedzi i program ją ocenia.</source>
+        <translation>Перед самим зіткненням рух зупиняється, а ти передбачаєш, що станеться; потім зіткнення відбувається поруч із твоєю відповіддю, і програма її оцінює.</translation>
+    </message>
+    <message>
+        <source>Poziom 1: w którą stronę poruszą się kule po zderzeniu. Poziom 2: ich prędkości po zderzeniu.</source>
+        <translation>Рівень 1: у який бік рухатимуться кулі після зіткнення. Рівень 2: їхні швидкості після зіткнення.</translation>
+    </message>
+    <message>
+        <source>W którą stronę ta kula będzie się poruszać po zderzeniu albo czy będzie stać.</source>
+        <translation>У який бік ця куля рухатиметься після зіткнення або чи стоятиме на місці.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, jeśli po zderzeniu kule będą poruszać się razem, złączone.</source>
+        <translation>Познач, якщо після зіткнення кулі рухатимуться разом, зчеплені.</translation>
+    </message>
+    <message>
+        <source>Prędkość tej kuli po zderzeniu, ujemna w lewo; z przecinkiem albo kropką. Enter zatwierdza odpowiedź.</source>
+        <translation>Швидкість цієї кулі після зіткнення, від’ємна вліво; з комою або крапкою. Enter підтверджує відповідь.</translation>
+    </message>
+    <message>
+        <source>Zatwierdza odpowiedź; potem zderzenie przebiega obok niej i pojawia się ocena.</source>
+        <translation>Підтверджує відповідь; потім зіткнення відбувається поруч із нею і з’являється оцінка.</translation>
+    </message>
+    <message>
+        <source>Ustawia następne zadanie z linku nauczyciela.</source>
+        <translation>Встановлює наступне завдання з посилання вчителя.</translation>
+    </message>
+    <message>
+        <source>Kopiuje do schowka tabelę odpowiedzi: zadanie, odpowiedź, prawdziwe wartości i ocenę.</source>
+        <translation>Копіює до буфера обміну таблицю відповідей: завдання, відповідь, справжні значення й оцінку.</translation>
+    </message>
+    <message>
+        <source>Zapisuje tabelę odpowiedzi w pliku CSV dla arkusza kalkulacyjnego.</source>
+        <translation>Зберігає таблицю відповідей у файлі CSV для електронної таблиці.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "app/window_placement.h"
 #include "app/window_scale_menu.h"
 #include "app/window_texts.h"
+#include "core/fragment.h"
 #include "core/sim_state.h"
 #include "model/full_screen.h"
 #include "model/placement.h"
@@ -218,6 +219,22 @@ void TForm1::FormCreate() {
     // The controls' starting positions are the model's.
     model_.FormCreate();
     Apply();
+}
+
+void TForm1::UseLink(std::string_view link) {
+    const std::string_view fragment = kulomir::FragmentOfLink(link);
+    const kulomir::PreparedCase prepared = kulomir::ParsePrepared(fragment);
+    kulomir::ControlPositions positions;
+    positions.suwakv1 = prepared.v1.value_or(positions.suwakv1);
+    positions.suwakv2 = prepared.v2.value_or(positions.suwakv2);
+    positions.suwakm1 = prepared.m1.value_or(positions.suwakm1);
+    positions.suwakm2 = prepared.m2.value_or(positions.suwakm2);
+    positions.cbox1 = prepared.restitution.value_or(positions.cbox1);
+    model_.FormCreate(positions);
+    model_.UsePredictionLink(kulomir::PredictionOfFragment(fragment));
+    Apply();
+    if (model_.Pomiary().prediction.on)
+        Pomiary1Click();
 }
 
 void TForm1::Apply() {

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class TForm4;
 class TPresentation;
@@ -70,6 +71,11 @@ class TForm1 : public QMainWindow {
     // The picture alone, full screen on the second screen (F11).
     void PresentationClick();
     TPresentation* Presentation() const { return presentation_; }
+    // A teacher's link (`kulomir --link '#v1=4&...&przewiduj=1'`, or the
+    // whole address): the prepared case and what it asks of "Co się
+    // stanie?", read as the page reads its address; with the mode on,
+    // "Pomiary" opens, where the pupil answers.
+    void UseLink(std::string_view link);
 
   protected:
     // QEvent::LanguageChange: the user or the system chose another language.

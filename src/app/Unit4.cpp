@@ -5,6 +5,7 @@
 
 #include "app/graph_box.h"
 #include "app/measure_bar.h"
+#include "app/prediction_panel.h"
 #include "app/time_slider.h"
 #include "app/window_texts.h"
 #include "app/worksheet_print.h"
@@ -53,6 +54,8 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::TForm4>()), model_(model) {
     ui->setupUi(this);
     drawnSize_ = size();
+    // "Co się stanie?"'s panel, before the texts, which name its controls too.
+    przewidywanie1_ = new TPredictionPanel(this, model_);
     kulomir::ApplyTexts(*this, "Form4", kulomir::Form4Texts());
     // Before the box is connected: its first entry would count as a change.
     for (const kulomir::TextId entry : kulomir::kTempoEntries)
@@ -113,8 +116,14 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     pelna1_->setWordWrap(true);
     pelna1_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
     pelna1_->hide();
-    if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+    // "Co się stanie?": its box beside Krok, and its panel at the top of
+    // the window, shown only while the mode is on.
+    ui->przewiduj1->setText(kulomir::Tr(kulomir::TextId::PredictCommand));
+    if (auto* column = qobject_cast<QBoxLayout*>(layout())) {
         column->insertWidget(column->indexOf(ui->tabela1), pelna1_);
+        column->insertWidget(0, przewidywanie1_);
+    }
+    connect(przewidywanie1_, &TPredictionPanel::commanded, this, &TForm4::commanded);
 
     using kulomir::Command;
     const auto give = [this](Command command) {
@@ -126,6 +135,7 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->srodek1, &QCheckBox::toggled, this, give(Command::srodek1Click));
     connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
     connect(ui->slowa1, &QCheckBox::toggled, this, give(Command::slowa1Click));
+    connect(ui->przewiduj1, &QCheckBox::toggled, this, give(Command::przewiduj1Click));
     // The desktop sounds no knocks yet: its "Dźwięk" stays hidden, and the
     // model's sound off.
     ui->dzwiek1->hide();
@@ -238,6 +248,8 @@ void TForm4::LanguageChanged() {
         for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
             ui->wielkosc1->setItemText(i++, kulomir::Tr(entry));
     }
+    ui->przewiduj1->setText(kulomir::Tr(kulomir::TextId::PredictCommand));
+    przewidywanie1_->LanguageChanged();
     rows_->LanguageChanged();
     SizeColumns();
     // Wider where the new language's table needs it; never narrower than
@@ -256,7 +268,8 @@ void TForm4::Apply() {
     // A box the model did not follow (Bez ścian while the run may not
     // change) is set back even when the view stayed the same; so is a row
     // the user selected that the cursor did not go to.
-    const bool boxesAsShown = ui->bezScian1->isChecked() == view.noWalls;
+    const bool boxesAsShown =
+        ui->bezScian1->isChecked() == view.noWalls && ui->przewiduj1->isChecked() == view.prediction.on;
     const bool rowAsShown = CurrentRowShown(view.currentRow);
     const QString full = FromStd(view.recordFull);
     if (pelna1_->text() != full) {
@@ -287,6 +300,8 @@ void TForm4::Apply() {
         const QSignalBlocker words(ui->slowa1);
         const QSignalBlocker quantity(ui->wielkosc1);
         const QSignalBlocker print(ui->druk1);
+        const QSignalBlocker predict(ui->przewiduj1);
+        ui->przewiduj1->setChecked(view.prediction.on);
         ui->druk1->setChecked(view.imageForPrint);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
         ui->zatrzymaj1->setChecked(view.stopAtCollision);
@@ -296,6 +311,8 @@ void TForm4::Apply() {
         ui->wielkosc1->setCurrentIndex(view.graphQuantity);
     }
     ui->bezScian1->setEnabled(view.noWallsEnabled);
+    ui->przewiduj1->setEnabled(view.prediction.enabled);
+    przewidywanie1_->Apply(view.prediction);
     ui->ZapiszObraz1->setEnabled(view.imageSaveEnabled);
     ui->ZapiszGif1->setEnabled(view.gifSaveEnabled);
     ui->Karta1->setEnabled(view.worksheetEnabled);

@@ -25,6 +25,8 @@ namespace Ui {
 class TForm4;
 }
 
+class TPredictionPanel;
+
 class TForm4 : public QWidget {
     Q_OBJECT
   public:
@@ -118,6 +120,8 @@ class TForm4 : public QWidget {
     kulomir::TEventTableModel* rows_; // the table's rows, asked for as they come into view
     // The line of a full record, under the units.
     QLabel* pelna1_;
+    // "Co się stanie?"'s panel, shown while the mode is on.
+    TPredictionPanel* przewidywanie1_;
     // The least width of the table's columns together (SizeColumns).
     int columnsWidth_ = 0;
     // The window's size as the form draws it, the least it opens at.

@@ -24,4 +24,16 @@ void SetUpApplication() {
     QApplication::setWindowIcon(AppIcon());
 }
 
+std::optional<std::string> LinkOption(const QStringList& arguments) {
+    const QString option = QStringLiteral("--link");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith(option + QLatin1Char('=')))
+            return argument.mid(option.size() + 1).toStdString();
+        if (argument == option)
+            return i + 1 < arguments.size() ? std::optional<std::string>(arguments[i + 1].toStdString()) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace kulomir

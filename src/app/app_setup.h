@@ -2,7 +2,16 @@
 // tests, so that the tests run the windows as the program starts them.
 #pragma once
 
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
 namespace kulomir {
+
+// The link given on the command line, `--link <link>` or `--link=<link>`
+// (the first one), in UTF-8; nothing without one or with no link after it.
+std::optional<std::string> LinkOption(const QStringList& arguments);
 
 // The name the task bar shows, the desktop entry the window belongs to, and
 // the names under which the settings keep the chosen language; may come

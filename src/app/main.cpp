@@ -15,5 +15,8 @@ int main(int argc, char* argv[]) {
     kulomir::PlatformStarted();
     kulomir::SetUpApplication();
     TForm1 Form1;
+    // A teacher's link: kulomir --link '#v1=4&v2=-3&przewiduj=1'.
+    if (const std::optional<std::string> link = kulomir::LinkOption(QApplication::arguments()))
+        Form1.UseLink(*link);
     return app.exec();
 }

@@ -451,6 +451,28 @@ constexpr Entry kTexts[] = {
     {TextId::PredictCopy, QT_TRANSLATE_NOOP("Kulomir", "Kopiuj podsumowanie")},
     {TextId::PredictSave, QT_TRANSLATE_NOOP("Kulomir", "Zapisz podsumowanie CSV...")},
     {TextId::PredictSummaryFile, QT_TRANSLATE_NOOP("Kulomir", "przewidywania.csv")},
+    {TextId::PredictBoxDescription,
+     QT_TRANSLATE_NOOP("Kulomir", "Tuż przed zderzeniem ruch się zatrzymuje, a ty przewidujesz, co się stanie; potem "
+                                  "zderzenie przebiega obok twojej odpowiedzi i program ją ocenia.")},
+    {TextId::PredictLevelDescription,
+     QT_TRANSLATE_NOOP(
+         "Kulomir", "Poziom 1: w którą stronę poruszą się kule po zderzeniu. Poziom 2: ich prędkości po zderzeniu.")},
+    {TextId::PredictDirectionDescription,
+     QT_TRANSLATE_NOOP("Kulomir", "W którą stronę ta kula będzie się poruszać po zderzeniu albo czy będzie stać.")},
+    {TextId::PredictTogetherDescription,
+     QT_TRANSLATE_NOOP("Kulomir", "Zaznacz, jeśli po zderzeniu kule będą poruszać się razem, złączone.")},
+    {TextId::PredictVelocityDescription,
+     QT_TRANSLATE_NOOP(
+         "Kulomir",
+         "Prędkość tej kuli po zderzeniu, ujemna w lewo; z przecinkiem albo kropką. Enter zatwierdza odpowiedź.")},
+    {TextId::PredictAnswerDescription,
+     QT_TRANSLATE_NOOP("Kulomir", "Zatwierdza odpowiedź; potem zderzenie przebiega obok niej i pojawia się ocena.")},
+    {TextId::PredictNextDescription, QT_TRANSLATE_NOOP("Kulomir", "Ustawia następne zadanie z linku nauczyciela.")},
+    {TextId::PredictCopyDescription,
+     QT_TRANSLATE_NOOP("Kulomir",
+                       "Kopiuje do schowka tabelę odpowiedzi: zadanie, odpowiedź, prawdziwe wartości i ocenę.")},
+    {TextId::PredictSaveDescription,
+     QT_TRANSLATE_NOOP("Kulomir", "Zapisuje tabelę odpowiedzi w pliku CSV dla arkusza kalkulacyjnego.")},
 };
 
 constexpr bool InIdOrder() {
@@ -590,6 +612,17 @@ constexpr ControlText kForm4Texts[] = {
     {"Karta1", R::Caption, T::Karta1},
     {"Karta1", R::AccessibleName, T::Karta1Name},
     {"Karta1", R::AccessibleDescription, T::Karta1Description},
+    {"przewiduj1", R::AccessibleDescription, T::PredictBoxDescription},
+    {"poziom1", R::AccessibleDescription, T::PredictLevelDescription},
+    {"kierunek1", R::AccessibleDescription, T::PredictDirectionDescription},
+    {"kierunek2", R::AccessibleDescription, T::PredictDirectionDescription},
+    {"razem1", R::AccessibleDescription, T::PredictTogetherDescription},
+    {"predv1", R::AccessibleDescription, T::PredictVelocityDescription},
+    {"predv2", R::AccessibleDescription, T::PredictVelocityDescription},
+    {"odpowiedz1", R::AccessibleDescription, T::PredictAnswerDescription},
+    {"dalej1", R::AccessibleDescription, T::PredictNextDescription},
+    {"podsumowanieKopiuj1", R::AccessibleDescription, T::PredictCopyDescription},
+    {"podsumowanieZapisz1", R::AccessibleDescription, T::PredictSaveDescription},
 };
 
 // The information windows; the heading and the name stand the other way

@@ -428,6 +428,15 @@ enum class TextId : int {
     PredictCopy,
     PredictSave,
     PredictSummaryFile,
+    PredictBoxDescription,
+    PredictLevelDescription,
+    PredictDirectionDescription,
+    PredictTogetherDescription,
+    PredictVelocityDescription,
+    PredictAnswerDescription,
+    PredictNextDescription,
+    PredictCopyDescription,
+    PredictSaveDescription,
     Count
 };
 
