@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -61,28 +62,39 @@ QString FailureReason(const QFileDevice& file, int error) {
 } // namespace
 
 TPredictionPanel::TPredictionPanel(QWidget* parent, const kulomir::MainWindowModel& model)
-    : QWidget(parent), model_(model) {
+    : QScrollArea(parent), model_(model) {
     setObjectName(QStringLiteral("przewidywanie1"));
-    auto* column = new QVBoxLayout(this);
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As high as its lines while there is room, less where there is not;
+    // the table takes what is left over.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setFocusPolicy(Qt::NoFocus);
+    // At least the question, the answer's controls and a few lines of the
+    // verdict in view.
+    setMinimumHeight(fontMetrics().lineSpacing() * 12);
+    auto* content = new QWidget(this);
+    auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    task_ = Line(this, "zadanie1");
-    skipped_ = Line(this, "pominiete1");
+    task_ = Line(content, "zadanie1");
+    skipped_ = Line(content, "pominiete1");
     column->addWidget(task_);
     column->addWidget(skipped_);
 
     auto* levelRow = new QHBoxLayout;
-    levelLabel_ = Named(new QLabel(this), "opisPoziomu1");
-    level_ = Named(new QComboBox(this), "poziom1");
+    levelLabel_ = Named(new QLabel(content), "opisPoziomu1");
+    level_ = Named(new QComboBox(content), "poziom1");
     levelLabel_->setBuddy(level_);
     levelRow->addWidget(levelLabel_);
     levelRow->addWidget(level_);
     levelRow->addStretch();
     column->addLayout(levelRow);
-    question_ = Line(this, "pytanie1");
+    question_ = Line(content, "pytanie1");
     column->addWidget(question_);
 
     // Level 1: each ball's direction, and whether they move on together.
-    directions_ = Named(new QWidget(this), "kierunki1");
+    directions_ = Named(new QWidget(content), "kierunki1");
     auto* grid = new QGridLayout(directions_);
     grid->setContentsMargins(0, 0, 0, 0);
     ball1Label_ = Named(new QLabel(directions_), "opisKierunku1");
@@ -101,7 +113,7 @@ TPredictionPanel::TPredictionPanel(QWidget* parent, const kulomir::MainWindowMod
     column->addWidget(directions_);
 
     // Level 2: the velocities after, typed; Enter in either box answers.
-    velocities_ = Named(new QWidget(this), "predkosci1");
+    velocities_ = Named(new QWidget(content), "predkosci1");
     auto* boxes = new QHBoxLayout(velocities_);
     boxes->setContentsMargins(0, 0, 0, 0);
     velocity1_ = Named(new QLineEdit(velocities_), "predv1");
@@ -122,20 +134,20 @@ TPredictionPanel::TPredictionPanel(QWidget* parent, const kulomir::MainWindowMod
     column->addWidget(velocities_);
 
     auto* answerRow = new QHBoxLayout;
-    answer_ = Button(this, "odpowiedz1");
-    note_ = Line(this, "uwaga1");
+    answer_ = Button(content, "odpowiedz1");
+    note_ = Line(content, "uwaga1");
     answerRow->addWidget(answer_);
     answerRow->addWidget(note_, 1);
     column->addLayout(answerRow);
-    verdict_ = Line(this, "werdykt1");
+    verdict_ = Line(content, "werdykt1");
     column->addWidget(verdict_);
 
     auto* scoreRow = new QHBoxLayout;
-    score_ = Line(this, "wynik1");
+    score_ = Line(content, "wynik1");
     score_->setWordWrap(false);
-    next_ = Button(this, "dalej1");
-    copy_ = Button(this, "podsumowanieKopiuj1");
-    save_ = Button(this, "podsumowanieZapisz1");
+    next_ = Button(content, "dalej1");
+    copy_ = Button(content, "podsumowanieKopiuj1");
+    save_ = Button(content, "podsumowanieZapisz1");
     scoreRow->addWidget(score_);
     scoreRow->addWidget(next_);
     scoreRow->addWidget(copy_);
@@ -143,6 +155,7 @@ TPredictionPanel::TPredictionPanel(QWidget* parent, const kulomir::MainWindowMod
     scoreRow->addStretch();
     column->addLayout(scoreRow);
 
+    setWidget(content);
     LanguageChanged();
     const auto give = [this](Command command) {
         return [this, command](int argument) { emit commanded(command, argument); };
@@ -216,11 +229,20 @@ void TPredictionPanel::Apply(const kulomir::PredictionView& view) {
         {&kulomir::PredictionView::question, question_}, {&kulomir::PredictionView::note, note_},
         {&kulomir::PredictionView::verdict, verdict_},   {&kulomir::PredictionView::score, score_},
         {&kulomir::PredictionView::task, task_},         {&kulomir::PredictionView::skipped, skipped_}};
+    bool newVerdict = false;
     for (const auto& [text, label] : lines) {
         const QString shown = FromStd(view.*text);
-        if (label->text() != shown)
+        if (label->text() != shown) {
             label->setText(shown);
+            newVerdict |= label == verdict_ && !shown.isEmpty();
+        }
         label->setVisible(!shown.isEmpty());
+    }
+    // A new verdict, or the question, scrolled into view once the lines are
+    // laid out.
+    if (newVerdict || view.answerEnabled) {
+        QWidget* line = newVerdict ? verdict_ : question_;
+        QTimer::singleShot(0, this, [this, line] { ensureWidgetVisible(line, 0, 0); });
     }
     // Screen readers get the verdict said by the main window (mowa1); the
     // colour only marks it for the eye.

@@ -6,8 +6,8 @@
 
 #include "model/window_model.h"
 
+#include <QScrollArea>
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
@@ -17,7 +17,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TPredictionPanel : public QWidget {
+// The panel scrolls within the room "Pomiary" has left: on a laptop's
+// screen the window is already as high as it can be, and a verdict with the
+// laws broken and the closed form is many lines long.
+class TPredictionPanel : public QScrollArea {
     Q_OBJECT
   public:
     TPredictionPanel(QWidget* parent, const kulomir::MainWindowModel& model);
