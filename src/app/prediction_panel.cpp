@@ -238,12 +238,15 @@ void TPredictionPanel::Apply(const kulomir::PredictionView& view) {
         }
         label->setVisible(!shown.isEmpty());
     }
-    // A new verdict, or the question, scrolled into view once the lines are
-    // laid out.
-    if (newVerdict || view.answerEnabled) {
-        QWidget* line = newVerdict ? verdict_ : question_;
-        QTimer::singleShot(0, this, [this, line] { ensureWidgetVisible(line, 0, 0); });
-    }
+    // A new verdict, or the question down to "Odpowiadam", scrolled into
+    // view (the least scroll each) once the lines are laid out.
+    if (newVerdict)
+        QTimer::singleShot(0, this, [this] { ensureWidgetVisible(verdict_, 0, 0); });
+    else if (view.answerEnabled)
+        QTimer::singleShot(0, this, [this] {
+            ensureWidgetVisible(answer_, 0, 0);
+            ensureWidgetVisible(question_, 0, 0);
+        });
     // Screen readers get the verdict said by the main window (mowa1); the
     // colour only marks it for the eye.
     verdict_->setStyleSheet(view.right ? QStringLiteral("color: rgb(0, 110, 0);")
