@@ -138,6 +138,7 @@ TPredictionPanel::TPredictionPanel(QWidget* parent, const kulomir::MainWindowMod
     note_ = Line(content, "uwaga1");
     answerRow->addWidget(answer_);
     answerRow->addWidget(note_, 1);
+    answerRow->addStretch();
     column->addLayout(answerRow);
     verdict_ = Line(content, "werdykt1");
     column->addWidget(verdict_);
@@ -154,6 +155,8 @@ TPredictionPanel::TPredictionPanel(QWidget* parent, const kulomir::MainWindowMod
     scoreRow->addWidget(save_);
     scoreRow->addStretch();
     column->addLayout(scoreRow);
+    // The lines at the top, the room left over below them.
+    column->addStretch();
 
     setWidget(content);
     LanguageChanged();
