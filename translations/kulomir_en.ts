@@ -1147,5 +1147,21 @@
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>The new scale applies from the next start</translation>
     </message>
+    <message>
+        <source>Zakres animacji GIF</source>
+        <translation>Span of the GIF animation</translation>
+    </message>
+    <message>
+        <source>Animacja od startu do pokazanej chwili albo od sekundy przed zdarzeniem zaznaczonym w&#xa0;tabeli do sekundy po nim</source>
+        <translation>The animation from the start to the moment shown, or from a second before the event marked in the table to a second after it</translation>
+    </message>
+    <message>
+        <source>od startu</source>
+        <translation>from the start</translation>
+    </message>
+    <message>
+        <source>wokół zdarzenia</source>
+        <translation>around the event</translation>
+    </message>
 </context>
 </TS>

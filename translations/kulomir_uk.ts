@@ -1147,5 +1147,21 @@
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>Новий масштаб — після наступного запуску</translation>
     </message>
+    <message>
+        <source>Zakres animacji GIF</source>
+        <translation>Проміжок анімації GIF</translation>
+    </message>
+    <message>
+        <source>Animacja od startu do pokazanej chwili albo od sekundy przed zdarzeniem zaznaczonym w&#xa0;tabeli do sekundy po nim</source>
+        <translation>Анімація від старту до показаної миті або від секунди перед подією, позначеною в&#xa0;таблиці, до секунди після неї</translation>
+    </message>
+    <message>
+        <source>od startu</source>
+        <translation>від старту</translation>
+    </message>
+    <message>
+        <source>wokół zdarzenia</source>
+        <translation>навколо події</translation>
+    </message>
 </context>
 </TS>

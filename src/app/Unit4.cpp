@@ -59,6 +59,8 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
         ui->tempo1->addItem(kulomir::Tr(entry));
     for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
         ui->wielkosc1->addItem(kulomir::Tr(entry));
+    for (const kulomir::TextId entry : kulomir::kGifStretchEntries)
+        ui->zakresGif1->addItem(kulomir::Tr(entry));
     // Only the rows in view are ever asked for; every row is one line high,
     // so the view need not measure the others.
     // The table in the designed windows' face of 11 px (MS Sans Serif's
@@ -140,6 +142,7 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->ZapiszGif1, &QPushButton::clicked, this, &TForm4::ZapiszGif1Click);
     connect(ui->Karta1, &QPushButton::clicked, this, &TForm4::Karta1Click);
     connect(ui->druk1, &QCheckBox::toggled, this, give(Command::druk1Click));
+    connect(ui->zakresGif1, &QComboBox::currentIndexChanged, this, give(Command::zakresGif1Change));
     // A row clicked, or chosen with Enter: the cursor to its event.
     const auto row = [this](const QModelIndex& index) { emit commanded(Command::wiersz1Click, index.row()); };
     connect(ui->tabela1, &QAbstractItemView::clicked, this, row);
@@ -238,6 +241,12 @@ void TForm4::LanguageChanged() {
         for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
             ui->wielkosc1->setItemText(i++, kulomir::Tr(entry));
     }
+    {
+        const QSignalBlocker stretch(ui->zakresGif1);
+        int i = 0;
+        for (const kulomir::TextId entry : kulomir::kGifStretchEntries)
+            ui->zakresGif1->setItemText(i++, kulomir::Tr(entry));
+    }
     rows_->LanguageChanged();
     SizeColumns();
     // Wider where the new language's table needs it; never narrower than
@@ -287,7 +296,9 @@ void TForm4::Apply() {
         const QSignalBlocker words(ui->slowa1);
         const QSignalBlocker quantity(ui->wielkosc1);
         const QSignalBlocker print(ui->druk1);
+        const QSignalBlocker stretch(ui->zakresGif1);
         ui->druk1->setChecked(view.imageForPrint);
+        ui->zakresGif1->setCurrentIndex(view.gifStretch);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
         ui->zatrzymaj1->setChecked(view.stopAtCollision);
         ui->srodek1->setChecked(view.centreOfMass);
@@ -495,7 +506,10 @@ void TForm4::ZapiszObraz1Click() {
 }
 
 TForm4::GifOutcome TForm4::SaveGif(const QString& path, const std::function<bool(long long, long long)>& going) {
-    const long long last = model_.CursorFrame();
+    // The frames the model gives: from the start to the cursor, or around
+    // the event of the table's cursor row.
+    const kulomir::MainWindowModel::FrameSpan frames = model_.GifFrames();
+    const long long first = frames.first, last = frames.last;
     const long long run = model_.Record().Resets();
     const double ratio = model_.GifSaveRatio();
     QSaveFile file(path);
@@ -504,13 +518,13 @@ TForm4::GifOutcome TForm4::SaveGif(const QString& path, const std::function<bool
         return {false, FailureReason(file, errno)};
     kulomir::GifWriter gif(file, model_.GifDelay());
     std::vector<kulomir::DrawCall> calls;
-    for (long long frame = 0; frame <= last; ++frame) {
+    for (long long frame = first; frame <= last; ++frame) {
         model_.GifFrameCalls(frame, calls);
         if (const kulomir::ExportError error = gif.AddFrame(kulomir::PaintFrame(calls, ratio))) {
             file.cancelWriting();
             return {false, QString::fromStdString(*error)};
         }
-        if (!going(frame + 1, last + 1) || model_.Record().Resets() != run) {
+        if (!going(frame - first + 1, last - first + 1) || model_.Record().Resets() != run) {
             file.cancelWriting();
             return {true, {}};
         }

@@ -34,7 +34,8 @@ struct RenderOptions {
     int scale = kMinScale;                // PNG and GIF frames are scale times 570 x 250 pixels
     std::optional<std::string> pngDir;    // one PNG per frame in this folder
     std::optional<std::string> tracePath; // CSV trace; "-" is standard output
-    std::optional<std::string> gifPath;   // animated GIF of frames 0..frames
+    std::optional<std::string> gifPath;   // animated GIF of frames gifFrom..frames
+    int gifFrom = 0;                      // the GIF's first frame
     std::optional<std::string> logPath;   // CSV of the wall bounces and collisions; "-" is standard output
     std::optional<std::string> plotPath;  // .svg or .png of positions, velocities, totals
     bool force = false;                   // overwrite existing output files

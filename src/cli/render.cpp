@@ -30,7 +30,7 @@ Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, con
     if (options.tracePath)
         outputs.push_back(std::make_unique<TraceOutput>(*options.tracePath, standardOutput, decimalSeparator));
     if (options.gifPath)
-        outputs.push_back(std::make_unique<GifOutput>(*options.gifPath));
+        outputs.push_back(std::make_unique<GifOutput>(*options.gifPath, options.gifFrom));
     if (options.logPath)
         outputs.push_back(std::make_unique<LogOutput>(*options.logPath, standardOutput));
     if (options.plotPath) {

@@ -273,6 +273,12 @@ enum class TextId : int {
     GifProgress,
     GifProgressName,
     Anuluj1,
+    // The stretch the GIF saves: the box's name and description and its
+    // entries (in the order of the model's GifStretch).
+    GifStretchName,
+    GifStretchDescription,
+    GifStretchToCursor,
+    GifStretchAroundEvent,
     // "Karta pracy...": the command, the worksheet's parts (its title, the
     // line for the pupil's name, the headings; the pictures' captions with
     // %1 the frame; %1 of %2 rows shown; %1 the graph's quantity) and the
@@ -434,6 +440,8 @@ std::optional<TextId> FileErrorReason(int error);
 // The entries of the Tempo box of "Pomiary", in their order.
 inline constexpr TextId kTempoEntries[] = {TextId::Tempo1x, TextId::TempoHalf, TextId::TempoQuarter};
 // The entries of the graph's quantity box, in the order of GraphQuantity.
+// The entries of the GIF's stretch box, in the order of GifStretch.
+inline constexpr TextId kGifStretchEntries[] = {TextId::GifStretchToCursor, TextId::GifStretchAroundEvent};
 inline constexpr TextId kGraphQuantityEntries[] = {TextId::GraphQuantityPosition, TextId::GraphQuantityVelocity,
                                                    TextId::GraphQuantityMomentum, TextId::GraphQuantityEnergy};
 

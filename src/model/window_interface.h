@@ -56,7 +56,8 @@ namespace kulomir {
     X(slowa1Click, Switch)                                                                                             \
     X(Opisz1Click, None)                                                                                               \
     X(dzwiek1Click, Switch)                                                                                            \
-    X(druk1Click, Switch)
+    X(druk1Click, Switch)                                                                                              \
+    X(zakresGif1Change, Position)
 
 enum class CommandArgument { None, Position, Switch };
 

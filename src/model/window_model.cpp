@@ -408,6 +408,24 @@ void MainWindowModel::wielkosc1Change(int entry) {
 
 void MainWindowModel::druk1Click(bool on) { imageForPrint_ = on; }
 
+void MainWindowModel::zakresGif1Change(int entry) {
+    if (entry >= 0 && entry < kGifStretchCount)
+        gifStretch_ = static_cast<GifStretch>(entry);
+}
+
+MainWindowModel::FrameSpan MainWindowModel::GifFrames() const {
+    if (!CursorMovable())
+        return {};
+    if (gifStretch_ == GifStretch::ToCursor)
+        return cursor_ > 0 ? FrameSpan{0, cursor_} : FrameSpan{};
+    // The event of the table's cursor row: the last at or before the cursor.
+    const std::size_t rows = record_.RowsUpTo(cursor_);
+    if (rows == 0)
+        return {};
+    const long long event = record_.RowFrame(rows - 1);
+    return {std::max(0LL, event - kGifAroundFrames), std::min(timeLine_.Latest(), event + kGifAroundFrames)};
+}
+
 double MainWindowModel::ImageSaveRatio(double screenRatio) const {
     constexpr double kPrintRatio = 2.0;
     if (imageForPrint_)
@@ -424,6 +442,12 @@ ImageSize MainWindowModel::ImageSaveSize(double ratio) {
 void MainWindowModel::GifFrameCalls(long long frame, std::vector<DrawCall>& out) const {
     const TSimState state = timeLine_.Begun() ? timeLine_.StateAt(frame) : state_;
     kulomir::FrameCalls(state, decimalSeparator_, out, PictureOptions());
+}
+
+MainWindowModel::GifRun MainWindowModel::GifRunAt(long long frame) const {
+    if (!timeLine_.Begun())
+        return {state_, RunOptions(), PictureOptions()};
+    return {timeLine_.StateAt(frame), timeLine_.Options(), PictureOptions()};
 }
 
 int MainWindowModel::GifDelay() const { return TimerIntervalMs(static_cast<Tempo>(tempo_)) / 10; }
@@ -562,8 +586,12 @@ PomiaryView MainWindowModel::Pomiary() const {
     out.sound = sound_;
     out.imageSaveEnabled = !view_.ended;
     out.imageForPrint = imageForPrint_;
-    out.gifSaveEnabled = CursorMovable() && cursor_ > 0;
+    const FrameSpan gif = GifFrames();
+    out.gifSaveEnabled = gif.last >= gif.first;
     out.worksheetEnabled = FirstCollisionFrame() >= 0;
+    out.gifStretch = static_cast<int>(gifStretch_);
+    out.gifFirstFrame = gif.first;
+    out.gifLastFrame = gif.last;
     return out;
 }
 

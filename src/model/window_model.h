@@ -46,6 +46,13 @@ struct ControlPositions {
 // enabled again.
 enum class RunPhase { SetUp, Running, Paused, ClearedWhileRunning };
 
+// The stretch of the run "Zapisz animację GIF..." saves, as the entries of
+// its box: the run from its start to the cursor, or the frames around an
+// event, from a second of the 1x tempo's ticks before it to as many after.
+enum class GifStretch { ToCursor, AroundEvent };
+inline constexpr int kGifStretchCount = 2;
+inline constexpr long long kGifAroundFrames = 33;
+
 // The knock of the last event met while "Dźwięk" is on, as a face
 // synthesizes it (Knock in core/knock.h): its peak, its filter's corner,
 // the time it falls by 60 dB, the pitch of its body, and whether it is a
@@ -172,7 +179,10 @@ struct WallPushView {
 // rather than at the screen's ratio. Then whether "Zapisz animację GIF..."
 // may save the run from its start to the cursor: the timer off and the
 // cursor past the run's first frame. Then whether "Karta pracy..." may make
-// the worksheet: the run has met its first collision.
+// the worksheet: the run has met its first collision. Then the stretch the
+// GIF saves (zakresGif1Change: entry 0 from the start to the cursor, 1 around
+// the event of the table's cursor row, GifStretch) and its first and last
+// frames.
 using PomiaryBars = std::array<BarView, 6>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -200,7 +210,10 @@ using PomiaryBars = std::array<BarView, 6>;
     X(Word, bool, imageSaveEnabled, true)                                                                              \
     X(Word, bool, imageForPrint, false)                                                                                \
     X(Word, bool, gifSaveEnabled, false)                                                                               \
-    X(Word, bool, worksheetEnabled, false)
+    X(Word, bool, worksheetEnabled, false)                                                                             \
+    X(Word, int, gifStretch, 0)                                                                                        \
+    X(Word, long long, gifFirstFrame, 0)                                                                               \
+    X(Word, long long, gifLastFrame, 0)
 
 struct PomiaryView {
     KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
@@ -336,6 +349,10 @@ class MainWindowModel {
     // "2× do druku": a saved picture at twice the picture's size rather
     // than at the screen's ratio.
     void druk1Click(bool on);
+    // What "Zapisz animację GIF..." saves: entry 0 the run from its start
+    // to the cursor, 1 the stretch around the event of the table's cursor
+    // row (GifStretch); one out of range stays where it was.
+    void zakresGif1Change(int entry);
 
     // "Zdarzenia słowami": each event the run meets, or the time line's
     // cursor passes, said as one line (spoken) from now on; on at first.
@@ -417,6 +434,24 @@ class MainWindowModel {
     // kulomir-render --gif). `out` is cleared first. The frames come from
     // the time line, so the model and its cursor do not move.
     void GifFrameCalls(long long frame, std::vector<DrawCall>& out) const;
+    // The same frames made elsewhere (the page makes them in a worker of
+    // its own): the state at `frame`, the step that makes each next frame
+    // from it, and the picture's options, so that stepping on from it gives
+    // the frames GifFrameCalls gives, bit for bit.
+    struct GifRun {
+        TSimState state;
+        StepOptions step;
+        FrameOptions picture;
+    };
+    GifRun GifRunAt(long long frame) const;
+    // The frames the GIF saves (GifStretch): from 0 to the cursor's, or
+    // kGifAroundFrames before the event of the table's cursor row to as
+    // many after it, within the run. Empty (last < first) when the chosen
+    // stretch has nothing to save: no frame past 0, or no event yet.
+    struct FrameSpan {
+        long long first = 0, last = -1;
+    };
+    FrameSpan GifFrames() const;
     double GifSaveRatio() const { return imageForPrint_ ? 2.0 : 1.0; }
     int GifDelay() const;
     // "Karta pracy...": the worksheet of the run as it stands, for a run
@@ -476,6 +511,7 @@ class MainWindowModel {
     bool sound_ = false;
     EventSpeech speech_;
     bool imageForPrint_ = false;
+    GifStretch gifStretch_ = GifStretch::ToCursor;
     // The first collision found so far, and the rows looked at, of the run
     // whose resets these are.
     mutable long long firstCollision_ = -1;

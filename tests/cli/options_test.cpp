@@ -145,6 +145,8 @@ TEST(OptionsTest, BadArgumentsAreRefusedWithTheirOptionNamed) {
         {{"--trace", "t.csv", "--v1", "1", "--v1", "2"}, "--v1 is given more than once", ""},
         {{"--trace", "t.csv", "--force=yes"}, "--force takes no value", ""},
         {{"--v1", "2"}, "nothing to write", "--png"},
+        {{"--trace", "t.csv", "--gif-from", "10"}, "--gif-from: there is no --gif FILE", ""},
+        {{"--gif", "a.gif", "--frames", "40", "--gif-from", "41"}, "--gif-from: frame 41 is past the last frame", "40"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mustSay);
