@@ -17,9 +17,9 @@ import { kCanvasFace, ReplayFrame, TGifRunShare } from './replay.js';
  * and size, and each frame's delay in hundredths of a second.
  * @typedef {{ run: Uint8Array, separator: string, first: number, last: number,
  *             ratio: number, width: number, height: number, delay: number }} GifJob
- * What the worker says: how many frames it has made, the file's bytes when
- * whole, or what went wrong.
- * @typedef {{ made: number } | { parts: Uint8Array<ArrayBuffer>[] } | { error: string }} GifNews
+ * What the worker says: that its core is loaded, how many frames it has
+ * made, the file's bytes when whole, or what went wrong.
+ * @typedef {{ ready: true } | { made: number } | { parts: Uint8Array<ArrayBuffer>[] } | { error: string }} GifNews
  */
 
 /** How often the worker says how far it has come [ms]. */
@@ -41,7 +41,9 @@ export function ServeGifs() {
       // First the module, to load the core while the page waits for a click.
       if (!('run' in message.data)) {
         core = LoadCore(Promise.resolve(message.data.module));
+        await core;
         WarmCanvas();
+        scope.postMessage({ ready: true });
         return;
       }
       if (!core) throw new Error('the GIF worker has no core');
@@ -131,24 +133,45 @@ export function GifWorkerAddress() {
   return workerAddress;
 }
 
+/** How long a worker may take to load its core before the page makes its GIFs itself [ms]. */
+const kReadyMs = 10000;
+
 /**
  * A worker running the page's own scripts, handed the core's module the
- * page compiled so that it loads its core at once, ready for a GIF; null
- * where the browser cannot make one.
+ * page compiled so that it loads its core at once: resolves when it is
+ * ready for a GIF, or with null where the browser cannot make one or the
+ * worker fails or does not answer (a policy that blocks it, say).
  * @returns {Promise<Worker | null>}
  */
 export async function MakeGifWorker() {
   const address = GifWorkerAddress();
   const compiled = /** @type {Promise<WebAssembly.Module> | undefined} */ (/** @type {any} */ (globalThis).KulomirCoreCompiled);
   if (!address || !compiled) return null;
+  /** @type {Worker} */
+  let worker;
   try {
     const module = await compiled;
-    const worker = new Worker(address);
+    worker = new Worker(address);
     worker.postMessage({ module });
-    return worker;
   } catch {
     return null;
   }
+  return new Promise((done) => {
+    /** @param {boolean} ready */
+    const End = (ready) => {
+      clearTimeout(late);
+      worker.onmessage = null;
+      worker.onerror = null;
+      if (!ready) worker.terminate();
+      done(ready ? worker : null);
+    };
+    const late = setTimeout(() => End(false), kReadyMs);
+    worker.onmessage = (/** @type {MessageEvent<GifNews>} */ event) => End('ready' in event.data);
+    worker.onerror = (event) => {
+      event.preventDefault();
+      End(false);
+    };
+  });
 }
 
 /**
@@ -181,7 +204,7 @@ export function GifInWorker(worker, job, progress, control) {
       const news = event.data;
       if ('made' in news) {
         progress(news.made);
-      } else {
+      } else if (!('ready' in news)) {
         End();
         if ('parts' in news) done(news.parts);
         else failed(new Error(news.error));
