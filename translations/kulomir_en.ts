@@ -911,5 +911,57 @@
         <source>Wykres położeń, prędkości, pędów lub energii kul</source>
         <translation>Graph of the balls&apos; positions, velocities, momenta or energies</translation>
     </message>
+    <message>
+        <source>Energia kinetyczna ruchu środka masy</source>
+        <translation>Kinetic energy of the centre of mass&apos;s motion</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna ruchu względem środka masy</source>
+        <translation>Kinetic energy of the motion relative to the centre of mass</translation>
+    </message>
+    <message>
+        <source>Eśm&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vśm²/2: zderzenie jej nie zmienia</source>
+        <translation>Ecm&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vcm²/2: a collision does not change it</translation>
+    </message>
+    <message>
+        <source>Eśm</source>
+        <translation>Ecm</translation>
+    </message>
+    <message>
+        <source>Ewewn</source>
+        <translation>Eint</translation>
+    </message>
+    <message>
+        <source>Eśm przed [j.E.]</source>
+        <translation>Ecm before [E.u.]</translation>
+    </message>
+    <message>
+        <source>Eśm po [j.E.]</source>
+        <translation>Ecm after [E.u.]</translation>
+    </message>
+    <message>
+        <source>Ewewn przed [j.E.]</source>
+        <translation>Eint before [E.u.]</translation>
+    </message>
+    <message>
+        <source>Ewewn po [j.E.]</source>
+        <translation>Eint after [E.u.]</translation>
+    </message>
+    <message>
+        <source>Eśm i Ewewn</source>
+        <translation>Ecm and Eint</translation>
+    </message>
+    <message>
+        <source>Eśm bez zmian, Ewewn razy e²</source>
+        <translation>Ecm kept, Eint times e²</translation>
+    </message>
+    <message>
+        <source>ściana może zmienić obie</source>
+        <translation>the wall may change both</translation>
+    </message>
+    <message>
+        <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
+        <translation>Eint&#xa0;=&#xa0;E&#xa0;−&#xa0;Ecm: a collision multiplies it by&#xa0;e²</translation>
+    </message>
 </context>
 </TS>

@@ -911,5 +911,57 @@
         <source>Wykres położeń, prędkości, pędów lub energii kul</source>
         <translation>Графік положень, швидкостей, імпульсів або енергій куль</translation>
     </message>
+    <message>
+        <source>Energia kinetyczna ruchu środka masy</source>
+        <translation>Кінетична енергія руху центра мас</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna ruchu względem środka masy</source>
+        <translation>Кінетична енергія руху відносно центра мас</translation>
+    </message>
+    <message>
+        <source>Eśm&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vśm²/2: zderzenie jej nie zmienia</source>
+        <translation>Eцм&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vцм²/2: зіткнення її не змінює</translation>
+    </message>
+    <message>
+        <source>Eśm</source>
+        <translation>Eцм</translation>
+    </message>
+    <message>
+        <source>Ewewn</source>
+        <translation>Eвн</translation>
+    </message>
+    <message>
+        <source>Eśm przed [j.E.]</source>
+        <translation>Eцм до [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Eśm po [j.E.]</source>
+        <translation>Eцм після [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Ewewn przed [j.E.]</source>
+        <translation>Eвн до [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Ewewn po [j.E.]</source>
+        <translation>Eвн після [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Eśm i Ewewn</source>
+        <translation>Eцм і Eвн</translation>
+    </message>
+    <message>
+        <source>Eśm bez zmian, Ewewn razy e²</source>
+        <translation>Eцм без змін, Eвн помножена на e²</translation>
+    </message>
+    <message>
+        <source>ściana może zmienić obie</source>
+        <translation>стіна може змінити обидві</translation>
+    </message>
+    <message>
+        <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
+        <translation>Eвн&#xa0;=&#xa0;E&#xa0;−&#xa0;Eцм: зіткнення множить її на&#xa0;e²</translation>
+    </message>
 </context>
 </TS>

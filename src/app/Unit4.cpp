@@ -257,7 +257,8 @@ void TForm4::Apply() {
     const View* was = shown_ ? &*shown_ : nullptr;
     const auto changed = [&](auto member) { return was == nullptr || view.*member != was->*member; };
     if (changed(&View::bars)) {
-        kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
+        kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4,
+                                              ui->pasek5, ui->pasek6, ui->pasek7, ui->pasek8};
         for (std::size_t i = 0; i < view.bars.size(); ++i) {
             bars[i]->setSigned(view.bars[i].look.isSigned);
             bars[i]->setColor(kulomir::ToQColor(view.bars[i].look.color));

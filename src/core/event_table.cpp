@@ -58,9 +58,13 @@ std::string_view EventName(StepEventKind kind, const Catalogue& catalogue) {
     return "";
 }
 
+std::string_view EnergyNote(StepEventKind kind, const Catalogue& catalogue) {
+    return catalogue.Text(IsWallBounce(kind) ? TextId::EnergyNoteWall : TextId::EnergyNoteCollision);
+}
+
 std::vector<std::string> EventTableHeadings(const Catalogue& catalogue) {
     std::vector<std::string> headings;
-    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingWallDeltaP); ++id)
+    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingEnergyNote); ++id)
         headings.emplace_back(catalogue.Text(static_cast<TextId>(id)));
     return headings;
 }
@@ -84,7 +88,12 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
             number(row.keBefore),
             number(row.keAfter),
             row.hasMeasuredE ? number(row.eMeasured) : std::string(),
-            row.hasWallDeltaP ? number(row.wallDeltaP) : std::string()};
+            row.hasWallDeltaP ? number(row.wallDeltaP) : std::string(),
+            number(row.keCmBefore),
+            number(row.keCmAfter),
+            number(row.keIntBefore),
+            number(row.keIntAfter),
+            std::string(EnergyNote(row.kind, catalogue))};
 }
 
 std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator, const Catalogue& catalogue) {
@@ -102,7 +111,14 @@ std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator
             energy,
             energy,
             MeasurementText(9.99, decimalSeparator),
-            small};
+            small,
+            energy,
+            energy,
+            energy,
+            energy,
+            std::string(std::max(EnergyNote(StepEventKind::Collision, catalogue),
+                                 EnergyNote(StepEventKind::Wall1Left, catalogue),
+                                 [](std::string_view a, std::string_view b) { return a.size() < b.size(); }))};
 }
 
 int EventColumnWidth(double widestCell, std::span<const double> headingWords) {

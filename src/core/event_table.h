@@ -19,10 +19,16 @@ namespace kulomir {
 // The events table: names and headings (each with its unit) in the
 // catalogue's language, Polish by default, and the cells of a row: the
 // frame, the time with three decimals, the event's name, and every velocity,
-// p, E, measured e and wall push with two (MeasurementText). Cells the row
-// has none of (e of a wall bounce, the wall's push of a collision) are empty.
+// p, E, measured e and wall push with two (MeasurementText); after them,
+// so that the columns before keep their places, the two parts of E (the
+// centre of mass's and the motion relative to it) with two, and what the
+// event may do to those parts (EnergyNote). Cells the row has none of (e of
+// a wall bounce, the wall's push of a collision) are empty.
 std::string_view EventNamePolish(StepEventKind kind);
 std::string_view EventName(StepEventKind kind, const Catalogue& catalogue);
+// A collision keeps the centre of mass's energy and multiplies the rest by
+// e^2; a wall may change both.
+std::string_view EnergyNote(StepEventKind kind, const Catalogue& catalogue);
 std::vector<std::string> EventTableHeadings(const Catalogue& catalogue = PolishCatalogue());
 std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator,
                                          const Catalogue& catalogue = PolishCatalogue());

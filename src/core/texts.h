@@ -85,6 +85,14 @@ enum class TextId : int {
     BarCaptionBall1,
     BarCaptionBall2,
     BarCaptionSystem,
+    // The system's kinetic energy in its two parts, beside its bar: the
+    // centre of mass's and the motion relative to it (Totals in totals.h).
+    EnergyCentreOfMass,
+    EnergyInternal,
+    EnergyCentreOfMassHint,
+    EnergyInternalHint,
+    BarCaptionCentreOfMass,
+    BarCaptionInternal,
     UnitsName,
     UnitsNote,
     TempoLabel,
@@ -132,6 +140,14 @@ enum class TextId : int {
     HeadingEAfter,
     HeadingEMeasured,
     HeadingWallDeltaP,
+    HeadingECmBefore,
+    HeadingECmAfter,
+    HeadingEIntBefore,
+    HeadingEIntAfter,
+    HeadingEnergyNote,
+    // The last column's note: what the event may do to the energy's parts.
+    EnergyNoteCollision,
+    EnergyNoteWall,
     // The events' names.
     EventWall1Left,
     EventWall1Right,

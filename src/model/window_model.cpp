@@ -7,8 +7,10 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace kulomir {
@@ -354,7 +356,8 @@ PomiaryView MainWindowModel::Pomiary() const {
     const Measurements m = MeasurementsOf(state_);
     const BarScales scales = record_.Scales();
     PomiaryView out;
-    const double values[] = {m.p1, m.p2, m.p, m.ke1, m.ke2, m.ke};
+    const double values[] = {m.p1, m.p2, m.p, m.ke1, m.ke2, m.ke, m.keCm, m.keInt};
+    static_assert(std::size(values) == std::tuple_size_v<PomiaryBars>);
     for (std::size_t i = 0; i < out.bars.size(); ++i) {
         out.bars[i].value = values[i];
         out.bars[i].scale = i < 3 ? scales.momentum : scales.energy;

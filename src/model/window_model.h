@@ -83,9 +83,16 @@ struct BarLook {
     KULOMIR_VIEW_FIELDS(BarLook, KULOMIR_BAR_LOOK)
     bool operator==(const BarLook&) const = default;
 };
-// The six bars in order: p1, p2, p, E1, E2, E.
-inline constexpr std::array<BarLook, 6> kBarLooks = {
-    {{true, clRed}, {true, clBlue}, {true, clBlack}, {false, clRed}, {false, clBlue}, {false, clBlack}}};
+// The eight bars in order: p1, p2, p, E1, E2, E, and E's two parts beside
+// it, the centre of mass's (green) and the motion relative to it (purple).
+inline constexpr std::array<BarLook, 8> kBarLooks = {{{true, clRed},
+                                                      {true, clBlue},
+                                                      {true, clBlack},
+                                                      {false, clRed},
+                                                      {false, clBlue},
+                                                      {false, clBlack},
+                                                      {false, clGreen},
+                                                      {false, clPurple}}};
 
 // One bar of "Pomiary": its value, the full length of its scale, the value
 // as written on it, and how it is drawn.
@@ -118,7 +125,7 @@ struct WallPushView {
     bool operator==(const WallPushView&) const = default;
 };
 
-// What "Pomiary" shows: the bars p1, p2, p, E1, E2, E; the wall's push;
+// What "Pomiary" shows: the bars p1, p2, p, E1, E2, E, Eśm, Ewewn; the wall's push;
 // whether Krok is enabled (only while the timer is off); the Tempo entry
 // (0, 1, 2: 1x, 1/2x, 1/4x); the run options; whether "Bez ścian" is
 // enabled (only while the parameters may change); the line of a full
@@ -140,7 +147,7 @@ struct WallPushView {
 // the graph's time axis is short, then every few ticks, at most every
 // eighth, as often as its end moves by a pixel), and the values at its
 // cursor as one line for screen readers.
-using PomiaryBars = std::array<BarView, 6>;
+using PomiaryBars = std::array<BarView, kBarLooks.size()>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
     X(Parts, PomiaryBars, bars, {})                                                                                    \

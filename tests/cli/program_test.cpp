@@ -300,11 +300,13 @@ TEST_F(ProgramTest, AllOutputsTogether) {
     const QList<QByteArray> lines = log.readAll().split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,"
-                        "e_measured,wall_dp");
+                        "e_measured,wall_dp,ke_cm_before,ke_cm_after,ke_int_before,ke_int_after");
     EXPECT_TRUE(lines[1].startsWith("65,")) << lines[1].toStdString();
     // In the picture's units: the track bars' 4 and -3 exchanged, p = 1,
     // E = (16 + 9) / 2, e = 1, and no wall's push in a collision.
-    EXPECT_TRUE(lines[1].endsWith(",collision,4,-3,-3,4,1,1,12.5,12.5,1,")) << lines[1].toStdString();
+    // Then E's parts, 1/4 and 49/4, which the elastic collision keeps.
+    EXPECT_TRUE(lines[1].endsWith(",collision,4,-3,-3,4,1,1,12.5,12.5,1,,0.25,0.25,12.25,12.25"))
+        << lines[1].toStdString();
 
     EXPECT_EQ(QImage(Path("p.png")).size(), QSize(1000, 1000)) << "the old plot is replaced";
 }
@@ -478,7 +480,7 @@ TEST_F(ProgramTest, LogConvertedIsTheWindowsTable) {
         for (std::size_t comma; (comma = lines[i + 1].find(',', start)) != std::string::npos; start = comma + 1)
             fields.push_back(lines[i + 1].substr(start, comma - start));
         fields.push_back(lines[i + 1].substr(start));
-        ASSERT_EQ(fields.size(), 13u);
+        ASSERT_EQ(fields.size(), 17u);
         std::vector<std::string> converted = {fields[0]};
         converted.push_back(FixedText(std::strtod(fields[1].c_str(), nullptr), 3, ","));
         for (const StepEventKind kind : {StepEventKind::Wall1Left, StepEventKind::Wall1Right, StepEventKind::Wall2Left,
@@ -488,6 +490,9 @@ TEST_F(ProgramTest, LogConvertedIsTheWindowsTable) {
         for (std::size_t f = 3; f < fields.size(); ++f)
             converted.push_back(fields[f].empty() ? std::string()
                                                   : FixedText(std::strtod(fields[f].c_str(), nullptr), 2, ","));
+        // The table's last column says what the event may do to the energy's parts.
+        converted.emplace_back(EnergyNote(
+            fields[2] == "collision" ? StepEventKind::Collision : StepEventKind::Wall1Left, PolishCatalogue()));
         EXPECT_EQ(converted, window.EventCells(i));
     }
 }

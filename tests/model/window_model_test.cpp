@@ -472,8 +472,9 @@ TEST(WindowModelTest, EveryHeadingsUnitIsDefinedInTheUnitsLine) {
             << unit << " in " << note;
         ++units;
     }
-    // Time, four velocities, two momenta, two energies, the wall's push.
-    EXPECT_EQ(units, 10);
+    // Time, four velocities, two momenta, two energies, the wall's push,
+    // the energy's two parts before and after.
+    EXPECT_EQ(units, 14);
 }
 
 // A small reader of what a spreadsheet opens: fields separated by

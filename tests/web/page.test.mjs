@@ -779,7 +779,8 @@ describe('the Pomiary window', () => {
         }
         const headings = await page.$$eval('#naglowki1 th', (cells) => cells.map((c) => c.textContent));
         assert.deepEqual(headings, ['Takt', 'Czas [j.t.]', 'Zdarzenie', 'v1 przed [j.v.]', 'v2 przed [j.v.]', 'v1 po [j.v.]',
-          'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]']);
+          'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]',
+          'Eśm przed [j.E.]', 'Eśm po [j.E.]', 'Ewewn przed [j.E.]', 'Ewewn po [j.E.]', 'Eśm i Ewewn']);
         // The saved file: the headings and every cell as the table shows
         // them, one value to a cell, every number one under the decimal comma.
         const read = ReadCsv(saved.bytes);

@@ -39,8 +39,8 @@ function Control(id) {
   return element;
 }
 
-/** The bars p1, p2, p, E1, E2, E. */
-const kBarCount = 6;
+/** The bars p1, p2, p, E1, E2, E and E's two parts, Eśm and Ewewn. */
+const kBarCount = 8;
 /** The least part of the shortest event name its column shows, where the box is narrow. */
 const kEventShare = 0.6;
 /** Half the width of the time slider's thumb in CSS px: the ends of its track the thumb's middle cannot reach. */
