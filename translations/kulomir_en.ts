@@ -963,5 +963,65 @@
         <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
         <translation>Eint&#xa0;=&#xa0;E&#xa0;−&#xa0;Ecm: a collision multiplies it by&#xa0;e²</translation>
     </message>
+    <message>
+        <source>St&amp;rzałki:</source>
+        <translation>A&amp;rrows:</translation>
+    </message>
+    <message>
+        <source>Strzałki na rysunku</source>
+        <translation>Arrows in the picture</translation>
+    </message>
+    <message>
+        <source>Strzałki kul pokazują prędkość v, pęd p albo zmianę pędu Δp w ostatnim zdarzeniu</source>
+        <translation>The balls&apos; arrows show the velocity v, the momentum p or the change of momentum Δp at the last event</translation>
+    </message>
+    <message>
+        <source>zmiana pędu Δp</source>
+        <translation>change of momentum Δp</translation>
+    </message>
+    <message>
+        <source>&amp;Układ środka masy</source>
+        <translation>Centre-of-mass &amp;frame</translation>
+    </message>
+    <message>
+        <source>Układ środka masy</source>
+        <translation>Centre-of-mass frame</translation>
+    </message>
+    <message>
+        <source>Rysunek widziany z układu środka masy, który porusza się z prędkością vśm</source>
+        <translation>The picture as seen from the centre-of-mass frame, which moves at the velocity vcm</translation>
+    </message>
+    <message>
+        <source>p%1 = %2 j.p.</source>
+        <translation>p%1 = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source>Δp%1 = %2 j.p.</source>
+        <translation>Δp%1 = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source> Układ środka masy: vśm = %1 j.v., prędkości u = v − vśm </source>
+        <translation> Centre-of-mass frame: vcm = %1 v.u., velocities u = v − vcm </translation>
+    </message>
+    <message>
+        <source>Pędy: kula 1 p = %1 j.p.; kula 2 p = %2 j.p.</source>
+        <translation>Momenta: ball 1 p = %1 mv.u.; ball 2 p = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source>Zmiany pędu w ostatnim zderzeniu: kula 1 Δp = %1 j.p.; kula 2 Δp = %2 j.p.</source>
+        <translation>Changes of momentum in the last collision: ball 1 Δp = %1 mv.u.; ball 2 Δp = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source>Ostatnio ściana odbiła kulę %1: Δp = %2 j.p.</source>
+        <translation>Last, a wall turned ball %1 back: Δp = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source>Nie było jeszcze zderzenia ani odbicia.</source>
+        <translation>No collision or wall bounce yet.</translation>
+    </message>
+    <message>
+        <source>Widok z układu środka masy, vśm = %1 j.v.: kula 1 u = %2; kula 2 u = %3.</source>
+        <translation>Seen from the centre-of-mass frame, vcm = %1 v.u.: ball 1 u = %2; ball 2 u = %3.</translation>
+    </message>
 </context>
 </TS>

@@ -55,6 +55,8 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
         ui->tempo1->addItem(kulomir::Tr(entry));
     for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
         ui->wielkosc1->addItem(kulomir::Tr(entry));
+    for (const kulomir::TextId entry : kulomir::kArrowEntries)
+        ui->strzalki1->addItem(kulomir::Tr(entry));
     // Only the rows in view are ever asked for; every row is one line high,
     // so the view need not measure the others.
     // The table in the designed windows' face of 11 px (MS Sans Serif's
@@ -121,6 +123,8 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->zatrzymaj1, &QCheckBox::toggled, this, give(Command::zatrzymaj1Click));
     connect(ui->srodek1, &QCheckBox::toggled, this, give(Command::srodek1Click));
     connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
+    connect(ui->strzalki1, &QComboBox::currentIndexChanged, this, give(Command::strzalki1Change));
+    connect(ui->ukladSrodkaMasy1, &QCheckBox::toggled, this, give(Command::ukladSrodkaMasy1Click));
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
     connect(ui->czas1, &QSlider::valueChanged, this, give(Command::czas1Change));
@@ -225,6 +229,12 @@ void TForm4::LanguageChanged() {
         for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
             ui->wielkosc1->setItemText(i++, kulomir::Tr(entry));
     }
+    {
+        const QSignalBlocker arrows(ui->strzalki1);
+        int i = 0;
+        for (const kulomir::TextId entry : kulomir::kArrowEntries)
+            ui->strzalki1->setItemText(i++, kulomir::Tr(entry));
+    }
     rows_->LanguageChanged();
     SizeColumns();
     // Wider where the new language's table needs it; never narrower than
@@ -273,11 +283,15 @@ void TForm4::Apply() {
         const QSignalBlocker centre(ui->srodek1);
         const QSignalBlocker noWalls(ui->bezScian1);
         const QSignalBlocker quantity(ui->wielkosc1);
+        const QSignalBlocker arrows(ui->strzalki1);
+        const QSignalBlocker frame(ui->ukladSrodkaMasy1);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
         ui->zatrzymaj1->setChecked(view.stopAtCollision);
         ui->srodek1->setChecked(view.centreOfMass);
         ui->bezScian1->setChecked(view.noWalls);
         ui->wielkosc1->setCurrentIndex(view.graphQuantity);
+        ui->strzalki1->setCurrentIndex(view.arrowsEntry);
+        ui->ukladSrodkaMasy1->setChecked(view.centreOfMassFrame);
     }
     ui->bezScian1->setEnabled(view.noWallsEnabled);
     ShowWallPush(view.wallPush);

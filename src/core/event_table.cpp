@@ -38,6 +38,13 @@ void AppendCsvLine(std::string& out, const std::vector<std::string>& cells, char
     out += kCsvLineEnd;
 }
 
+// The letters of a UTF-8 text: the longer of two notes is the one with
+// more of them, whatever their bytes.
+std::size_t Letters(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 } // namespace
 
 std::string_view EventNamePolish(StepEventKind kind) { return EventName(kind, PolishCatalogue()); }
@@ -118,7 +125,7 @@ std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator
             energy,
             std::string(std::max(EnergyNote(StepEventKind::Collision, catalogue),
                                  EnergyNote(StepEventKind::Wall1Left, catalogue),
-                                 [](std::string_view a, std::string_view b) { return a.size() < b.size(); }))};
+                                 [](std::string_view a, std::string_view b) { return Letters(a) < Letters(b); }))};
 }
 
 int EventColumnWidth(double widestCell, std::span<const double> headingWords) {

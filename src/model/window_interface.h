@@ -23,7 +23,8 @@ namespace kulomir {
 
 // Every command of the main window and of "Pomiary", the time line's
 // cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h)
-// and the graph's quantity (wielkosc1Change).
+// the graph's quantity (wielkosc1Change), the picture's arrows
+// (strzalki1Change) and its frame of reference (ukladSrodkaMasy1Click).
 #define KULOMIR_COMMANDS(X)                                                                                            \
     X(suwakv1Change, Position)                                                                                         \
     X(suwakv2Change, Position)                                                                                         \
@@ -49,7 +50,9 @@ namespace kulomir {
     X(koniecCzasu1Click, None)                                                                                         \
     X(czas1Change, Position)                                                                                           \
     X(wiersz1Click, Position)                                                                                          \
-    X(wielkosc1Change, Position)
+    X(wielkosc1Change, Position)                                                                                       \
+    X(strzalki1Change, Position)                                                                                       \
+    X(ukladSrodkaMasy1Click, Switch)
 
 enum class CommandArgument { None, Position, Switch };
 

@@ -110,12 +110,29 @@ void MainWindowModel::Describe() {
     const std::string v2 = VelocityText(2, state_.v2, state_.vscale, decimalSeparator_);
     const std::string_view args[] = {NumberOf(v1), NumberOf(v2)};
     view_.pictureDescription = FormatText(catalogue_.Text(TextId::PictureDescription), args);
+    // And what the arrows show, when they are not these velocities.
+    const std::string arrows = ArrowsDescription(state_, decimalSeparator_, PictureOptions());
+    if (!arrows.empty()) {
+        view_.pictureDescription += ". ";
+        view_.pictureDescription += arrows;
+    }
 }
 
 FrameOptions MainWindowModel::PictureOptions() const {
     FrameOptions options;
     options.centreOfMass = centreOfMass_;
     options.walls = walls_;
+    options.arrows = arrows_;
+    options.centreOfMassFrame = centreOfMassFrame_;
+    options.catalogue = &catalogue_;
+    if (arrows_ != ArrowQuantity::Velocity) {
+        // One scale for the whole run, as the bars'.
+        options.arrowScale = ArrowScale(record_.Scales().momentum);
+        // The impulse of the last event the picture has met: at or before
+        // the cursor.
+        if (const std::size_t rows = record_.RowsUpTo(cursor_); rows > 0)
+            options.impulse = ImpulseOf(record_.Row(rows - 1), state_.m1, state_.m2);
+    }
     return options;
 }
 
@@ -256,6 +273,18 @@ void MainWindowModel::Krok1Click() {
 
 void MainWindowModel::zatrzymaj1Click(bool on) { stopAtCollision_ = on; }
 
+void MainWindowModel::strzalki1Change(int entry) {
+    if (entry < 0 || entry > static_cast<int>(ArrowQuantity::Impulse))
+        return;
+    arrows_ = static_cast<ArrowQuantity>(entry);
+    Repaint();
+}
+
+void MainWindowModel::ukladSrodkaMasy1Click(bool on) {
+    centreOfMassFrame_ = on;
+    Repaint();
+}
+
 void MainWindowModel::srodek1Click(bool on) {
     centreOfMass_ = on;
     // The picture again as it is, with or without the mark; the run does
@@ -379,6 +408,8 @@ PomiaryView MainWindowModel::Pomiary() const {
     out.tempoEntry = tempo_;
     out.stopAtCollision = stopAtCollision_;
     out.centreOfMass = centreOfMass_;
+    out.arrowsEntry = static_cast<int>(arrows_);
+    out.centreOfMassFrame = centreOfMassFrame_;
     out.noWalls = !walls_;
     out.noWallsEnabled = view_.parameterControlsEnabled;
     if (record_.Full()) {

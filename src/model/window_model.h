@@ -146,7 +146,9 @@ struct WallPushView {
 // command while the animation is stopped; while it runs, every tick while
 // the graph's time axis is short, then every few ticks, at most every
 // eighth, as often as its end moves by a pixel), and the values at its
-// cursor as one line for screen readers.
+// cursor as one line for screen readers. Last, the picture's arrows: the
+// entry of their box (0..2: v, p, Δp, ArrowQuantity; v at first), and
+// whether the picture is seen from the centre of mass.
 using PomiaryBars = std::array<BarView, kBarLooks.size()>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -168,7 +170,9 @@ using PomiaryBars = std::array<BarView, kBarLooks.size()>;
     X(Word, long long, currentRow, -1)                                                                                 \
     X(Word, int, graphQuantity, 2)                                                                                     \
     X(Word, long long, graphSerial, 0)                                                                                 \
-    X(Text, std::string, graphCursorText, {})
+    X(Text, std::string, graphCursorText, {})                                                                          \
+    X(Word, int, arrowsEntry, 0)                                                                                       \
+    X(Word, bool, centreOfMassFrame, false)
 
 struct PomiaryView {
     KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
@@ -267,6 +271,11 @@ class MainWindowModel {
     // The graph's quantity: entry 0..3 of x, v, p, E (GraphQuantity); one
     // out of range stays where it was.
     void wielkosc1Change(int entry);
+    // The picture's arrows: entry 0..2 of v, p, Δp (ArrowQuantity); one out
+    // of range stays where it was. The centre of mass's frame on or off.
+    // Both change the picture at once, at any time: the run does not move.
+    void strzalki1Change(int entry);
+    void ukladSrodkaMasy1Click(bool on);
 
     // Any of the commands above by its entry in KULOMIR_COMMANDS, with its
     // argument (a position, an entry, or a switch's state as 0 or 1;
@@ -358,6 +367,8 @@ class MainWindowModel {
     bool stopAtCollision_ = false;
     bool centreOfMass_ = false;
     bool walls_ = true;
+    ArrowQuantity arrows_ = ArrowQuantity::Velocity;
+    bool centreOfMassFrame_ = false;
 };
 
 } // namespace kulomir

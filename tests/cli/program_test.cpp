@@ -3,7 +3,9 @@
 // locale's texts, and the first collision of the defaults.
 #include "core/event_log.h"
 #include "core/number_text.h"
+#include "lang/tr.h"
 #include "model/window_model.h"
+#include "paint/frame.h"
 #include "trace_reader.h"
 
 #include <QDir>
@@ -444,6 +446,55 @@ TEST_F(ProgramTest, NoWallsLetsTheBallsLeaveWithTheMomentumLevel) {
     const Result walls = Run({"--frames", "0", "--png", "g"});
     ASSERT_EQ(walls.exitCode, 0) << walls.err;
     EXPECT_EQ(QImage(Path("g/frame-0000.png")).pixel(40, 200), qRgb(0x80, 0x80, 0x80));
+}
+
+// --arrows and --cm-frame paint the window's picture with the same
+// options: each frame the renderer writes is the model's drawing list at
+// that frame, painted; with the defaults the frames stay as they were.
+TEST_F(ProgramTest, ArrowsAndTheCentreOfMassFrameAreTheWindowsPicture) {
+    const struct {
+        QStringList options;
+        int arrows;
+        bool frame;
+    } cases[] = {{{"--arrows", "p"}, 1, false},
+                 {{"--arrows", "dp"}, 2, false},
+                 {{"--cm-frame"}, 0, true},
+                 {{"--arrows", "dp", "--cm-frame"}, 2, true}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const QString dir = QStringLiteral("a%1").arg(n++);
+        QStringList args = c.options;
+        args << "--frames"
+             << "200"
+             << "--png" << dir << "--lang"
+             << "pl";
+        const Result r = Run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        MainWindowModel window(CatalogueFor(Language::Polish));
+        window.FormCreate();
+        window.strzalki1Change(c.arrows);
+        window.ukladSrodkaMasy1Click(c.frame);
+        window.Start1Click();
+        window.Stop11Click();
+        for (const int frame : {1, 64, 65, 150, 197, 200}) {
+            while (window.CursorFrame() < frame)
+                window.Krok1Click();
+            const QImage painted = PaintFrame(window.FrameCalls(), 1.0).convertToFormat(QImage::Format_RGB32);
+            const QImage written =
+                QImage(Path(QStringLiteral("%1/frame-%2.png").arg(dir).arg(frame, 4, 10, QLatin1Char('0'))))
+                    .convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(written, painted) << "frame " << frame;
+        }
+    }
+    const Result plain = Run({"--frames", "70", "--png", "v", "--arrows", "v"});
+    const Result before = Run({"--frames", "70", "--png", "w"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(before.exitCode, 0) << before.err;
+    for (const int frame : {0, 65, 70}) {
+        const QString name = QStringLiteral("/frame-%1.png").arg(frame, 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(QImage(Path("v" + name)), QImage(Path("w" + name))) << frame;
+    }
 }
 
 TEST_F(ProgramTest, LogToStandardOutput) {

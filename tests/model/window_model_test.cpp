@@ -371,6 +371,34 @@ TEST(WindowModelTest, TheCentreOfMassMarkRepaintsWithoutAStep) {
     EXPECT_EQ(m.FrameCalls().size(), calls);
 }
 
+// The arrows' box and the centre of mass's frame change the picture at
+// once in any phase, without a step; an entry the box does not have changes
+// nothing; both put back, the picture is the one before.
+TEST(WindowModelTest, TheArrowsAndTheCentreOfMasssFrameRepaintWithoutAStep) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    m.Timer1Timer();
+    const kulomir::TSimState before = m.State();
+    const std::vector<kulomir::DrawCall> picture = m.FrameCalls();
+    const long long serial = m.View().frameSerial;
+    m.Do(kulomir::Command::strzalki1Change, 2);
+    EXPECT_EQ(m.Pomiary().arrowsEntry, 2);
+    EXPECT_EQ(m.View().frameSerial, serial + 1);
+    for (const int wrong : {-1, 3}) {
+        m.strzalki1Change(wrong);
+        EXPECT_EQ(m.Pomiary().arrowsEntry, 2) << wrong;
+    }
+    m.Do(kulomir::Command::ukladSrodkaMasy1Click, 1);
+    EXPECT_TRUE(m.Pomiary().centreOfMassFrame);
+    EXPECT_NE(m.FrameCalls(), picture);
+    EXPECT_EQ(std::memcmp(&m.State(), &before, sizeof before), 0);
+    m.strzalki1Change(0);
+    m.ukladSrodkaMasy1Click(false);
+    EXPECT_EQ(m.FrameCalls(), picture);
+    EXPECT_EQ(m.View().pictureDescription, "Kula 1: v = 4,00; kula 2: v = -3,00");
+}
+
 TEST(WindowModelTest, PomiarysBarsAreMomentumAndEnergyInThePicturesUnits) {
     MainWindowModel m;
     m.FormCreate({4, -3, 2, 1, 4});

@@ -28,7 +28,7 @@
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
- *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], ArrowEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, CopyProgress: number, SaveProgress: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number, GraphPngFileName: number, GraphCsvFileName: number },
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number, RestitutionEntries(): string[],

@@ -19,7 +19,8 @@ import { CssColor } from './replay.js';
  * @typedef {{ bars: { serial: number, value: number, scale: number, text: number, signed: number, color: number }[],
  *             krokEnabled: number,
  *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
- *             noWallsEnabled: number, wallPushText: number, wallPushShown: number, recordFull: number,
+ *             noWallsEnabled: number, arrowsEntry: number, centreOfMassFrame: number, wallPushText: number,
+ *             wallPushShown: number, recordFull: number,
  *             resets: number, eventCount: number, cursorFrame: number, latestFrame: number, timeLineEnabled: number,
  *             pastText: number, currentRow: number, graphQuantity: number, graphSerial: number,
  *             graphCursorText: number }} Form4Places
@@ -78,6 +79,8 @@ export class TForm4 {
     /** @type {HTMLInputElement} */ this.zatrzymaj1 = Control('zatrzymaj1');
     /** @type {HTMLInputElement} */ this.srodek1 = Control('srodek1');
     /** @type {HTMLInputElement} */ this.bezScian1 = Control('bezScian1');
+    /** @type {HTMLSelectElement} */ this.strzalki1 = Control('strzalki1');
+    /** @type {HTMLInputElement} */ this.ukladSrodkaMasy1 = Control('ukladSrodkaMasy1');
     /** @type {HTMLElement} */ this.pchniecie1 = Control('pchniecie1');
     /** @type {HTMLTableSectionElement} */ this.wiersze1 = Control('wiersze1');
     /** @type {HTMLElement} */ this.przewijanie1 = Control('przewijanie1');
@@ -138,6 +141,7 @@ export class TForm4 {
 
     this.tempo1.replaceChildren(...core.TempoEntries().map((entry) => new Option(entry)));
     this.wielkosc1.replaceChildren(...core.GraphQuantityEntries().map((entry) => new Option(entry)));
+    this.strzalki1.replaceChildren(...core.ArrowEntries().map((entry) => new Option(entry)));
     Control('naglowki1').replaceChildren(
       ...core.EventTableHeadings().map((heading) => {
         const cell = document.createElement('th');
@@ -154,6 +158,9 @@ export class TForm4 {
     this.zatrzymaj1.addEventListener('change', () => Do('zatrzymaj1Click', Number(this.zatrzymaj1.checked)));
     this.srodek1.addEventListener('change', () => Do('srodek1Click', Number(this.srodek1.checked)));
     this.bezScian1.addEventListener('change', () => Do('bezScian1Click', Number(this.bezScian1.checked)));
+    this.strzalki1.addEventListener('change', () => Do('strzalki1Change', this.strzalki1.selectedIndex));
+    this.ukladSrodkaMasy1.addEventListener('change', () =>
+      Do('ukladSrodkaMasy1Click', Number(this.ukladSrodkaMasy1.checked)));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
     this.czas1.addEventListener('input', () => Do('czas1Change', Number(this.czas1.value)));
@@ -282,6 +289,10 @@ export class TForm4 {
     if (this.bezScian1.checked !== noWalls) this.bezScian1.checked = noWalls;
     const noWallsEnabled = share.Word(at.noWallsEnabled) !== 0;
     if (this.bezScian1.disabled !== !noWallsEnabled) this.bezScian1.disabled = !noWallsEnabled;
+    const arrowsEntry = share.Word(at.arrowsEntry);
+    if (this.strzalki1.selectedIndex !== arrowsEntry) this.strzalki1.selectedIndex = arrowsEntry;
+    const centreOfMassFrame = share.Word(at.centreOfMassFrame) !== 0;
+    if (this.ukladSrodkaMasy1.checked !== centreOfMassFrame) this.ukladSrodkaMasy1.checked = centreOfMassFrame;
     this.ShowWallPush(share, at);
 
     const shown = this.shown;
@@ -370,6 +381,8 @@ export class TForm4 {
       centreOfMass: word.centreOfMass,
       noWalls: word.noWalls,
       noWallsEnabled: word.noWallsEnabled,
+      arrowsEntry: word.arrowsEntry,
+      centreOfMassFrame: word.centreOfMassFrame,
       wallPushText: text['wallPush.text'],
       wallPushShown: word['wallPush.shown'],
       recordFull: text.recordFull,
