@@ -51,6 +51,12 @@ std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator
 // of its heading, which wraps between words (EventColumnWidth). A window
 // narrower than the columns scrolls sideways.
 inline constexpr std::size_t kEventNameColumn = 2;
+// A window that cannot widen for the whole table (the page's "Pomiary",
+// designed 640 px wide beside the main window) shows its first
+// kEventNarrowColumns columns, to the wall's push; the energy's parts and
+// their note, after them, are then in its copy and its saved file. The
+// desktop's window widens for every column.
+inline constexpr std::size_t kEventNarrowColumns = 13;
 // The width of a number's column in whole pixels, from the widths the face
 // measures, each with what it needs beside its text (margins, the grid's
 // line): the column's widest cell's and each word's of its heading.

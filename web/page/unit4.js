@@ -124,7 +124,8 @@ export class TForm4 {
     this.model = null;
     /** The table's columns and parts as the core declares them. */
     this.columns = /** @type {import('./event_table.js').EventColumnsCore} */ (/** @type {unknown} */ (core));
-    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1, this.columns.kEventNameColumn);
+    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1, this.columns.kEventNameColumn,
+      this.columns.kEventNarrowColumns);
     /** @type {HTMLElement} the line of a full record */
     this.pelna1 = Control('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
@@ -219,6 +220,9 @@ export class TForm4 {
     const room = Number.parseFloat(style.paddingLeft) + Number.parseFloat(style.paddingRight) + Number.parseFloat(style.borderRightWidth);
     let total = 0;
     for (const [c, heading] of headings.entries()) {
+      // The columns the window has no room for are in its copy and file only.
+      heading.hidden = c >= columns.kEventNarrowColumns;
+      if (heading.hidden) continue;
       // The event's column whatever the others leave, and when the box has
       // room for no more (its scroll bar takes some), at least a part of
       // its shortest name.
