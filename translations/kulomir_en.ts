@@ -336,22 +336,6 @@
         <translation>e measured</translation>
     </message>
     <message>
-        <source>odbicie kuli 1 od lewej ściany</source>
-        <translation>ball 1 bounces off the left wall</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 1 od prawej ściany</source>
-        <translation>ball 1 bounces off the right wall</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 2 od lewej ściany</source>
-        <translation>ball 2 bounces off the left wall</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 2 od prawej ściany</source>
-        <translation>ball 2 bounces off the right wall</translation>
-    </message>
-    <message>
         <source>zderzenie</source>
         <translation>collision</translation>
     </message>
@@ -912,6 +896,258 @@
         <translation>Graph of the balls&apos; positions, velocities, momenta or energies</translation>
     </message>
     <message>
+        <source>kula 1 o lewą ścianę</source>
+        <translation>ball 1 hits left wall</translation>
+    </message>
+    <message>
+        <source>kula 1 o prawą ścianę</source>
+        <translation>ball 1 hits right wall</translation>
+    </message>
+    <message>
+        <source>kula 2 o lewą ścianę</source>
+        <translation>ball 2 hits left wall</translation>
+    </message>
+    <message>
+        <source>kula 2 o prawą ścianę</source>
+        <translation>ball 2 hits right wall</translation>
+    </message>
+    <message>
+        <source>Powiększenie okien</source>
+        <translation>Window scale</translation>
+    </message>
+    <message>
+        <source>Zderzenie: kula 1 %1; kula 2 %2; pęd układu %3</source>
+        <translation>Collision: ball 1 %1; ball 2 %2; total momentum %3</translation>
+    </message>
+    <message>
+        <source>w lewo, %1</source>
+        <translation>moves left at %1</translation>
+    </message>
+    <message>
+        <source>w prawo, %1</source>
+        <translation>moves right at %1</translation>
+    </message>
+    <message>
+        <source>stoi</source>
+        <translation>stops</translation>
+    </message>
+    <message>
+        <source>bez zmian, %1</source>
+        <translation>unchanged at %1</translation>
+    </message>
+    <message>
+        <source>z %1 na %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 1 od lewej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Ball 1 bounces off the left wall: the wall changes the total momentum by %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 1 od prawej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Ball 1 bounces off the right wall: the wall changes the total momentum by %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 2 od lewej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Ball 2 bounces off the left wall: the wall changes the total momentum by %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 2 od prawej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Ball 2 bounces off the right wall: the wall changes the total momentum by %1</translation>
+    </message>
+    <message>
+        <source>Liczba zdarzeń: %1 (zderzenia: %2, odbicia od ścian: %3). Ostatnie: %4</source>
+        <translation>%1 events (collisions: %2, wall bounces: %3). The last: %4</translation>
+    </message>
+    <message>
+        <source>Czas t = %1 j.t., takt %2.</source>
+        <translation>Time t = %1 t.u., tick %2.</translation>
+    </message>
+    <message>
+        <source>Kula 1: x = %1 px, v = %2 j.v., p = %3 j.p., E = %4 j.E.</source>
+        <translation>Ball 1: x = %1 px, v = %2 v.u., p = %3 mv.u., E = %4 E.u.</translation>
+    </message>
+    <message>
+        <source>Kula 2: x = %1 px, v = %2 j.v., p = %3 j.p., E = %4 j.E.</source>
+        <translation>Ball 2: x = %1 px, v = %2 v.u., p = %3 mv.u., E = %4 E.u.</translation>
+    </message>
+    <message>
+        <source>Układ: p = %1 j.p., E = %2 j.E.</source>
+        <translation>System: p = %1 mv.u., E = %2 E.u.</translation>
+    </message>
+    <message>
+        <source>Ostatnie zdarzenie, t = %1 j.t.: %2</source>
+        <translation>The last event, t = %1 t.u.: %2</translation>
+    </message>
+    <message>
+        <source>Nie było jeszcze zdarzeń.</source>
+        <translation>No event yet.</translation>
+    </message>
+    <message>
+        <source>Zdarzenia słowam&amp;i</source>
+        <translation>Events in &amp;words</translation>
+    </message>
+    <message>
+        <source>Zdarzenia słowami</source>
+        <translation>Events in words</translation>
+    </message>
+    <message>
+        <source>Czytnik ekranu mówi o każdym zderzeniu i odbiciu od ściany, najwyżej jedno zdanie na sekundę</source>
+        <translation>The screen reader tells each collision and wall bounce, at most one sentence a second</translation>
+    </message>
+    <message>
+        <source>O&amp;pisz</source>
+        <translation>&amp;Describe</translation>
+    </message>
+    <message>
+        <source>Opisz</source>
+        <translation>Describe</translation>
+    </message>
+    <message>
+        <source>Czytnik ekranu mówi cały stan: położenia, prędkości, pędy, energie, ostatnie zdarzenie i czas (klawisz D)</source>
+        <translation>The screen reader tells the whole state: positions, velocities, momenta, energies, the last event and the time (key D)</translation>
+    </message>
+    <message>
+        <source>&amp;Dźwięk</source>
+        <translation>So&amp;und</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Stuknięcie przy każdym zderzeniu i odbiciu od ściany: głośniejsze przy większej zmianie pędu, głuchsze przy mniejszym e</source>
+        <translation>A knock at each collision and wall bounce: louder with a larger change of momentum, duller with a smaller e</translation>
+    </message>
+    <message>
+        <source>Zapisz obr&amp;az...</source>
+        <translation>Save pict&amp;ure...</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Zapisuje obraz kul z&#xa0;pokazanej chwili jako plik PNG</source>
+        <translation>Saves the picture of the balls at the moment shown as a PNG file</translation>
+    </message>
+    <message>
+        <source>2× do &amp;druku</source>
+        <translation>2× for prin&amp;t</translation>
+    </message>
+    <message>
+        <source>Obraz dwa razy większy, do druku</source>
+        <translation>Picture twice as large, for print</translation>
+    </message>
+    <message>
+        <source>Zapisany obraz ma dwa razy więcej pikseli w&#xa0;każdą stronę niż rysunek</source>
+        <translation>The saved picture has twice as many pixels each way as the drawing</translation>
+    </message>
+    <message>
+        <source>obraz.png</source>
+        <translation>picture.png</translation>
+    </message>
+    <message>
+        <source>Zapisz animację &amp;GIF...</source>
+        <translation>Save GI&amp;F animation...</translation>
+    </message>
+    <message>
+        <source>Zapisz animację GIF</source>
+        <translation>Save GIF animation</translation>
+    </message>
+    <message>
+        <source>Zapisuje przebieg od startu do pokazanej chwili jako animację GIF, w&#xa0;wybranym tempie</source>
+        <translation>Saves the run from Start to the moment shown as a GIF animation, at the chosen tempo</translation>
+    </message>
+    <message>
+        <source>animacja.gif</source>
+        <translation>animation.gif</translation>
+    </message>
+    <message>
+        <source>Animacja GIF: klatka %1 z&#xa0;%2</source>
+        <translation>GIF animation: frame %1 of&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Postęp zapisu animacji</source>
+        <translation>Progress of the animation being saved</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Karta &amp;pracy...</source>
+        <translation>&amp;Worksheet...</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Karta pracy z&#xa0;tego przebiegu do druku: ustawienia, obrazy przed i&#xa0;po zderzeniu, tabela, wykres i&#xa0;miejsce na obliczenia</source>
+        <translation>A worksheet of this run to print: settings, pictures before and after the collision, the table, the graph and room for calculations</translation>
+    </message>
+    <message>
+        <source>Karta pracy: zderzenie centralne dwóch kul</source>
+        <translation>Worksheet: a head-on collision of two balls</translation>
+    </message>
+    <message>
+        <source>Imię i&#xa0;nazwisko: ______________________   Klasa: ________   Data: ____________</source>
+        <translation>Name: ______________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tuż przed pierwszym zderzeniem (takt&#xa0;%1)</source>
+        <translation>Just before the first collision (tick&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Tuż po pierwszym zderzeniu (takt&#xa0;%1)</source>
+        <translation>Just after the first collision (tick&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Pierwsze %1 z&#xa0;%2 zdarzeń; wszystkie są w&#xa0;oknie „Pomiary”.</source>
+        <translation>The first %1 of&#xa0;%2 events; all of them are in the &quot;Measurements&quot; window.</translation>
+    </message>
+    <message>
+        <source>Wykres: %1</source>
+        <translation>Graph: %1</translation>
+    </message>
+    <message>
+        <source>Oblicz z&#xa0;prędkości w&#xa0;tabeli i&#xa0;porównaj z&#xa0;programem</source>
+        <translation>Work these out from the velocities in the table and compare with the program</translation>
+    </message>
+    <message>
+        <source>Pęd układu przed zderzeniem: p = m1·v1 + m2·v2 =</source>
+        <translation>Momentum of the system before the collision: p = m1·v1 + m2·v2 =</translation>
+    </message>
+    <message>
+        <source>Pęd układu po zderzeniu: p′ = m1·v1′ + m2·v2′ =</source>
+        <translation>Momentum of the system after the collision: p′ = m1·v1′ + m2·v2′ =</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna przed zderzeniem: E = m1·v1²/2 + m2·v2²/2 =</source>
+        <translation>Kinetic energy before the collision: E = m1·v1²/2 + m2·v2²/2 =</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna po zderzeniu: E′ = m1·v1′²/2 + m2·v2′²/2 =</source>
+        <translation>Kinetic energy after the collision: E′ = m1·v1′²/2 + m2·v2′²/2 =</translation>
+    </message>
+    <message>
+        <source>Współczynnik restytucji: e = (v2′ − v1′) / (v1 − v2) =</source>
+        <translation>Coefficient of restitution: e = (v2′ − v1′) / (v1 − v2) =</translation>
+    </message>
+    <message>
+        <source>karta-pracy.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>Nowe powiększenie od następnego uruchomienia</source>
+        <translation>The new scale applies from the next start</translation>
+    </message>
+    <message>
         <source>Energia kinetyczna ruchu środka masy</source>
         <translation>Kinetic energy of the centre of mass&apos;s motion</translation>
     </message>
@@ -924,44 +1160,16 @@
         <translation>Ecm&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vcm²/2: a collision does not change it</translation>
     </message>
     <message>
+        <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
+        <translation>Eint&#xa0;=&#xa0;E&#xa0;−&#xa0;Ecm: a collision multiplies it by&#xa0;e²</translation>
+    </message>
+    <message>
         <source>Eśm</source>
         <translation>Ecm</translation>
     </message>
     <message>
         <source>Ewewn</source>
         <translation>Eint</translation>
-    </message>
-    <message>
-        <source>Eśm przed [j.E.]</source>
-        <translation>Ecm before [E.u.]</translation>
-    </message>
-    <message>
-        <source>Eśm po [j.E.]</source>
-        <translation>Ecm after [E.u.]</translation>
-    </message>
-    <message>
-        <source>Ewewn przed [j.E.]</source>
-        <translation>Eint before [E.u.]</translation>
-    </message>
-    <message>
-        <source>Ewewn po [j.E.]</source>
-        <translation>Eint after [E.u.]</translation>
-    </message>
-    <message>
-        <source>Eśm i Ewewn</source>
-        <translation>Ecm and Eint</translation>
-    </message>
-    <message>
-        <source>Eśm bez zmian, Ewewn razy e²</source>
-        <translation>Ecm kept, Eint times e²</translation>
-    </message>
-    <message>
-        <source>ściana może zmienić obie</source>
-        <translation>the wall may change both</translation>
-    </message>
-    <message>
-        <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
-        <translation>Eint&#xa0;=&#xa0;E&#xa0;−&#xa0;Ecm: a collision multiplies it by&#xa0;e²</translation>
     </message>
     <message>
         <source>St&amp;rzałki:</source>
@@ -1022,6 +1230,34 @@
     <message>
         <source>Widok z układu środka masy, vśm = %1 j.v.: kula 1 u = %2; kula 2 u = %3.</source>
         <translation>Seen from the centre-of-mass frame, vcm = %1 v.u.: ball 1 u = %2; ball 2 u = %3.</translation>
+    </message>
+    <message>
+        <source>Eśm przed [j.E.]</source>
+        <translation>Ecm before [E.u.]</translation>
+    </message>
+    <message>
+        <source>Eśm po [j.E.]</source>
+        <translation>Ecm after [E.u.]</translation>
+    </message>
+    <message>
+        <source>Ewewn przed [j.E.]</source>
+        <translation>Eint before [E.u.]</translation>
+    </message>
+    <message>
+        <source>Ewewn po [j.E.]</source>
+        <translation>Eint after [E.u.]</translation>
+    </message>
+    <message>
+        <source>Eśm i Ewewn</source>
+        <translation>Ecm and Eint</translation>
+    </message>
+    <message>
+        <source>Eśm bez zmian, Ewewn razy e²</source>
+        <translation>Ecm kept, Eint times e²</translation>
+    </message>
+    <message>
+        <source>ściana może zmienić obie</source>
+        <translation>the wall may change both</translation>
     </message>
 </context>
 </TS>

@@ -336,22 +336,6 @@
         <translation>e виміряний</translation>
     </message>
     <message>
-        <source>odbicie kuli 1 od lewej ściany</source>
-        <translation>відбиття кулі 1 від лівої стіни</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 1 od prawej ściany</source>
-        <translation>відбиття кулі 1 від правої стіни</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 2 od lewej ściany</source>
-        <translation>відбиття кулі 2 від лівої стіни</translation>
-    </message>
-    <message>
-        <source>odbicie kuli 2 od prawej ściany</source>
-        <translation>відбиття кулі 2 від правої стіни</translation>
-    </message>
-    <message>
         <source>zderzenie</source>
         <translation>зіткнення</translation>
     </message>
@@ -912,6 +896,258 @@
         <translation>Графік положень, швидкостей, імпульсів або енергій куль</translation>
     </message>
     <message>
+        <source>kula 1 o lewą ścianę</source>
+        <translation>куля 1 об ліву стіну</translation>
+    </message>
+    <message>
+        <source>kula 1 o prawą ścianę</source>
+        <translation>куля 1 об праву стіну</translation>
+    </message>
+    <message>
+        <source>kula 2 o lewą ścianę</source>
+        <translation>куля 2 об ліву стіну</translation>
+    </message>
+    <message>
+        <source>kula 2 o prawą ścianę</source>
+        <translation>куля 2 об праву стіну</translation>
+    </message>
+    <message>
+        <source>Powiększenie okien</source>
+        <translation>Масштаб вікон</translation>
+    </message>
+    <message>
+        <source>Zderzenie: kula 1 %1; kula 2 %2; pęd układu %3</source>
+        <translation>Зіткнення: куля 1 %1; куля 2 %2; імпульс системи %3</translation>
+    </message>
+    <message>
+        <source>w lewo, %1</source>
+        <translation>ліворуч, %1</translation>
+    </message>
+    <message>
+        <source>w prawo, %1</source>
+        <translation>праворуч, %1</translation>
+    </message>
+    <message>
+        <source>stoi</source>
+        <translation>стоїть</translation>
+    </message>
+    <message>
+        <source>bez zmian, %1</source>
+        <translation>без змін, %1</translation>
+    </message>
+    <message>
+        <source>z %1 na %2</source>
+        <translation>з %1 на %2</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 1 od lewej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Відбиття кулі 1 від лівої стіни: стіна змінює імпульс системи на %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 1 od prawej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Відбиття кулі 1 від правої стіни: стіна змінює імпульс системи на %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 2 od lewej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Відбиття кулі 2 від лівої стіни: стіна змінює імпульс системи на %1</translation>
+    </message>
+    <message>
+        <source>Odbicie kuli 2 od prawej ściany: ściana zmienia pęd układu o %1</source>
+        <translation>Відбиття кулі 2 від правої стіни: стіна змінює імпульс системи на %1</translation>
+    </message>
+    <message>
+        <source>Liczba zdarzeń: %1 (zderzenia: %2, odbicia od ścian: %3). Ostatnie: %4</source>
+        <translation>Кількість подій: %1 (зіткнення: %2, відбиття від стін: %3). Остання: %4</translation>
+    </message>
+    <message>
+        <source>Czas t = %1 j.t., takt %2.</source>
+        <translation>Час t = %1 од. t, такт %2.</translation>
+    </message>
+    <message>
+        <source>Kula 1: x = %1 px, v = %2 j.v., p = %3 j.p., E = %4 j.E.</source>
+        <translation>Куля 1: x = %1 px, v = %2 од. v, p = %3 од. p, E = %4 од. E.</translation>
+    </message>
+    <message>
+        <source>Kula 2: x = %1 px, v = %2 j.v., p = %3 j.p., E = %4 j.E.</source>
+        <translation>Куля 2: x = %1 px, v = %2 од. v, p = %3 од. p, E = %4 од. E.</translation>
+    </message>
+    <message>
+        <source>Układ: p = %1 j.p., E = %2 j.E.</source>
+        <translation>Система: p = %1 од. p, E = %2 од. E.</translation>
+    </message>
+    <message>
+        <source>Ostatnie zdarzenie, t = %1 j.t.: %2</source>
+        <translation>Остання подія, t = %1 од. t: %2</translation>
+    </message>
+    <message>
+        <source>Nie było jeszcze zdarzeń.</source>
+        <translation>Подій ще не було.</translation>
+    </message>
+    <message>
+        <source>Zdarzenia słowam&amp;i</source>
+        <translation>&amp;Події словами</translation>
+    </message>
+    <message>
+        <source>Zdarzenia słowami</source>
+        <translation>Події словами</translation>
+    </message>
+    <message>
+        <source>Czytnik ekranu mówi o każdym zderzeniu i odbiciu od ściany, najwyżej jedno zdanie na sekundę</source>
+        <translation>Програма зчитування з екрана повідомляє про кожне зіткнення й відбиття від стіни, не частіше ніж одне речення за секунду</translation>
+    </message>
+    <message>
+        <source>O&amp;pisz</source>
+        <translation>Опи&amp;сати</translation>
+    </message>
+    <message>
+        <source>Opisz</source>
+        <translation>Описати</translation>
+    </message>
+    <message>
+        <source>Czytnik ekranu mówi cały stan: położenia, prędkości, pędy, energie, ostatnie zdarzenie i czas (klawisz D)</source>
+        <translation>Програма зчитування з екрана повідомляє весь стан: положення, швидкості, імпульси, енергії, останню подію й час (клавіша D)</translation>
+    </message>
+    <message>
+        <source>&amp;Dźwięk</source>
+        <translation>Зв&amp;ук</translation>
+    </message>
+    <message>
+        <source>Dźwięk</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Stuknięcie przy każdym zderzeniu i odbiciu od ściany: głośniejsze przy większej zmianie pędu, głuchsze przy mniejszym e</source>
+        <translation>Стукіт під час кожного зіткнення й відбиття від стіни: гучніший за більшої зміни імпульсу, глухіший за меншого e</translation>
+    </message>
+    <message>
+        <source>Zapisz obr&amp;az...</source>
+        <translation>Зберегти зобра&amp;ження...</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>Zapisuje obraz kul z&#xa0;pokazanej chwili jako plik PNG</source>
+        <translation>Зберігає зображення куль у&#xa0;показану мить як файл PNG</translation>
+    </message>
+    <message>
+        <source>2× do &amp;druku</source>
+        <translation>2× для &amp;друку</translation>
+    </message>
+    <message>
+        <source>Obraz dwa razy większy, do druku</source>
+        <translation>Зображення вдвічі більше, для друку</translation>
+    </message>
+    <message>
+        <source>Zapisany obraz ma dwa razy więcej pikseli w&#xa0;każdą stronę niż rysunek</source>
+        <translation>Збережене зображення має вдвічі більше пікселів у&#xa0;кожному напрямку, ніж малюнок</translation>
+    </message>
+    <message>
+        <source>obraz.png</source>
+        <translation>зображення.png</translation>
+    </message>
+    <message>
+        <source>Zapisz animację &amp;GIF...</source>
+        <translation>Зберегти анімацію &amp;GIF...</translation>
+    </message>
+    <message>
+        <source>Zapisz animację GIF</source>
+        <translation>Зберегти анімацію GIF</translation>
+    </message>
+    <message>
+        <source>Zapisuje przebieg od startu do pokazanej chwili jako animację GIF, w&#xa0;wybranym tempie</source>
+        <translation>Зберігає перебіг від старту до показаної миті як анімацію GIF у&#xa0;вибраному темпі</translation>
+    </message>
+    <message>
+        <source>animacja.gif</source>
+        <translation>анімація.gif</translation>
+    </message>
+    <message>
+        <source>Animacja GIF: klatka %1 z&#xa0;%2</source>
+        <translation>Анімація GIF: кадр %1 з&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Postęp zapisu animacji</source>
+        <translation>Поступ збереження анімації</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Karta &amp;pracy...</source>
+        <translation>Робочий &amp;аркуш...</translation>
+    </message>
+    <message>
+        <source>Karta pracy</source>
+        <translation>Робочий аркуш</translation>
+    </message>
+    <message>
+        <source>Karta pracy z&#xa0;tego przebiegu do druku: ustawienia, obrazy przed i&#xa0;po zderzeniu, tabela, wykres i&#xa0;miejsce na obliczenia</source>
+        <translation>Робочий аркуш цього перебігу для друку: налаштування, зображення до і&#xa0;після зіткнення, таблиця, графік і&#xa0;місце для обчислень</translation>
+    </message>
+    <message>
+        <source>Karta pracy: zderzenie centralne dwóch kul</source>
+        <translation>Робочий аркуш: центральне зіткнення двох куль</translation>
+    </message>
+    <message>
+        <source>Imię i&#xa0;nazwisko: ______________________   Klasa: ________   Data: ____________</source>
+        <translation>Ім’я та прізвище: ______________________   Клас: ________   Дата: ____________</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Tuż przed pierwszym zderzeniem (takt&#xa0;%1)</source>
+        <translation>Безпосередньо перед першим зіткненням (такт&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Tuż po pierwszym zderzeniu (takt&#xa0;%1)</source>
+        <translation>Одразу після першого зіткнення (такт&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Pierwsze %1 z&#xa0;%2 zdarzeń; wszystkie są w&#xa0;oknie „Pomiary”.</source>
+        <translation>Перші %1 з&#xa0;%2 подій; усі вони є у&#xa0;вікні «Вимірювання».</translation>
+    </message>
+    <message>
+        <source>Wykres: %1</source>
+        <translation>Графік: %1</translation>
+    </message>
+    <message>
+        <source>Oblicz z&#xa0;prędkości w&#xa0;tabeli i&#xa0;porównaj z&#xa0;programem</source>
+        <translation>Обчисли за швидкостями з&#xa0;таблиці й&#xa0;порівняй із програмою</translation>
+    </message>
+    <message>
+        <source>Pęd układu przed zderzeniem: p = m1·v1 + m2·v2 =</source>
+        <translation>Імпульс системи до зіткнення: p = m1·v1 + m2·v2 =</translation>
+    </message>
+    <message>
+        <source>Pęd układu po zderzeniu: p′ = m1·v1′ + m2·v2′ =</source>
+        <translation>Імпульс системи після зіткнення: p′ = m1·v1′ + m2·v2′ =</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna przed zderzeniem: E = m1·v1²/2 + m2·v2²/2 =</source>
+        <translation>Кінетична енергія до зіткнення: E = m1·v1²/2 + m2·v2²/2 =</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna po zderzeniu: E′ = m1·v1′²/2 + m2·v2′²/2 =</source>
+        <translation>Кінетична енергія після зіткнення: E′ = m1·v1′²/2 + m2·v2′²/2 =</translation>
+    </message>
+    <message>
+        <source>Współczynnik restytucji: e = (v2′ − v1′) / (v1 − v2) =</source>
+        <translation>Коефіцієнт відновлення: e = (v2′ − v1′) / (v1 − v2) =</translation>
+    </message>
+    <message>
+        <source>karta-pracy.pdf</source>
+        <translation>робочий-аркуш.pdf</translation>
+    </message>
+    <message>
+        <source>Nowe powiększenie od następnego uruchomienia</source>
+        <translation>Новий масштаб — після наступного запуску</translation>
+    </message>
+    <message>
         <source>Energia kinetyczna ruchu środka masy</source>
         <translation>Кінетична енергія руху центра мас</translation>
     </message>
@@ -924,44 +1160,16 @@
         <translation>Eцм&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vцм²/2: зіткнення її не змінює</translation>
     </message>
     <message>
+        <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
+        <translation>Eвн&#xa0;=&#xa0;E&#xa0;−&#xa0;Eцм: зіткнення множить її на&#xa0;e²</translation>
+    </message>
+    <message>
         <source>Eśm</source>
         <translation>Eцм</translation>
     </message>
     <message>
         <source>Ewewn</source>
         <translation>Eвн</translation>
-    </message>
-    <message>
-        <source>Eśm przed [j.E.]</source>
-        <translation>Eцм до [од.&#xa0;E]</translation>
-    </message>
-    <message>
-        <source>Eśm po [j.E.]</source>
-        <translation>Eцм після [од.&#xa0;E]</translation>
-    </message>
-    <message>
-        <source>Ewewn przed [j.E.]</source>
-        <translation>Eвн до [од.&#xa0;E]</translation>
-    </message>
-    <message>
-        <source>Ewewn po [j.E.]</source>
-        <translation>Eвн після [од.&#xa0;E]</translation>
-    </message>
-    <message>
-        <source>Eśm i Ewewn</source>
-        <translation>Eцм і Eвн</translation>
-    </message>
-    <message>
-        <source>Eśm bez zmian, Ewewn razy e²</source>
-        <translation>Eцм без змін, Eвн помножена на e²</translation>
-    </message>
-    <message>
-        <source>ściana może zmienić obie</source>
-        <translation>стіна може змінити обидві</translation>
-    </message>
-    <message>
-        <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
-        <translation>Eвн&#xa0;=&#xa0;E&#xa0;−&#xa0;Eцм: зіткнення множить її на&#xa0;e²</translation>
     </message>
     <message>
         <source>St&amp;rzałki:</source>
@@ -1022,6 +1230,34 @@
     <message>
         <source>Widok z układu środka masy, vśm = %1 j.v.: kula 1 u = %2; kula 2 u = %3.</source>
         <translation>Вигляд із системи центра мас, vцм = %1 од.&#xa0;v: куля 1 u = %2; куля 2 u = %3.</translation>
+    </message>
+    <message>
+        <source>Eśm przed [j.E.]</source>
+        <translation>Eцм до [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Eśm po [j.E.]</source>
+        <translation>Eцм після [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Ewewn przed [j.E.]</source>
+        <translation>Eвн до [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Ewewn po [j.E.]</source>
+        <translation>Eвн після [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Eśm i Ewewn</source>
+        <translation>Eцм і Eвн</translation>
+    </message>
+    <message>
+        <source>Eśm bez zmian, Ewewn razy e²</source>
+        <translation>Eцм без змін, Eвн помножена на e²</translation>
+    </message>
+    <message>
+        <source>ściana może zmienić obie</source>
+        <translation>стіна може змінити обидві</translation>
     </message>
 </context>
 </TS>

@@ -13,8 +13,10 @@
 #include "app/presentation.h"
 #include "app/time_slider.h"
 #include "app/window_placement.h"
+#include "app/window_scale_menu.h"
 #include "app/window_texts.h"
 #include "core/sim_state.h"
+#include "model/full_screen.h"
 #include "model/placement.h"
 #include "paint/canvas.h"
 #include "paint/frame.h"
@@ -54,7 +56,7 @@ constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | 
                                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowCloseButtonHint;
 
-// The time line's keys and the cursor's command of each.
+// The time line's keys and the cursor's command of each, and D, "Opisz".
 std::optional<kulomir::Command> TimeLineCommand(int key) {
     using kulomir::Command;
     switch (key) {
@@ -70,20 +72,23 @@ std::optional<kulomir::Command> TimeLineCommand(int key) {
         return Command::poczatek1Click;
     case Qt::Key_End:
         return Command::koniecCzasu1Click;
+    case Qt::Key_D:
+        return Command::Opisz1Click;
     default:
         return std::nullopt;
     }
 }
 
 // Whether a control with the focus uses those keys itself: an enabled track
-// bar, a box, the events table, an edit box, the menu bar. The time slider
-// does not: its keys are the time line's (PageUp and PageDown to the
-// events).
-bool UsesTimeLineKeys(const QWidget* w) {
+// bar (but for the letter D), a box, the events table, an edit box, the menu
+// bar. The time slider does not: its keys are the time line's (PageUp and
+// PageDown to the events).
+bool UsesTimeLineKeys(const QWidget* w, int key) {
     if (qobject_cast<const kulomir::TimeSlider*>(w) != nullptr)
         return false;
+    // A letter (D) is no track bar's key.
     if (const auto* slider = qobject_cast<const QAbstractSlider*>(w))
-        return slider->isEnabled();
+        return slider->isEnabled() && key != Qt::Key_D;
     return qobject_cast<const QComboBox*>(w) != nullptr || qobject_cast<const QAbstractItemView*>(w) != nullptr ||
            qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
            qobject_cast<const QTextEdit*>(w) != nullptr || qobject_cast<const QPlainTextEdit*>(w) != nullptr ||
@@ -122,12 +127,21 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
     connect(ui->Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
     connect(ui->Pomiary1, &QAction::triggered, this, &TForm1::Pomiary1Click);
+    // The presentation window (F11) in the Pomoc menu, where the page has
+    // its full screen, so that a teacher finds it without knowing the key.
+    PelnyEkran1_ = new QAction(this);
+    PelnyEkran1_->setObjectName(QStringLiteral("PelnyEkran1"));
+    PelnyEkran1_->setShortcut(QKeySequence(Qt::Key_F11));
+    ui->Pomoc1->addAction(PelnyEkran1_);
+    connect(PelnyEkran1_, &QAction::triggered, this, &TForm1::PresentationClick);
+    connect(ui->Pomoc1, &QMenu::aboutToShow, this, &TForm1::ApplyFullScreenEntry);
+    ApplyFullScreenEntry();
+    kulomir::AddWindowScaleMenu(*ui->Pomoc1);
     kulomir::AddLanguageMenu(*ui->Pomoc1);
     // The menu is reached from the keyboard with Alt or F10 and the arrow
     // keys; its captions have no underlined letters.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &TForm1::OpenMenuBarFromKeyboard);
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &TForm1::PresentationClick);
     // A command chosen on the bar from the keyboard hands the keyboard back
     // to the controls, as one chosen from the drop-down does.
     connect(menuBar(), &QMenuBar::triggered, this, [this] {
@@ -248,10 +262,22 @@ void TForm1::Apply() {
     // DescriptionChanged event itself), so it is set only when it changes.
     if (changed(&View::pictureDescription))
         ui->wykres1->setAccessibleDescription(FromStd(v.pictureDescription));
+    if (changed(&View::spokenSerial) && v.spokenSerial != 0)
+        Say(FromStd(v.spoken));
     shown_ = v;
     if (Form4_ != nullptr && Form4_->isVisible())
         Form4_->Apply();
     ApplyPresentation();
+}
+
+void TForm1::Say(QString line) {
+    // The line becomes the name of the window's speech label, and Qt tells
+    // the screen reader of the new name (NameChanged). A line said again
+    // (the same event passed twice) differs from the name by a no-break
+    // space, so that it is a change, and read again.
+    if (ui->mowa1->accessibleName() == line)
+        line += QChar(0x00a0);
+    ui->mowa1->setAccessibleName(line);
 }
 
 void TForm1::PresentationClick() {
@@ -271,6 +297,12 @@ void TForm1::PresentationClick() {
     ApplyPresentation();
 }
 
+void TForm1::ApplyFullScreenEntry() {
+    const kulomir::FullScreenCommandView view =
+        kulomir::FullScreenCommand(true, presentation_ != nullptr && presentation_->isVisible());
+    PelnyEkran1_->setText(kulomir::Tr(view.caption));
+}
+
 void TForm1::ApplyPresentation() {
     if (presentation_ == nullptr || !presentation_->isVisible())
         return;
@@ -280,10 +312,16 @@ void TForm1::ApplyPresentation() {
     const auto Joined = [](const QLabel* name, const QLabel* value) {
         return name->text().simplified() + QLatin1Char(' ') + value->text();
     };
-    presentation_->setLines({Joined(ui->Label1, ui->Label2), Joined(ui->Label3, ui->Label4),
-                             Joined(ui->Label5, ui->Label6), Joined(ui->Label7, ui->Label8),
-                             ui->opis3->text() + QStringLiteral(": ") + ui->cbox1->currentText(),
-                             ui->StaticText1->text()});
+    // Each group under its own heading, so that the track bars' initial
+    // velocities are not taken for the picture's current ones.
+    const auto Group = [](const QLabel* heading, const QString& values) {
+        return heading->text().simplified() + QStringLiteral(": ") + values;
+    };
+    const QString between = QStringLiteral(",   ");
+    presentation_->setLines(
+        {Group(ui->opis1, Joined(ui->Label1, ui->Label2) + between + Joined(ui->Label3, ui->Label4)),
+         Group(ui->opis2, Joined(ui->Label5, ui->Label6) + between + Joined(ui->Label7, ui->Label8)),
+         Group(ui->opis3, ui->cbox1->currentText()), ui->StaticText1->text()});
 }
 
 void TForm1::ShowStatus(kulomir::TextId status) {
@@ -317,7 +355,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const bool ours = window == this || (Form4_ != nullptr && window == Form4_) ||
                       (presentation_ != nullptr && window == presentation_);
     // A disabled control ignores every key.
-    if (!ours || !receiver->isEnabled() || UsesTimeLineKeys(receiver)) {
+    if (!ours || !receiver->isEnabled() || UsesTimeLineKeys(receiver, key->key())) {
         passedOn_ = event;
         return false;
     }
@@ -330,7 +368,10 @@ void TForm1::LanguageChanged() {
     // with the language's separator, in this window and in "Pomiary".
     kulomir::ApplyTexts(*this, "Form1", kulomir::Form1Texts());
     ApplyFonts();
+    ApplyFullScreenEntry();
     model_.SetCatalogue(kulomir::CurrentCatalogue());
+    // The line said in the language before is no longer the window's.
+    ui->mowa1->setAccessibleName(QString());
     if (shown_)
         ShowStatus(shown_->status);
     if (Form4_ != nullptr)
@@ -438,7 +479,8 @@ void TForm1::Pomiary1Click() {
     if (!Form4_->isVisible()) {
         Form4_->Apply();
         // Beside this window where the screen has room, else the two side by
-        // side, else smaller and off the picture as far as the screen allows.
+        // side, else smaller and off the picture as far as the screen allows
+        // (right of it, or the two one above the other).
         if (const QScreen* s = screen()) {
             const QRect frame = frameGeometry();
             const QRect area = s->availableGeometry();
@@ -447,11 +489,11 @@ void TForm1::Pomiary1Click() {
             const QSize extra = frame.size() - size();
             const QSize size = Form4_->size() + extra;
             const QRect picture(ui->wykres1->mapToGlobal(QPoint(0, 0)), ui->wykres1->size());
-            const int minWidth = Form4_->minimumSizeHint().width() + extra.width();
-            const kulomir::PairPlacement place =
-                kulomir::PlacePair({frame.x(), frame.y(), frame.width(), frame.height()},
-                                   {picture.x(), picture.y(), picture.width(), picture.height()}, size.width(),
-                                   size.height(), minWidth, {area.x(), area.y(), area.width(), area.height()});
+            const QSize least = Form4_->minimumSizeHint() + extra;
+            const kulomir::PairPlacement place = kulomir::PlacePair(
+                {frame.x(), frame.y(), frame.width(), frame.height()},
+                {picture.x(), picture.y(), picture.width(), picture.height()}, size.width(), size.height(),
+                least.width(), least.height(), {area.x(), area.y(), area.width(), area.height()});
             if (place.main.x != frame.x() || place.main.y != frame.y())
                 move(place.main.x, place.main.y);
             Form4_->resize(place.companion.width - extra.width(), place.companion.height - extra.height());

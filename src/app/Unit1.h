@@ -93,6 +93,11 @@ class TForm1 : public QMainWindow {
     void CentreOnScreen();
     void OpenMenuBarFromKeyboard();
     void ApplyPresentation();
+    // The Pomoc menu's entry of the presentation, saying what choosing it does now.
+    void ApplyFullScreenEntry();
+    // Says a line of the model's to the screen reader, politely: the name
+    // of the label mowa1, which shows nothing.
+    void Say(QString line);
 
     // The window's controls under their own names (suwakv1, cbox1, wykres1,
     // StaticText1, Start1, ...); others reach them by those object names.
@@ -102,6 +107,7 @@ class TForm1 : public QMainWindow {
     std::optional<kulomir::MainWindowView> shown_;
     TForm4* Form4_ = nullptr;
     TPresentation* presentation_ = nullptr;
+    QAction* PelnyEkran1_ = nullptr;
     // The key its first control left to its parents (eventFilter).
     const QEvent* passedOn_ = nullptr;
 };

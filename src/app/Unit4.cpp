@@ -7,11 +7,14 @@
 #include "app/measure_bar.h"
 #include "app/time_slider.h"
 #include "app/window_texts.h"
+#include "app/worksheet_print.h"
 #include "core/event_table.h"
 #include "core/measurements.h"
 #include "core/texts.h"
+#include "export/gif_writer.h"
 #include "lang/tr.h"
 #include "paint/canvas.h"
+#include "paint/frame.h"
 
 #include <QBoxLayout>
 #include <QClipboard>
@@ -22,6 +25,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
@@ -125,12 +129,21 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
     connect(ui->strzalki1, &QComboBox::currentIndexChanged, this, give(Command::strzalki1Change));
     connect(ui->ukladSrodkaMasy1, &QCheckBox::toggled, this, give(Command::ukladSrodkaMasy1Click));
+    connect(ui->slowa1, &QCheckBox::toggled, this, give(Command::slowa1Click));
+    // The desktop sounds no knocks yet: its "Dźwięk" stays hidden, and the
+    // model's sound off.
+    ui->dzwiek1->hide();
+    connect(ui->Opisz1, &QPushButton::clicked, this, [this] { emit commanded(Command::Opisz1Click, 0); });
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
     connect(ui->czas1, &QSlider::valueChanged, this, give(Command::czas1Change));
     connect(ui->przebieg1, &kulomir::GraphBox::frameChosen, this, give(Command::czas1Change));
     connect(ui->wielkosc1, &QComboBox::currentIndexChanged, this, give(Command::wielkosc1Change));
     connect(ui->ZapiszWykres1, &QPushButton::clicked, this, &TForm4::ZapiszWykres1Click);
+    connect(ui->ZapiszObraz1, &QPushButton::clicked, this, &TForm4::ZapiszObraz1Click);
+    connect(ui->ZapiszGif1, &QPushButton::clicked, this, &TForm4::ZapiszGif1Click);
+    connect(ui->Karta1, &QPushButton::clicked, this, &TForm4::Karta1Click);
+    connect(ui->druk1, &QCheckBox::toggled, this, give(Command::druk1Click));
     // A row clicked, or chosen with Enter: the cursor to its event.
     const auto row = [this](const QModelIndex& index) { emit commanded(Command::wiersz1Click, index.row()); };
     connect(ui->tabela1, &QAbstractItemView::clicked, this, row);
@@ -148,9 +161,9 @@ void TForm4::SizeColumns() {
     // holds: each number's column as wide as the widest cell it can hold
     // (the core's) and the longest word of its heading, the heading wrapped
     // between words to that width; the event's name takes the rest, at
-    // least its shortest name (the core's) and its heading, a longer name
-    // cut with an ellipsis (whole in its tooltip). The scroll bar stays, so
-    // that the widths do not change with the rows.
+    // least its longest name (the core's) and its heading, so that no name
+    // is cut. The scroll bar stays, so that the widths do not change with
+    // the rows.
     QHeaderView* header = ui->tabela1->horizontalHeader();
     // A cell's text is laid out at fractional widths and cut where it is
     // wider than its room by any fraction of a pixel: measured so, and
@@ -170,6 +183,14 @@ void TForm4::SizeColumns() {
     QStringList wrapped;
     columnsWidth_ = 0;
     for (int c = 0; c < rows_->columnCount(); ++c) {
+        // The columns after the wall's push (the energy's parts and their
+        // note) are in the table's copy and file only: the window has no
+        // room for them beside the picture.
+        if (static_cast<std::size_t>(c) >= kulomir::kEventNarrowColumns) {
+            header->setSectionHidden(c, true);
+            wrapped << QString::fromStdString(names[static_cast<std::size_t>(c)]);
+            continue;
+        }
         const QStringList words =
             QString::fromStdString(names[static_cast<std::size_t>(c)]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (static_cast<std::size_t>(c) == kulomir::kEventNameColumn) {
@@ -282,18 +303,25 @@ void TForm4::Apply() {
         const QSignalBlocker stop(ui->zatrzymaj1);
         const QSignalBlocker centre(ui->srodek1);
         const QSignalBlocker noWalls(ui->bezScian1);
+        const QSignalBlocker words(ui->slowa1);
         const QSignalBlocker quantity(ui->wielkosc1);
         const QSignalBlocker arrows(ui->strzalki1);
         const QSignalBlocker frame(ui->ukladSrodkaMasy1);
+        const QSignalBlocker print(ui->druk1);
+        ui->druk1->setChecked(view.imageForPrint);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
         ui->zatrzymaj1->setChecked(view.stopAtCollision);
         ui->srodek1->setChecked(view.centreOfMass);
         ui->bezScian1->setChecked(view.noWalls);
+        ui->slowa1->setChecked(view.eventWords);
         ui->wielkosc1->setCurrentIndex(view.graphQuantity);
         ui->strzalki1->setCurrentIndex(view.arrowsEntry);
         ui->ukladSrodkaMasy1->setChecked(view.centreOfMassFrame);
     }
     ui->bezScian1->setEnabled(view.noWallsEnabled);
+    ui->ZapiszObraz1->setEnabled(view.imageSaveEnabled);
+    ui->ZapiszGif1->setEnabled(view.gifSaveEnabled);
+    ui->Karta1->setEnabled(view.worksheetEnabled);
     ShowWallPush(view.wallPush);
     // The time line: the slider over the run's frames at the cursor, usable
     // while the cursor may move, and the graph's clicks with it.
@@ -458,4 +486,99 @@ void TForm4::ZapiszWykres1Click() {
     if (const std::optional<SaveFailure> failure = SaveGraph(path))
         QMessageBox::warning(this, Tr(TextId::ZapiszWykres1Name),
                              Tr(TextId::SaveFailed).arg(failure->path, failure->reason));
+}
+
+QImage TForm4::ImageToSave() const {
+    return kulomir::PaintFrame(model_.FrameCalls(), model_.ImageSaveRatio(devicePixelRatioF()));
+}
+
+QString TForm4::SaveImage(const QString& pngPath) {
+    QString png = pngPath;
+    if (!png.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        png += QStringLiteral(".png");
+    const QImage image = ImageToSave();
+    return SaveWhole(png, [&image](QFileDevice& file) {
+        errno = 0;
+        if (!image.save(&file, "PNG"))
+            return FailureReason(file, errno);
+        return QString();
+    });
+}
+
+void TForm4::ZapiszObraz1Click() {
+    using kulomir::TextId;
+    using kulomir::Tr;
+    const QString path =
+        QFileDialog::getSaveFileName(this, Tr(TextId::ZapiszObraz1Name), Tr(TextId::ImagePngFileName), QString());
+    if (path.isEmpty())
+        return;
+    // %1 the file, %2 the reason, filled in one pass.
+    if (const QString error = SaveImage(path); !error.isEmpty())
+        QMessageBox::warning(this, Tr(TextId::ZapiszObraz1Name), Tr(TextId::SaveFailed).arg(path, error));
+}
+
+TForm4::GifOutcome TForm4::SaveGif(const QString& path, const std::function<bool(long long, long long)>& going) {
+    const long long last = model_.CursorFrame();
+    const long long run = model_.Record().Resets();
+    const double ratio = model_.GifSaveRatio();
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, FailureReason(file, errno)};
+    kulomir::GifWriter gif(file, model_.GifDelay());
+    std::vector<kulomir::DrawCall> calls;
+    for (long long frame = 0; frame <= last; ++frame) {
+        model_.GifFrameCalls(frame, calls);
+        if (const kulomir::ExportError error = gif.AddFrame(kulomir::PaintFrame(calls, ratio))) {
+            file.cancelWriting();
+            return {false, QString::fromStdString(*error)};
+        }
+        if (!going(frame + 1, last + 1) || model_.Record().Resets() != run) {
+            file.cancelWriting();
+            return {true, {}};
+        }
+    }
+    if (const kulomir::ExportError error = gif.Finish()) {
+        file.cancelWriting();
+        return {false, QString::fromStdString(*error)};
+    }
+    errno = 0;
+    if (!file.commit())
+        return {false, FailureReason(file, errno)};
+    return {};
+}
+
+void TForm4::ZapiszGif1Click() {
+    using kulomir::TextId;
+    using kulomir::Tr;
+    const QString path =
+        QFileDialog::getSaveFileName(this, Tr(TextId::ZapiszGif1Name), Tr(TextId::GifFileName), QString());
+    if (path.isEmpty())
+        return;
+    QProgressDialog progress(QString(), Tr(TextId::Anuluj1), 0, 100, this);
+    progress.setWindowTitle(Tr(TextId::ZapiszGif1Name));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    const GifOutcome outcome = SaveGif(path, [&](long long done, long long total) {
+        // %1 the frames made, %2 of how many.
+        progress.setLabelText(Tr(TextId::GifProgress).arg(done).arg(total));
+        progress.setValue(static_cast<int>(done * 100 / total));
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    if (!outcome.error.isEmpty())
+        QMessageBox::warning(this, Tr(TextId::ZapiszGif1Name), Tr(TextId::SaveFailed).arg(path, outcome.error));
+}
+
+void TForm4::Karta1Click() {
+    // The worksheet as a PDF, to print or to hand out.
+    using kulomir::TextId;
+    using kulomir::Tr;
+    const QString path =
+        QFileDialog::getSaveFileName(this, Tr(TextId::Karta1Name), Tr(TextId::WorksheetPdfFileName), QString());
+    if (path.isEmpty())
+        return;
+    // %1 the file, %2 the reason, filled in one pass.
+    if (const QString error = kulomir::PrintWorksheet(model_, path); !error.isEmpty())
+        QMessageBox::warning(this, Tr(TextId::Karta1Name), Tr(TextId::SaveFailed).arg(path, error));
 }

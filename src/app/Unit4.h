@@ -17,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,26 @@ class TForm4 : public QWidget {
         QString path, reason;
     };
     std::optional<SaveFailure> SaveGraph(const QString& pngPath);
+    // "Zapisz obraz...": writes the picture at the cursor's frame (the
+    // model's drawing list) as a PNG to `pngPath`, at the screen's ratio or
+    // twice the picture's size for print, as the model says; whole or not
+    // at all. A name without .png gets it. Returns what went wrong, or an
+    // empty string.
+    QString SaveImage(const QString& pngPath);
+    // The picture as SaveImage writes it.
+    QImage ImageToSave() const;
+    // "Zapisz animację GIF...": writes the run's frames from 0 to the
+    // cursor's as an animated GIF to `path` (the model's frames, at the
+    // ratio and the delay the model gives, as kulomir-render --gif makes
+    // them), whole or not at all. After each
+    // frame `going(done, total)` says whether to go on; stopped, or when a
+    // new run began meanwhile, nothing is written. Returns whether it was
+    // stopped, or what went wrong.
+    struct GifOutcome {
+        bool stopped = false;
+        QString error;
+    };
+    GifOutcome SaveGif(const QString& path, const std::function<bool(long long, long long)>& going);
 
   signals:
     // A command of the window's run controls (Tempo, Krok, the options),
@@ -78,6 +99,9 @@ class TForm4 : public QWidget {
     void Kopiuj1Click();
     void ZapiszCSV1Click();
     void ZapiszWykres1Click();
+    void ZapiszObraz1Click();
+    void ZapiszGif1Click();
+    void Karta1Click();
 
   private:
     void SizeColumns();

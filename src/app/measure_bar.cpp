@@ -101,7 +101,9 @@ int TMeasureBar::barLength() const {
 }
 
 QSize TMeasureBar::sizeHint() const { return QSize(kBarWidth + 30, 140); }
-QSize TMeasureBar::minimumSizeHint() const { return QSize(kBarWidth + 20, 80); }
+// Down to 56 px where the screen is low (a 1920 x 1080 screen at scale 2),
+// so that "Pomiary" with all its rows of controls still fits.
+QSize TMeasureBar::minimumSizeHint() const { return QSize(kBarWidth + 20, 56); }
 
 void TMeasureBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -23,6 +24,16 @@ TPresentation::TPresentation(QWidget* owner) : QWidget(owner, Qt::Window | Qt::F
     setWindowTitle(owner != nullptr ? owner->windowTitle() : QString());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // A projector unplugged while the picture is on it: the window comes
+    // back, full screen, to a screen that is there, once the screen is gone.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* gone) {
+        if (!isVisible() || (screen() != gone && screen() != nullptr))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            const QWidget* main = parentWidget();
+            ShowOn(PresentationScreen(main != nullptr ? main->screen() : QGuiApplication::primaryScreen()));
+        });
+    });
 }
 
 void TPresentation::ShowOn(QScreen* screen) {
@@ -85,20 +96,15 @@ void TPresentation::paintEvent(QPaintEvent*) {
     const int linesHeight = height() - top;
     if (lines_.isEmpty() || linesHeight <= 0)
         return;
-    // The two balls' lines side by side (v1 beside v2, m1 beside m2), then
-    // each further line (e, the status line) across the whole width.
-    const int pairs = std::min(4, static_cast<int>(lines_.size())) / 2;
-    const int rows = pairs + static_cast<int>(lines_.size()) - 2 * pairs;
+    // One line a row across the whole width: the velocities, the masses,
+    // e, the status line.
+    const int rows = static_cast<int>(lines_.size());
     const int rowHeight = linesHeight / std::max(1, rows);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(12, rowHeight * 7 / 10));
     painter.setPen(Qt::black);
     for (int i = 0; i < lines_.size(); ++i) {
-        const bool paired = i < 2 * pairs;
-        const int row = paired ? i / 2 : pairs + (i - 2 * pairs);
-        const int column = paired ? i % 2 : 0;
-        const int cellWidth = paired ? width() / 2 : width();
-        const QRect cell(column * cellWidth, top + row * rowHeight, cellWidth, rowHeight);
+        const QRect cell(0, top + i * rowHeight, width(), rowHeight);
         // Smaller where a long line would not fit its cell.
         QFont fitted = font;
         const int textWidth = QFontMetrics(font).horizontalAdvance(lines_[i]);

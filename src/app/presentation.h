@@ -1,8 +1,8 @@
 #pragma once
 // The picture alone for a projector: full screen on a screen of its own,
 // painted from the main window's drawing list at that screen's size and
-// pixel ratio, with the velocities, masses, e and the status line in large
-// type beneath. Its keys ask the main window for its commands: Space for
+// pixel ratio, with the initial velocities, the masses, e (each under its
+// group's heading) and the status line in large type beneath. Its keys ask the main window for its commands: Space for
 // Start or Stop, Backspace for Wyczyść; Escape closes it.
 
 #include "core/frame_calls.h"
@@ -26,6 +26,7 @@ class TPresentation : public QWidget {
     void setFrame(const std::vector<kulomir::DrawCall>& calls);
     // The lines beneath the picture, each as the main window shows it.
     void setLines(const QStringList& lines);
+    const QStringList& lines() const { return lines_; }
     // The picture's rectangle in the window, in its logical pixels.
     QRect pictureRect() const;
     const QImage& image() const { return image_; }

@@ -103,12 +103,31 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
             std::string(EnergyNote(row.kind, catalogue))};
 }
 
+namespace {
+// The event's name with the most characters (code points, as the faces
+// measure them nearly so), the one its column must show whole.
+std::string LongestEventName(const Catalogue& catalogue) {
+    const auto characters = [](std::string_view text) {
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    std::string_view longest;
+    for (const StepEventKind kind : {StepEventKind::Collision, StepEventKind::Wall1Left, StepEventKind::Wall1Right,
+                                     StepEventKind::Wall2Left, StepEventKind::Wall2Right}) {
+        const std::string_view name = EventName(kind, catalogue);
+        if (characters(name) > characters(longest))
+            longest = name;
+    }
+    return std::string(longest);
+}
+} // namespace
+
 std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator, const Catalogue& catalogue) {
     const std::string small = MeasurementText(-99.99, decimalSeparator);
     const std::string energy = MeasurementText(999.99, decimalSeparator);
     return {"9999999",
             FixedText(99999.999, kTimeDecimals, decimalSeparator),
-            std::string(EventName(StepEventKind::Collision, catalogue)),
+            LongestEventName(catalogue),
             small,
             small,
             small,

@@ -40,13 +40,12 @@ std::string TimeText(double t, std::string_view decimalSeparator);
 // 2,999,999 ticks, 25 hours at 1x, whose time is below 100,000: a projector
 // left on all school day passes a million; |v| <= 6 and m <= 5 leave E <= 180 and every
 // velocity, momentum and wall push under 100 in size), and for the event's
-// column the shortest name (that column takes the rest of the width, a
-// longer name cut).
+// column its longest name, which the column shows whole.
 std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator,
                                                const Catalogue& catalogue = PolishCatalogue());
 // The table's columns as both windows lay them out: the event's name
-// (kEventNameColumn) to the left, taking the width the other columns leave,
-// a longer name cut and whole in its cell's tooltip; every other column a
+// (kEventNameColumn) to the left, at least as wide as its longest name and
+// taking the width the other columns leave; every other column a
 // number's, to the right, as wide as its widest cell and the longest word
 // of its heading, which wraps between words (EventColumnWidth). A window
 // narrower than the columns scrolls sideways.

@@ -252,10 +252,93 @@ enum class TextId : int {
     ZapiszWykres1Description,
     GraphPngFileName,
     GraphCsvFileName,
+    // The run told in words to screen readers (event_words.h), one line an
+    // event: a collision (%1 and %2 what each ball does after it, each one
+    // of the three below with its speed as %1; %3 the system's momentum,
+    // kept or changed), a ball's bounce off a wall (%1 the wall's push),
+    // and several events said together (%1 how many, %2 of them
+    // collisions, %3 wall bounces, %4 the line of the last).
+    SayCollision,
+    SayBallLeft,
+    SayBallRight,
+    SayBallAtRest,
+    SayMomentumKept,
+    SayMomentumChanged,
+    SayWall1Left,
+    SayWall1Right,
+    SayWall2Left,
+    SayWall2Right,
+    SaySummary,
+    // "Opisz": the whole state in a few lines: the time (%1 [j.t.], %2 the
+    // tick), each ball (%1 x [px], %2 v, %3 p, %4 E), the system (%1 p, %2
+    // E), the last event (%1 its time, %2 its line) or none yet.
+    DescribeTime,
+    DescribeBall1,
+    DescribeBall2,
+    DescribeSystem,
+    DescribeLastEvent,
+    DescribeNoEvent,
+    // The controls of "Pomiary" for them: the events said as they happen,
+    // and "Opisz".
+    slowa1,
+    slowa1Name,
+    slowa1Description,
+    Opisz1,
+    Opisz1Name,
+    Opisz1Description,
+    // "Dźwięk" in "Pomiary": a knock at each event.
+    dzwiek1,
+    dzwiek1Name,
+    dzwiek1Description,
+    // "Zapisz obraz..." of "Pomiary": the picture at the cursor's frame as
+    // a PNG, its size ("2× do druku") and the name of the file it saves.
+    ZapiszObraz1,
+    ZapiszObraz1Name,
+    ZapiszObraz1Description,
+    druk1,
+    druk1Name,
+    druk1Description,
+    ImagePngFileName,
+    // "Zapisz animację GIF...": the command, the name of the file it saves,
+    // the progress while it is made (%1 the frames made, %2 of how many)
+    // and its bar's name, and the command that stops it.
+    ZapiszGif1,
+    ZapiszGif1Name,
+    ZapiszGif1Description,
+    GifFileName,
+    GifProgress,
+    GifProgressName,
+    Anuluj1,
+    // "Karta pracy...": the command, the worksheet's parts (its title, the
+    // line for the pupil's name, the headings; the pictures' captions with
+    // %1 the frame; %1 of %2 rows shown; %1 the graph's quantity) and the
+    // rows of the pupils' calculation, and the name of the desktop's PDF.
+    Karta1,
+    Karta1Name,
+    Karta1Description,
+    WorksheetTitle,
+    WorksheetNameLine,
+    WorksheetSettings,
+    WorksheetBefore,
+    WorksheetAfter,
+    WorksheetEvents,
+    WorksheetMoreRows,
+    WorksheetGraph,
+    WorksheetCalculation,
+    WorksheetMomentumBefore,
+    WorksheetMomentumAfter,
+    WorksheetEnergyBefore,
+    WorksheetEnergyAfter,
+    WorksheetRestitution,
+    WorksheetPdfFileName,
     // The page's command for the browser's full screen, in the Pomoc menu:
     // what it does now, enter it or leave it (FullScreenCommand).
     FullScreenEnter,
     FullScreenLeave,
+    // The desktop's choice of how large its windows are drawn, in the Pomoc
+    // menu, and the note that a new choice takes effect at the next start.
+    WindowScaleMenu,
+    WindowScaleLater,
     // The information windows: both windows' heading, name, "Freeware",
     // copyright line, default button and the page's close box.
     InfoSubject,

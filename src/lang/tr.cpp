@@ -159,15 +159,14 @@ bool WritePlainSettings(QIODevice& device, const QSettings::SettingsMap& map) {
     return device.write(text) == text.size();
 }
 
-// The program's settings, in the user's folder of settings.
+} // namespace
+
 std::unique_ptr<QSettings> ProgramSettings() {
     static const QSettings::Format format =
         QSettings::registerFormat(QStringLiteral("conf"), ReadPlainSettings, WritePlainSettings);
     return std::make_unique<QSettings>(format, QSettings::UserScope, QCoreApplication::organizationName(),
                                        QCoreApplication::applicationName());
 }
-
-} // namespace
 
 std::optional<Language> RememberedLanguage() {
     return ParseLanguageValue(ProgramSettings()->value(kLanguageKey).toString().toStdString());

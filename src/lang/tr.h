@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+class QSettings;
+
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -40,6 +43,11 @@ Catalogue CurrentCatalogue();
 // The same for any language, from the catalogue compiled into the program,
 // without installing it (the renderer's plot); needs no application object.
 Catalogue CatalogueFor(Language language);
+
+// The program's settings, in the user's folder of settings (a plain
+// Kulomir.conf); readable before the application object once its names are
+// set.
+std::unique_ptr<QSettings> ProgramSettings();
 
 // The language the user chose from the menu, kept in the program's settings
 // (QSettings) from one start to the next; nothing before the first choice.

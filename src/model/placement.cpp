@@ -68,6 +68,24 @@ CompanionPlace RightOfPicture(const CompanionRoom& r) {
     return {{mainX, mainY, r.main.width, r.main.height}, {inner.Right() - w, y, w, h}, CompanionSpot::RightOfPicture};
 }
 
+// Step 4's other form: the main window at the screen's top, "Pomiary" under
+// it, where both fit so.
+bool PairStacked(const CompanionRoom& r, CompanionPlace& place) {
+    const Box inner = Inner(r.screen, r.gap);
+    const double w = std::min(r.width, inner.width);
+    const double below = inner.Bottom() - (inner.y + r.main.height + r.gap);
+    const double h = std::min(r.height, below);
+    const double leastHeight = r.minHeight > 0 ? r.minHeight : r.height;
+    if (r.main.width > inner.width || w < r.minWidth || h < leastHeight)
+        return false;
+    const double mainX = std::max(inner.x, std::min(r.main.x, inner.Right() - r.main.width));
+    const double x = std::max(inner.x, std::min(mainX, inner.Right() - w));
+    place.main = {mainX, inner.y, r.main.width, r.main.height};
+    place.companion = {x, inner.y + r.main.height + r.gap, w, h};
+    place.spot = CompanionSpot::PairStacked;
+    return true;
+}
+
 // How much of `covered` a window of w x h at (x, y) covers.
 double Covered(const Box& covered, double x, double y, double w, double h) {
     return std::max(0.0, std::min(x + w, covered.Right()) - std::max(x, covered.x)) *
@@ -121,8 +139,13 @@ CompanionPlace PlaceCompanion(const CompanionRoom& room) {
         const double x = std::max(room.screen.x + room.gap, room.main.x);
         return {room.main, {x, room.main.Bottom() + room.gap, room.width, room.height}, CompanionSpot::Below};
     }
-    if (room.minWidth > 0)
-        return RightOfPicture(room);
+    if (room.minWidth > 0) {
+        const CompanionPlace right = RightOfPicture(room);
+        const double pictureRight = right.main.x + (room.picture.x - room.main.x) + room.picture.width;
+        if (right.companion.x < pictureRight && room.stand == MainStand::Movable && PairStacked(room, place))
+            return place;
+        return right;
+    }
     return Corner(room);
 }
 
@@ -137,7 +160,7 @@ PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelR
 }
 
 PairPlacement PlacePair(const PixelRect& main, const PixelRect& picture, int width, int height, int minWidth,
-                        const PixelRect& screen) {
+                        int minHeight, const PixelRect& screen) {
     CompanionRoom room;
     room.screen = BoxOf(screen);
     room.main = BoxOf(main);
@@ -145,6 +168,7 @@ PairPlacement PlacePair(const PixelRect& main, const PixelRect& picture, int wid
     room.width = width;
     room.height = height;
     room.minWidth = minWidth;
+    room.minHeight = minHeight;
     const CompanionPlace place = PlaceCompanion(room);
     return {PixelsOf(place.main), PixelsOf(place.companion)};
 }

@@ -36,6 +36,7 @@ struct CompanionRoom {
     Box menu;                     // its menu's commands, kept free before the picture (empty: none)
     double width = 0, height = 0; // "Pomiary" at its size
     double minWidth = 0;          // the least width "Pomiary" may be made; 0: it keeps its width
+    double minHeight = 0;         // the least height it may be made under the main window; 0: it keeps its height
     MainStand stand = MainStand::Movable;
     bool scrolls = false; // the screen scrolls down (a page for fingers): below has room
 };
@@ -46,6 +47,7 @@ enum class CompanionSpot {
     Left,           // on its left
     Below,          // under it
     PairSideBySide, // on the right of the main window, moved (or laid out) for the pair
+    PairStacked,    // under the main window, moved to the screen's top for the pair
     RightOfPicture, // smaller, in the room right of the picture, the main window at the screen's left edge
     Corner,         // in the screen's corner that covers least of the menu, then of the picture
 };
@@ -68,7 +70,11 @@ struct CompanionPlace {
 //  3. Under the main window where the screen scrolls down to it.
 //  4. Where "Pomiary" may be made narrower (minWidth): the main window against
 //     the screen's left edge, "Pomiary" in the room right of the picture, no
-//     narrower than minWidth, as high as the screen allows.
+//     narrower than minWidth, as high as the screen allows; but where that
+//     would cover the picture and the main window may move, the pair one
+//     above the other: the main window at the screen's top, "Pomiary" under
+//     it as wide as the screen allows (no narrower than minWidth) and as high
+//     as the room left (no lower than minHeight).
 //  5. Else the corner of the screen that covers least of the menu's commands,
 //     then of the picture (the first of right-bottom, right-top, left-bottom,
 //     left-top where several cover as little).
@@ -87,14 +93,14 @@ PixelRect PlaceBeside(const PixelRect& main, int width, int height, const PixelR
 
 // Where "Pomiary" opens and where the main window then is, the main window
 // Movable: beside it (step 1), else the pair side by side (step 2), else
-// smaller right of the picture (step 4): it covers as little of the picture
-// as the screen allows. `picture` is the picture's rectangle on the screen,
-// inside `main`.
+// smaller right of the picture or the pair one above the other (step 4): it
+// covers as little of the picture as the screen allows. `picture` is the
+// picture's rectangle on the screen, inside `main`.
 struct PairPlacement {
     PixelRect main;
     PixelRect companion;
 };
 PairPlacement PlacePair(const PixelRect& main, const PixelRect& picture, int width, int height, int minWidth,
-                        const PixelRect& screen);
+                        int minHeight, const PixelRect& screen);
 
 } // namespace kulomir

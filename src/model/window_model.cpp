@@ -3,10 +3,12 @@
 #include "model/window_model.h"
 
 #include "core/event_log.h"
+#include "core/knock.h"
 #include "core/measurements.h"
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -61,6 +63,7 @@ void MainWindowModel::FormCreate(const ControlPositions& positions) {
     timeLine_.Clear();
     cursor_ = 0;
     graph_.Clear(RunOptions());
+    speech_.Reset();
     rysunek();
 }
 
@@ -88,7 +91,47 @@ void MainWindowModel::rysunek() {
             graph_.Add(cursor_, state_, &lastEvents_);
         }
     }
+    if (moving) {
+        GatherShownEvents();
+        KnockShownEvents();
+    }
     Repaint();
+}
+
+void MainWindowModel::KnockShownEvents() {
+    if (!sound_)
+        return;
+    const RunConstants run{state_.m1, state_.m2, state_.dt, state_.vscale};
+    const StepEvents events = EventsOf(lastEvents_, state_.vscale);
+    if (events.count == 0)
+        return;
+    Knock loudest;
+    for (int i = 0; i < events.count; ++i) {
+        const Knock k = KnockOf(EventRowOf(cursor_, run, events.items[i]), state_.m1, state_.e);
+        if (k.gain > loudest.gain)
+            loudest = k;
+    }
+    view_.knock = KnockView{loudest.gain, loudest.cutoffHz, loudest.decayS, loudest.toneHz, loudest.wall};
+    ++view_.knockSerial;
+}
+
+void MainWindowModel::GatherShownEvents() {
+    if (!eventWords_)
+        return;
+    const RunConstants run{state_.m1, state_.m2, state_.dt, state_.vscale};
+    const StepEvents events = EventsOf(lastEvents_, state_.vscale);
+    for (int i = 0; i < events.count; ++i)
+        speech_.Gather(EventRowOf(cursor_, run, events.items[i]));
+}
+
+void MainWindowModel::SayGathered() {
+    if (speech_.Pending())
+        Say(TallyLine(speech_.Take(), catalogue_, decimalSeparator_));
+}
+
+void MainWindowModel::Say(std::string line) {
+    view_.spoken = std::move(line);
+    ++view_.spokenSerial;
 }
 
 void MainWindowModel::Repaint() {
@@ -177,6 +220,8 @@ void MainWindowModel::cbox1Change(int entry) {
 }
 
 void MainWindowModel::Timer1Timer() {
+    // A tick of the running timer, or Krok's (the timer off).
+    const bool ticking = view_.timerEnabled;
     rysunek();
     // The picture shows the moment of the collision; Start goes on from it.
     if (StopsAfterTick(stopAtCollision_, lastEvents_, state_.vscale))
@@ -189,6 +234,10 @@ void MainWindowModel::Timer1Timer() {
     // Stopped by the tick (or a step of Krok): the graph at once.
     if (!view_.timerEnabled)
         ++graphSerial_;
+    // While it runs, at most a line a second of its ticks; at its stop, or
+    // on Krok, what is gathered at once.
+    if (!ticking || !view_.timerEnabled || speech_.DueAfterTick(view_.timerIntervalMs))
+        SayGathered();
 }
 
 bool MainWindowModel::RunOver() const { return !walls_ && BothBallsLeftPicture(state_); }
@@ -221,6 +270,7 @@ void MainWindowModel::StartStopClick() {
 
 void MainWindowModel::Stop11Click() {
     view_.timerEnabled = false;
+    SayGathered();
     // The graph as the run left it, with its cursor at the latest frame.
     ++graphSerial_;
 }
@@ -241,6 +291,7 @@ void MainWindowModel::Wyczysc1Click() {
     timeLine_.Clear();
     cursor_ = 0;
     graph_.Clear(RunOptions());
+    speech_.Reset();
     rysunek();
 }
 
@@ -310,8 +361,20 @@ void MainWindowModel::GoToFrame(long long frame) {
     frame = std::clamp(frame, 0LL, timeLine_.Latest());
     if (frame == cursor_)
         return;
+    const long long from = cursor_;
     state_ = timeLine_.StateAt(frame, &lastEvents_);
     cursor_ = frame;
+    // On, the events the cursor passed (the record's rows after the frame
+    // it left, up to the one it reached); back, those of the frame it
+    // reached.
+    if (eventWords_ && frame > from) {
+        for (std::size_t i = record_.RowsUpTo(from); i < record_.RowsUpTo(frame); ++i)
+            speech_.Gather(record_.Row(i));
+    } else {
+        GatherShownEvents();
+    }
+    SayGathered();
+    KnockShownEvents();
     Repaint();
 }
 
@@ -354,11 +417,110 @@ int MainWindowModel::GraphTicksPerRepaint() const {
     return std::clamp(static_cast<int>(frames / kGraphFramesATick), 1, kGraphTicksPerRepaint);
 }
 
+void MainWindowModel::slowa1Click(bool on) {
+    eventWords_ = on;
+    speech_.Reset();
+}
+
+void MainWindowModel::Opisz1Click() {
+    const std::size_t rows = record_.RowsUpTo(cursor_);
+    const std::optional<EventRow> last = rows > 0 ? std::optional<EventRow>(record_.Row(rows - 1)) : std::nullopt;
+    Say(StateDescription(state_, cursor_, last, catalogue_, decimalSeparator_));
+}
+
+void MainWindowModel::dzwiek1Click(bool on) { sound_ = on; }
+
 void MainWindowModel::wielkosc1Change(int entry) {
     if (entry < 0 || entry >= static_cast<int>(std::size(kGraphQuantities)))
         return;
     graphQuantity_ = kGraphQuantities[entry];
     ++graphSerial_;
+}
+
+void MainWindowModel::druk1Click(bool on) { imageForPrint_ = on; }
+
+double MainWindowModel::ImageSaveRatio(double screenRatio) const {
+    constexpr double kPrintRatio = 2.0;
+    if (imageForPrint_)
+        return kPrintRatio;
+    // A screen that says nothing sensible: the picture's own size.
+    return screenRatio > 0.0 && screenRatio <= 16.0 ? screenRatio : 1.0;
+}
+
+ImageSize MainWindowModel::ImageSaveSize(double ratio) {
+    return {static_cast<int>(std::lround(kPictureWidth * ratio)),
+            static_cast<int>(std::lround(kPictureHeight * ratio))};
+}
+
+void MainWindowModel::GifFrameCalls(long long frame, std::vector<DrawCall>& out) const {
+    const TSimState state = timeLine_.Begun() ? timeLine_.StateAt(frame) : state_;
+    kulomir::FrameCalls(state, decimalSeparator_, out, PictureOptions());
+}
+
+int MainWindowModel::GifDelay() const { return TimerIntervalMs(static_cast<Tempo>(tempo_)) / 10; }
+
+long long MainWindowModel::FirstCollisionFrame() const {
+    if (searchedRun_ != record_.Resets() || rowsSearched_ > record_.RowCount()) {
+        searchedRun_ = record_.Resets();
+        rowsSearched_ = 0;
+        firstCollision_ = -1;
+    }
+    for (; firstCollision_ < 0 && rowsSearched_ < record_.RowCount(); ++rowsSearched_)
+        if (!IsWallBounce(record_.Row(rowsSearched_).kind))
+            firstCollision_ = record_.RowFrame(rowsSearched_);
+    return firstCollision_;
+}
+
+Worksheet MainWindowModel::WorksheetNow() const {
+    const auto text = [this](TextId id) { return std::string(catalogue_.Text(id)); };
+    const auto with = [this](TextId id, std::string_view arg) {
+        const std::string_view args[] = {arg};
+        return FormatText(catalogue_.Text(id), args);
+    };
+    Worksheet out;
+    out.title = text(TextId::WorksheetTitle);
+    out.nameLine = text(TextId::WorksheetNameLine);
+    out.settingsHeading = text(TextId::WorksheetSettings);
+    const ControlPositions& p = view_.positions;
+    std::string velocityUnit(1, ' ');
+    velocityUnit.append(catalogue_.Text(TextId::GraphVelocityUnit));
+    out.settings = {
+        {text(TextId::suwakv1Name), "v1 = " + FixedText(p.suwakv1, 2, decimalSeparator_) + velocityUnit},
+        {text(TextId::suwakv2Name), "v2 = " + FixedText(p.suwakv2, 2, decimalSeparator_) + velocityUnit},
+        {text(TextId::suwakm1Name), "m1 = " + std::to_string(p.suwakm1)},
+        {text(TextId::suwakm2Name), "m2 = " + std::to_string(p.suwakm2)},
+        {text(TextId::cbox1Name),
+         "e = " + FixedText(0.25 * std::clamp(p.cbox1, 0, kRestitutionEntries - 1), 2, decimalSeparator_)},
+    };
+    const long long collision = FirstCollisionFrame();
+    const long long before = std::max(0LL, collision - 1);
+    out.before = {with(TextId::WorksheetBefore, std::to_string(before)), before};
+    out.after = {with(TextId::WorksheetAfter, std::to_string(std::max(0LL, collision))), std::max(0LL, collision)};
+    out.eventsHeading = text(TextId::WorksheetEvents);
+    // The columns Pomiary shows: the energy's parts stay in the table's
+    // copy and file, so that the sheet's table fits the page's width.
+    const auto narrow = [](std::vector<std::string> cells) {
+        cells.resize(std::min(cells.size(), kEventNarrowColumns));
+        return cells;
+    };
+    out.headings = narrow(EventTableHeadings(catalogue_));
+    const std::size_t rows = std::min(record_.RowCount(), kWorksheetRows);
+    for (std::size_t i = 0; i < rows; ++i)
+        out.rows.push_back(narrow(EventCells(i)));
+    if (record_.RowCount() > rows) {
+        const std::string shown = std::to_string(rows);
+        const std::string all =
+            GroupedCountText(static_cast<long long>(record_.RowCount()), catalogue_.GroupSeparator());
+        const std::string_view args[] = {shown, all};
+        out.moreRows = FormatText(catalogue_.Text(TextId::WorksheetMoreRows), args);
+    }
+    out.graphHeading =
+        with(TextId::WorksheetGraph, text(kGraphQuantityEntries[static_cast<std::size_t>(graphQuantity_)]));
+    out.calculationHeading = text(TextId::WorksheetCalculation);
+    for (const TextId id : {TextId::WorksheetMomentumBefore, TextId::WorksheetMomentumAfter,
+                            TextId::WorksheetEnergyBefore, TextId::WorksheetEnergyAfter, TextId::WorksheetRestitution})
+        out.calculation.push_back(text(id));
+    return out;
 }
 
 RunPhase MainWindowModel::Phase() const {
@@ -436,6 +598,12 @@ PomiaryView MainWindowModel::Pomiary() const {
     if (!graph_.Empty())
         out.graphCursorText =
             GraphCursorText(graphQuantity_, GraphCursorNow(), graph_.Dt(), catalogue_, decimalSeparator_);
+    out.eventWords = eventWords_;
+    out.sound = sound_;
+    out.imageSaveEnabled = !view_.ended;
+    out.imageForPrint = imageForPrint_;
+    out.gifSaveEnabled = CursorMovable() && cursor_ > 0;
+    out.worksheetEnabled = FirstCollisionFrame() >= 0;
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "core/time_graph.h"
 #include "core/time_line.h"
+#include "model/event_speech.h"
 #include "model/run_controls.h"
 #include "model/window_interface.h"
 
@@ -45,13 +46,33 @@ struct ControlPositions {
 // enabled again.
 enum class RunPhase { SetUp, Running, Paused, ClearedWhileRunning };
 
+// The knock of the last event met while "Dźwięk" is on, as a face
+// synthesizes it (Knock in core/knock.h): its peak, its filter's corner,
+// the time it falls by 60 dB, the pitch of its body, and whether it is a
+// wall's.
+#define KULOMIR_KNOCK_VIEW(X)                                                                                          \
+    X(Double, double, gain, 0.0)                                                                                       \
+    X(Double, double, cutoffHz, 0.0)                                                                                   \
+    X(Double, double, decayS, 0.0)                                                                                     \
+    X(Double, double, toneHz, 0.0)                                                                                     \
+    X(Word, bool, wall, false)
+
+struct KnockView {
+    KULOMIR_VIEW_FIELDS(KnockView, KULOMIR_KNOCK_VIEW)
+    bool operator==(const KnockView&) const = default;
+};
+
 // What the main window shows after a command: where the controls stand;
 // the track bars' values ("4", "-3", "1", "1"); whether suwakv1, suwakv2,
 // suwakm1, suwakm2 and cbox1 are enabled; the status line StaticText1;
 // Timer1 and its interval (from the tempo); whether the program has ended
-// (Koniec); wykres1's description for screen readers; and the count of the
+// (Koniec); wykres1's description for screen readers; the count of the
 // frames made (steps and repaints), on whose change a face repaints the
-// picture.
+// picture; and the last line said to screen readers (an event, several
+// together, or the whole state), with the count of the lines said, on
+// whose change a face says it, politely, once; and the knock of the last
+// event while "Dźwięk" is on, with the count of the knocks, on whose change
+// a face sounds it.
 #define KULOMIR_MAIN_WINDOW_VIEW(X)                                                                                    \
     X(Part, ControlPositions, positions, {})                                                                           \
     X(Text, std::string, label2, {})                                                                                   \
@@ -64,7 +85,11 @@ enum class RunPhase { SetUp, Running, Paused, ClearedWhileRunning };
     X(Word, int, timerIntervalMs, 30)                                                                                  \
     X(Word, bool, ended, false)                                                                                        \
     X(Text, std::string, pictureDescription, {})                                                                       \
-    X(Word, long long, frameSerial, 0)
+    X(Word, long long, frameSerial, 0)                                                                                 \
+    X(Text, std::string, spoken, {})                                                                                   \
+    X(Word, long long, spokenSerial, 0)                                                                                \
+    X(Part, KnockView, knock, {})                                                                                      \
+    X(Word, long long, knockSerial, 0)
 
 struct MainWindowView {
     KULOMIR_VIEW_FIELDS(MainWindowView, KULOMIR_MAIN_WINDOW_VIEW)
@@ -146,9 +171,17 @@ struct WallPushView {
 // command while the animation is stopped; while it runs, every tick while
 // the graph's time axis is short, then every few ticks, at most every
 // eighth, as often as its end moves by a pixel), and the values at its
-// cursor as one line for screen readers. Last, the picture's arrows: the
-// entry of their box (0..2: v, p, Δp, ArrowQuantity; v at first), and
-// whether the picture is seen from the centre of mass.
+// cursor as one line for screen readers. Then whether the run's events are
+// said in words as they happen ("Zdarzenia słowami", on at first), and
+// whether they are knocked ("Dźwięk", off at first). Then what "Zapisz
+// obraz..." saves: whether it may (there is always a picture, until Koniec)
+// and whether at twice the picture's size for print ("2× do druku", druk1)
+// rather than at the screen's ratio. Then whether "Zapisz animację GIF..."
+// may save the run from its start to the cursor: the timer off and the
+// cursor past the run's first frame. Then whether "Karta pracy..." may make
+// the worksheet: the run has met its first collision. Last, the picture's
+// arrows: the entry of their box (0..2: v, p, Δp, ArrowQuantity; v at
+// first), and whether the picture is seen from the centre of mass.
 using PomiaryBars = std::array<BarView, kBarLooks.size()>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
@@ -172,15 +205,56 @@ using PomiaryBars = std::array<BarView, kBarLooks.size()>;
     X(Word, long long, graphSerial, 0)                                                                                 \
     X(Text, std::string, graphCursorText, {})                                                                          \
     X(Word, int, arrowsEntry, 0)                                                                                       \
-    X(Word, bool, centreOfMassFrame, false)
+    X(Word, bool, centreOfMassFrame, false)                                                                            \
+    X(Word, bool, eventWords, true)                                                                                    \
+    X(Word, bool, sound, false)                                                                                        \
+    X(Word, bool, imageSaveEnabled, true)                                                                              \
+    X(Word, bool, imageForPrint, false)                                                                                \
+    X(Word, bool, gifSaveEnabled, false)                                                                               \
+    X(Word, bool, worksheetEnabled, false)
 
 struct PomiaryView {
     KULOMIR_VIEW_FIELDS(PomiaryView, KULOMIR_POMIARY_VIEW)
     bool operator==(const PomiaryView&) const = default;
 };
 
-static_assert(AllFieldsListed<ControlPositions>() && AllFieldsListed<MainWindowView>() && AllFieldsListed<BarLook>() &&
-              AllFieldsListed<BarView>() && AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
+static_assert(AllFieldsListed<KnockView>() && AllFieldsListed<ControlPositions>() &&
+              AllFieldsListed<MainWindowView>() && AllFieldsListed<BarLook>() && AllFieldsListed<BarView>() &&
+              AllFieldsListed<WallPushView>() && AllFieldsListed<PomiaryView>());
+
+// "Karta pracy": one A4 page of the run, in the model's language, as both
+// faces lay it out: the title and a line for the pupil's name, the run's
+// settings (a name and a value each), the pictures just before and just
+// after the first collision (a caption and the frame, drawn by
+// GifFrameCalls), the events table (its headings and its first rows, with a
+// line saying so when there are more; the columns Pomiary shows,
+// kEventNarrowColumns), the graph's heading (the graph
+// itself is GraphCalls at the face's layout) and the pupils' own
+// calculation: a row to fill in for each of p before and after, E before
+// and after, and e.
+struct Worksheet {
+    struct Picture {
+        std::string caption;
+        long long frame = 0;
+    };
+    std::string title, nameLine, settingsHeading;
+    std::vector<std::array<std::string, 2>> settings;
+    Picture before, after;
+    std::string eventsHeading;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    std::string moreRows;
+    std::string graphHeading, calculationHeading;
+    std::vector<std::string> calculation;
+};
+// The events table's rows a worksheet shows at most.
+inline constexpr std::size_t kWorksheetRows = 8;
+
+// The size of a saved picture in pixels.
+struct ImageSize {
+    int width = 0, height = 0;
+    bool operator==(const ImageSize&) const = default;
+};
 
 class MainWindowModel {
   public:
@@ -276,6 +350,25 @@ class MainWindowModel {
     // Both change the picture at once, at any time: the run does not move.
     void strzalki1Change(int entry);
     void ukladSrodkaMasy1Click(bool on);
+    // "2× do druku": a saved picture at twice the picture's size rather
+    // than at the screen's ratio.
+    void druk1Click(bool on);
+
+    // "Zdarzenia słowami": each event the run meets, or the time line's
+    // cursor passes, said as one line (spoken) from now on; on at first.
+    // It only reaches screen readers. While the animation runs, at most one
+    // line a second of its ticks (EventSpeech), the events of a shorter
+    // while said together; those gathered when it stops are said then, and
+    // a command of the user's (Krok, a move of the cursor) says its events
+    // at once. Off: nothing is said, and nothing gathered is said later.
+    void slowa1Click(bool on);
+    // "Opisz" (key D): the whole state of the frame shown, said at once
+    // (StateDescription), whether the events are said or not.
+    void Opisz1Click();
+    // "Dźwięk": each tick that meets an event, and each move of the cursor
+    // onto a frame that had one, gives the knock of its loudest event
+    // (KnockOf) to the faces to sound; off at first. The faces remember it.
+    void dzwiek1Click(bool on);
 
     // Any of the commands above by its entry in KULOMIR_COMMANDS, with its
     // argument (a position, an entry, or a switch's state as 0 or 1;
@@ -327,6 +420,28 @@ class MainWindowModel {
     std::string GraphCsvText() const;
     const GraphRecorder& Graph() const { return graph_; }
 
+    // "Zapisz obraz...": the picture at the cursor's frame, as FrameCalls()
+    // holds it, at the device pixel ratio this returns for a face whose
+    // screen shows it at `screenRatio` (2 with "2× do druku"), and its
+    // size in pixels at that ratio (the picture's, rounded to whole pixels).
+    double ImageSaveRatio(double screenRatio) const;
+    static ImageSize ImageSaveSize(double ratio);
+    // "Zapisz animację GIF...": the run's frames 0 to the cursor's, each
+    // as the picture showed it (with the options of the picture now), at
+    // the picture's size or twice it with "2× do druku" (kulomir-render's
+    // --scale 1 or 2, whatever the screen), each shown for as long as a
+    // tick of the chosen tempo lasts (hundredths of a second: 3 at 1x, as
+    // kulomir-render --gif). `out` is cleared first. The frames come from
+    // the time line, so the model and its cursor do not move.
+    void GifFrameCalls(long long frame, std::vector<DrawCall>& out) const;
+    double GifSaveRatio() const { return imageForPrint_ ? 2.0 : 1.0; }
+    int GifDelay() const;
+    // "Karta pracy...": the worksheet of the run as it stands, for a run
+    // that has met its first collision (worksheetEnabled).
+    Worksheet WorksheetNow() const;
+    // The frame of the run's first collision (after it), or -1 before one.
+    long long FirstCollisionFrame() const;
+
   private:
     void rysunek();
     void Repaint();
@@ -339,6 +454,13 @@ class MainWindowModel {
     // The cursor may move: the timer off and a run begun.
     bool CursorMovable() const;
     void GoToFrame(long long frame);
+    // The events the step of the shown frame met, gathered to be said.
+    void GatherShownEvents();
+    // The knock of the loudest event the step of the shown frame met.
+    void KnockShownEvents();
+    // Says what is gathered, if anything.
+    void SayGathered();
+    void Say(std::string line);
     // The graph's cursor: the frame shown and its values.
     GraphCursor GraphCursorNow() const;
 
@@ -369,6 +491,15 @@ class MainWindowModel {
     bool walls_ = true;
     ArrowQuantity arrows_ = ArrowQuantity::Velocity;
     bool centreOfMassFrame_ = false;
+    bool eventWords_ = true;
+    bool sound_ = false;
+    EventSpeech speech_;
+    bool imageForPrint_ = false;
+    // The first collision found so far, and the rows looked at, of the run
+    // whose resets these are.
+    mutable long long firstCollision_ = -1;
+    mutable std::size_t rowsSearched_ = 0;
+    mutable long long searchedRun_ = -1;
 };
 
 } // namespace kulomir

@@ -1,6 +1,7 @@
 // The main window for screen readers and the keyboard: the Polish names and
 // descriptions of its controls, the picture's description that follows the
-// velocities, and every menu command reached without a mouse.
+// velocities, the lines of the run said to the screen reader, and every
+// menu command reached without a mouse.
 #include "app/Unit1.h"
 #include "form1_controls.h"
 #include "paint/frame.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "lang/tr.h"
@@ -119,10 +121,12 @@ TEST_F(AccessibilityTest, EveryControlHasItsPolishNameAndADescription) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(bar->child(i)->text(QAccessible::Name), captions[i]);
     QAccessibleInterface* help = Accessible(ui.Pomoc1);
-    ASSERT_EQ(help->childCount(), 3);
+    ASSERT_EQ(help->childCount(), 5);
     EXPECT_EQ(help->child(0)->text(QAccessible::Name), QStringLiteral("Opis programu"));
     EXPECT_EQ(help->child(1)->text(QAccessible::Name), QStringLiteral("O programie"));
-    EXPECT_EQ(help->child(2)->text(QAccessible::Name), QString::fromUtf8("Język / Мова / Language"));
+    EXPECT_EQ(help->child(2)->text(QAccessible::Name), QStringLiteral("Pełny ekran"));
+    EXPECT_EQ(help->child(3)->text(QAccessible::Name), QStringLiteral("Powiększenie okien"));
+    EXPECT_EQ(help->child(4)->text(QAccessible::Name), QString::fromUtf8("Język / Мова / Language"));
 }
 
 TEST_F(AccessibilityTest, PictureDescriptionFollowsTheVelocitiesAndIsSetOnlyWhenItChanges) {
@@ -151,6 +155,67 @@ TEST_F(AccessibilityTest, PictureDescriptionFollowsTheVelocitiesAndIsSetOnlyWhen
     // Clear brings the track-bar velocities back.
     ui.Wyczysc1->trigger();
     EXPECT_EQ(Description(ui.wykres1), Velocities("4.00", "-3.00"));
+}
+
+// What the screen reader is told: each line as the new accessible name of
+// the window's speech label, which makes Qt send it NameChanged. The
+// offscreen platform has no screen reader, and Qt hands no event to an
+// update handler while none is active (QAccessible::isActive() stays
+// false); so the test watches the name itself, and, as the picture's
+// description above, tells a name set anew by its characters.
+class SpeechTest : public AccessibilityTest {
+  protected:
+    // The names the speech label took since the last call, once each.
+    QStringList Said() {
+        QStringList said;
+        const QString now = ui.mowa1->accessibleName();
+        if (now.constData() != last_.constData() && !now.isEmpty())
+            said << now;
+        last_ = now;
+        return said;
+    }
+    // Ticks, gathering every name the label took.
+    QStringList Tick(int n) {
+        QStringList said;
+        for (int i = 0; i < n; ++i) {
+            RunFrames(*form, 1);
+            said << Said();
+        }
+        return said;
+    }
+    // A Polish line with the language's decimal separator.
+    static QString Line(const char* text) {
+        const QString separator = QString::fromUtf8(kulomir::DecimalSeparator(kulomir::CurrentLanguage()).data());
+        return QString::fromUtf8(text).replace(QRegularExpression(QStringLiteral("(\\d),(\\d)")),
+                                               QStringLiteral("\\1") + separator + QStringLiteral("\\2"));
+    }
+
+  private:
+    QString last_;
+};
+
+TEST_F(SpeechTest, TheModelsLinesReachTheScreenReaderOnceEach) {
+    const QString collision = Line("Zderzenie: kula 1 w lewo, 3,00; kula 2 w prawo, 4,00; pęd układu bez zmian, 1,00");
+    // Nothing is said before the first event; the collision on its tick.
+    ui.Start1->trigger();
+    EXPECT_EQ(Tick(64), QStringList());
+    EXPECT_EQ(Tick(1), QStringList{collision});
+    EXPECT_EQ(Tick(20), QStringList());
+    EXPECT_EQ(Accessible(ui.mowa1)->text(QAccessible::Name), collision);
+    // Passed again by the time line's cursor: said again, as a change of
+    // the name (a no-break space longer), and never shown.
+    ui.Stop11->trigger();
+    form->Do(kulomir::Command::poczatek1Click);
+    form->Do(kulomir::Command::koniecCzasu1Click);
+    EXPECT_EQ(Said(), QStringList{collision + QChar(0x00a0)});
+    EXPECT_EQ(ui.mowa1->text(), QString());
+    // D: the whole state, whatever has the focus that does not use the key.
+    QApplication::setActiveWindow(form.get());
+    form->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_D);
+    const QStringList state = Said();
+    ASSERT_EQ(state.size(), 1);
+    EXPECT_TRUE(state[0].startsWith(Line("Czas t = 2,833 j.t., takt 85.\nKula 1: x = "))) << state[0].toStdString();
 }
 
 } // namespace

@@ -41,6 +41,7 @@ class Form1Controls {
     kulomir::CircleShape* Shape1 = Find<kulomir::CircleShape>("Shape1");
     kulomir::CircleShape* Shape2 = Find<kulomir::CircleShape>("Shape2");
     QLabel* StaticText1 = Find<QLabel>("StaticText1");
+    QLabel* mowa1 = Find<QLabel>("mowa1");
     QLabel* Label1 = Find<QLabel>("Label1");
     QLabel* Label2 = Find<QLabel>("Label2");
     QLabel* Label3 = Find<QLabel>("Label3");

@@ -7,6 +7,7 @@
 #include "app/Unit1.h"
 #include "app/Unit4.h"
 #include "control_texts.h"
+#include "core/event_table.h"
 #include "form1_controls.h"
 #include "lang/tr.h"
 
@@ -176,8 +177,8 @@ TEST_P(WindowLanguage, EveryTextIsInTheLanguageWithItsSeparatorAndFits) {
 }
 
 // "Pomiary" at its designed size shows every column of the table at once,
-// wall bounces among the rows: no sideways scrolling, every number whole in
-// its column, every heading's line within it.
+// wall bounces among the rows: no sideways scrolling, every number and
+// event's name whole in its column, every heading's line within it.
 TEST_P(WindowLanguage, EveryColumnOfTheTableIsInViewAtTheDesignedSize) {
     Windows w;
     for (int i = 0; i < 600; ++i)
@@ -195,20 +196,23 @@ TEST_P(WindowLanguage, EveryColumnOfTheTableIsInViewAtTheDesignedSize) {
     const int inView = view->viewport()->width();
     for (int c = 0; c < table->columnCount(); ++c) {
         SCOPED_TRACE(table->headerData(c, Qt::Horizontal).toString().toStdString());
+        // The energy's parts and their note: in the copy and the file only.
+        if (static_cast<std::size_t>(c) >= kulomir::kEventNarrowColumns) {
+            EXPECT_TRUE(header->isSectionHidden(c));
+            continue;
+        }
         const int width = header->sectionSize(c);
         EXPECT_LE(header->sectionViewportPosition(c) + width, inView);
         EXPECT_GT(width, 0);
         for (const QString& line : table->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
             EXPECT_LE(header->fontMetrics().horizontalAdvance(line), width) << line.toStdString();
-        if (c == 2)
-            continue; // the event's name, cut where it must with its tooltip whole
         for (int r = 0; r < table->rowCount(); ++r) {
             const QString cell = table->index(r, c).data().toString();
             EXPECT_LT(view->fontMetrics().horizontalAdvance(cell), width) << cell.toStdString();
         }
     }
     EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
-    // An event's name the column cuts is whole in its tooltip.
+    // An event's name is whole in its tooltip too.
     for (int r = 0; r < table->rowCount(); ++r)
         EXPECT_EQ(table->index(r, 2).data(Qt::ToolTipRole).toString(), table->index(r, 2).data().toString());
     if (const QString dir = qEnvironmentVariable("KULOMIR_LANGUAGE_SHOTS"); !dir.isEmpty())
@@ -256,8 +260,6 @@ TEST_P(WindowLanguage, EveryCellIsWholeAtTheDesignedSizeForTheLargestNumbers) {
             const QImage whole = view->viewport()->grab().toImage();
             view->setTextElideMode(Qt::ElideRight);
             for (int c = 0; c < view->model()->columnCount(); ++c) {
-                if (c == 2)
-                    continue; // the event's name, cut where it must with its tooltip whole
                 const QRect strip(view->columnViewportPosition(c), 0, view->columnWidth(c), cut.height());
                 EXPECT_TRUE(cut.copy(strip) == whole.copy(strip))
                     << "column " << c << " (" << view->columnWidth(c) << " px) cuts a cell among "

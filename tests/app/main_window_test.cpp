@@ -151,15 +151,22 @@ TEST_F(MainWindowTest, MenuHasFiveCommandsOnTheBarAndOneDropDown) {
     }
     ASSERT_EQ(bar[5]->menu(), ui.Pomoc1);
     const QList<QAction*> help = ui.Pomoc1->actions();
-    ASSERT_EQ(help.size(), 3);
+    ASSERT_EQ(help.size(), 5);
     EXPECT_EQ(help[0], ui.Opisprogramu1);
     EXPECT_EQ(help[0]->text(), QStringLiteral("Opis programu"));
     EXPECT_EQ(help[1], ui.Oprogramie1);
     EXPECT_EQ(help[1]->text(), QStringLiteral("O programie"));
+    // The presentation window (F11), as the page's full screen.
+    EXPECT_EQ(help[2]->objectName(), QStringLiteral("PelnyEkran1"));
+    EXPECT_EQ(help[2]->text(), QStringLiteral("Pełny ekran"));
+    // How large the windows are drawn.
+    ASSERT_NE(help[3]->menu(), nullptr);
+    EXPECT_EQ(help[3]->menu()->objectName(), QStringLiteral("Skala1"));
+    EXPECT_EQ(help[3]->text(), QStringLiteral("Powiększenie okien"));
     // The choice of language, in all three languages at once.
-    ASSERT_NE(help[2]->menu(), nullptr);
-    EXPECT_EQ(help[2]->menu()->objectName(), QStringLiteral("Jezyk1"));
-    EXPECT_EQ(help[2]->text(), QString::fromUtf8("Język / Мова / Language"));
+    ASSERT_NE(help[4]->menu(), nullptr);
+    EXPECT_EQ(help[4]->menu()->objectName(), QStringLiteral("Jezyk1"));
+    EXPECT_EQ(help[4]->text(), QString::fromUtf8("Język / Мова / Language"));
 }
 
 TEST_F(MainWindowTest, ControlsHaveTheirRangesTextsFontsAndTabOrder) {

@@ -487,13 +487,14 @@ TEST_F(PomiaryTest, EveryControlIsReachedWithTabAndWorksFromTheKeyboard) {
     QStringList order;
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 10; ++i) {
         order << w->objectName();
         QTest::keyClick(w, Qt::Key_Tab);
         w = QApplication::focusWidget();
     }
-    EXPECT_EQ(order, (QStringList{"tempo1", "Krok1", "zatrzymaj1", "srodek1", "bezScian1", "tabela1", "Kopiuj1",
-                                  "ZapiszCSV1"}));
+    // Row by row: how the run goes, then what the picture shows.
+    EXPECT_EQ(order, (QStringList{"tempo1", "Krok1", "zatrzymaj1", "bezScian1", "strzalki1", "srodek1",
+                                  "ukladSrodkaMasy1", "tabela1", "Kopiuj1", "ZapiszCSV1"}));
     // Space on Krok is a step; Space on the box ticks it; Down on Tempo.
     QTest::keyClick(Child<QPushButton>("Krok1"), Qt::Key_Space);
     EXPECT_EQ(form->record().Frame(), 1);

@@ -7,6 +7,8 @@
 #include "form1_controls.h"
 #include "paint/frame.h"
 
+#include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
@@ -63,6 +65,65 @@ TEST(PresentationTest, F11ShowsThePictureAloneScaledToTheScreenAndItsKeysRunTheC
 
     QTest::keyClick(shown, Qt::Key_Escape);
     EXPECT_FALSE(shown->isVisible());
+}
+
+// Without the key: "Pełny ekran" in the Pomoc menu, before the language,
+// says what it does now, and the lines beneath the picture name the track
+// bars' values as initial, apart from the picture's current ones.
+TEST(PresentationTest, ThePomocMenuOpensAndClosesItAndItsLinesNameTheInitialValues) {
+    auto form = std::make_unique<TForm1>();
+    Form1Controls ui{form.get()};
+    form->show();
+    auto* help = form->findChild<QMenu*>(QStringLiteral("Pomoc1"));
+    auto* entry = form->findChild<QAction*>(QStringLiteral("PelnyEkran1"));
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(entry, nullptr);
+    QStringList order;
+    for (const QAction* action : help->actions())
+        order << (action->menu() != nullptr ? action->menu()->objectName() : action->objectName());
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Opisprogramu1"), QStringLiteral("Oprogramie1"),
+                                  QStringLiteral("PelnyEkran1"), QStringLiteral("Skala1"), QStringLiteral("Jezyk1")}));
+    EXPECT_EQ(entry->text(), QStringLiteral("Pełny ekran"));
+    EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F11));
+    entry->trigger();
+    TPresentation* shown = form->Presentation();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isVisible());
+    emit help->aboutToShow();
+    EXPECT_EQ(entry->text(), QStringLiteral("Wyłącz pełny ekran"));
+
+    ui.Start1->trigger();
+    form->Timer1.stop();
+    for (int i = 0; i < 70; ++i)
+        form->Timer1Timer(); // past the collision: the picture says v1 = -3,00
+    EXPECT_EQ(shown->lines(), (QStringList{QStringLiteral("Prędkości początkowe: v1 = 4,   v2 = -3"),
+                                           QStringLiteral("Masy: m1 = 1,   m2 = 1"),
+                                           QStringLiteral("Współczynnik restytucji: 1"), ui.StaticText1->text()}));
+
+    entry->trigger();
+    EXPECT_FALSE(shown->isVisible());
+    emit help->aboutToShow();
+    EXPECT_EQ(entry->text(), QStringLiteral("Pełny ekran"));
+}
+
+// A projector unplugged while the picture is on it: the window comes back,
+// full screen, to the screen that is left.
+TEST(PresentationTest, ItComesBackToAScreenThatIsThereWhenItsScreenIsGone) {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    form->PresentationClick();
+    TPresentation* shown = form->Presentation();
+    ASSERT_NE(shown, nullptr);
+    QScreen* left = QGuiApplication::primaryScreen();
+    // Where the gone screen was, beside the one left.
+    shown->showNormal();
+    shown->setGeometry(left->geometry().translated(left->geometry().width(), 0));
+    emit qGuiApp->screenRemoved(shown->screen());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->isFullScreen());
+    EXPECT_TRUE(left->geometry().contains(shown->geometry().center())) << shown->geometry().x();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "app/measure_bar.h"
 #include "app/presentation.h"
 #include "app/time_slider.h"
+#include "app/worksheet_print.h"
 #include "core/measurements.h"
 #include "core/time_graph.h"
 #include "form1_controls.h"
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -35,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -314,3 +317,143 @@ TEST_F(TimeLineWindowTest, TheSliderMarksTheCollisionsAndTheWallBounces) {
 }
 
 } // namespace
+
+// "Zapisz obraz...": the picture at the cursor's frame, the window's own
+// pixels at the screen's ratio, and with "2× do druku" the same drawing list
+// at twice the picture's size; a folder that does not exist said in the
+// program's words.
+TEST_F(TimeLineWindowTest, TheSavedImageIsThePictureAtTheCursor) {
+    RunAndStop(200);
+    QTest::keyClick(ui.wykres1, Qt::Key_PageUp);
+    const long long frame = Cursor();
+    ASSERT_GT(frame, 0);
+    ASSERT_LT(frame, 200);
+    const auto reference = Forward(frame);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto* button = Child<QPushButton>("ZapiszObraz1");
+    EXPECT_TRUE(button->isEnabled());
+    ASSERT_EQ(pomiary->SaveImage(dir.filePath(QStringLiteral("chwila"))), QString());
+    QImage png;
+    ASSERT_TRUE(png.load(dir.filePath(QStringLiteral("chwila.png")), "PNG"));
+    EXPECT_EQ(png.size(), QSize(570, 250) * form->devicePixelRatioF());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), ui.wykres1->frame().convertToFormat(QImage::Format_RGB32));
+
+    auto* print = Child<QCheckBox>("druk1");
+    print->setChecked(true);
+    EXPECT_TRUE(form->model().Pomiary().imageForPrint);
+    ASSERT_EQ(pomiary->SaveImage(dir.filePath(QStringLiteral("druk.png"))), QString());
+    ASSERT_TRUE(png.load(dir.filePath(QStringLiteral("druk.png")), "PNG"));
+    EXPECT_EQ(png.size(), QSize(1140, 500));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              kulomir::PaintFrame(reference->FrameCalls(), 2.0).convertToFormat(QImage::Format_RGB32));
+    // The cursor's frame, not the run's latest one.
+    EXPECT_NE(png.convertToFormat(QImage::Format_RGB32),
+              kulomir::PaintFrame(Forward(200)->FrameCalls(), 2.0).convertToFormat(QImage::Format_RGB32));
+    print->setChecked(false);
+    EXPECT_FALSE(form->model().Pomiary().imageForPrint);
+
+    const QString missing = dir.filePath(QStringLiteral("nie-ma/obraz.png"));
+    EXPECT_EQ(pomiary->SaveImage(missing), QStringLiteral("nie ma takiego folderu"));
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("nie-ma"))).exists());
+}
+
+// The renderer's GIF of the default run's frames 0 to `frames`, in Polish.
+QByteArray RendererGif(const QString& dir, int frames, const QStringList& more = {}) {
+    const QString path = dir + QStringLiteral("/render.gif");
+    QProcess render;
+    render.start(QStringLiteral(KULOMIR_RENDER_PROGRAM),
+                 more + QStringList{QStringLiteral("--lang"), QStringLiteral("pl"), QStringLiteral("--frames"),
+                                    QString::number(frames), QStringLiteral("--gif"), path, QStringLiteral("--force")});
+    EXPECT_TRUE(render.waitForFinished(60000));
+    EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// "Zapisz animację GIF...": the run from frame 0 to the cursor's is, byte
+// for byte, kulomir-render --gif of as many frames (and at "2× do druku" of
+// --scale 2); a stop, or a new run begun meanwhile, leaves no file; the
+// command waits for a run stopped past its first frame.
+TEST_F(TimeLineWindowTest, TheSavedGifIsTheRenderersGifOfTheFramesUpToTheCursor) {
+    auto* button = Child<QPushButton>("ZapiszGif1");
+    EXPECT_FALSE(button->isEnabled());
+    RunAndStop(120);
+    EXPECT_TRUE(button->isEnabled());
+    QTest::keyClick(ui.wykres1, Qt::Key_PageUp);
+    const long long frame = Cursor();
+    ASSERT_GT(frame, 0);
+    ASSERT_LT(frame, 120);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto always = [](long long, long long) { return true; };
+    const QString path = dir.filePath(QStringLiteral("animacja.gif"));
+    const TForm4::GifOutcome saved = pomiary->SaveGif(path, always);
+    EXPECT_FALSE(saved.stopped);
+    EXPECT_EQ(saved.error, QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray gif = file.readAll();
+    file.close();
+    EXPECT_EQ(gif, RendererGif(dir.path(), static_cast<int>(frame)));
+    Child<QCheckBox>("druk1")->setChecked(true);
+    ASSERT_EQ(pomiary->SaveGif(path, always).error, QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), RendererGif(dir.path(), static_cast<int>(frame), {"--scale", "2"}));
+    file.close();
+
+    // Stopped after ten frames: nothing, and the file saved before stays.
+    const QString stopped = dir.filePath(QStringLiteral("przerwana.gif"));
+    long long seen = 0;
+    const TForm4::GifOutcome outcome = pomiary->SaveGif(stopped, [&](long long done, long long total) {
+        EXPECT_EQ(total, frame + 1);
+        seen = done;
+        return done < 10;
+    });
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(seen, 10);
+    EXPECT_FALSE(QFile::exists(stopped));
+    // A new run begun while the file is made stops it too.
+    const TForm4::GifOutcome cleared = pomiary->SaveGif(stopped, [&](long long done, long long) {
+        if (done == 3)
+            ui.Wyczysc1->trigger();
+        return true;
+    });
+    EXPECT_TRUE(cleared.stopped);
+    EXPECT_FALSE(QFile::exists(stopped));
+    EXPECT_FALSE(button->isEnabled());
+}
+
+// "Karta pracy" to PDF: one A4 page (595 x 842 points), made whole or not
+// at all; the button waits for the first collision.
+TEST_F(TimeLineWindowTest, TheWorksheetIsOneA4PageOfPdf) {
+    auto* button = Child<QPushButton>("Karta1");
+    RunAndStop(40);
+    EXPECT_FALSE(button->isEnabled());
+    RunAndStop(400);
+    EXPECT_TRUE(button->isEnabled());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("karta-pracy.pdf"));
+    ASSERT_EQ(kulomir::PrintWorksheet(form->model(), path), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Count "); at >= 0; at = pdf.indexOf("/Count ", at + 1))
+        pages = std::max(pages, pdf.mid(at + 7, 4).split(' ').first().split('\n').first().toInt());
+    EXPECT_EQ(pages, 1);
+    // A4: 210 x 297 mm in points.
+    const qsizetype box = pdf.indexOf("/MediaBox [");
+    ASSERT_GE(box, 0);
+    const QList<QByteArray> corners = pdf.mid(box + 11, pdf.indexOf(']', box) - box - 11).simplified().split(' ');
+    ASSERT_EQ(corners.size(), 4);
+    EXPECT_NEAR(corners[2].toDouble(), 210 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(corners[3].toDouble(), 297 / 25.4 * 72, 1.0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karta-pracy.pdf")});
+    const QString missing = dir.filePath(QStringLiteral("nie-ma/karta.pdf"));
+    EXPECT_NE(kulomir::PrintWorksheet(form->model(), missing), QString());
+    EXPECT_FALSE(QFile::exists(missing));
+}

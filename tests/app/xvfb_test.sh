@@ -60,8 +60,15 @@ click() { xdotool mousemove --window "$wid" "$1" $((menu_h / 2)) click 1; }
 # Pomiary: opens from the menu bar, beside the main window.
 click "${centres[4]}"
 pomiary=$(wait_for_window Pomiary) || fail "no window titled 'Pomiary' after choosing it from the menu bar"
-main_x=$X
-eval "$(xdotool getwindowgeometry --shell "$pomiary")"
+# The main window moves aside where the pair does not fit right of it: both
+# read again until Pomiary stands clear of it, for up to 10 s.
+for _ in $(seq 100); do
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  main_x=$X
+  eval "$(xdotool getwindowgeometry --shell "$pomiary")"
+  [ "$X" -ge $((main_x + 578)) ] && break
+  sleep 0.1
+done
 [ "$X" -ge $((main_x + 578)) ] || fail "Pomiary at x = $X overlaps the main window (x = $main_x, 578 wide)"
 echo "Pomiary $pomiary at $X,$Y: ${WIDTH}x${HEIGHT}"
 # The bars are at the top of the window.

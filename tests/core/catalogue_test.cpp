@@ -23,7 +23,7 @@ Catalogue English() {
     catalogue.Add("ściana: Δp = %1", "wall: Δp = %1");
     catalogue.Add("Takt", "Tick");
     catalogue.Add("zderzenie", "collision");
-    catalogue.Add("odbicie kuli 1 od prawej ściany", "ball 1 bounces off the right wall");
+    catalogue.Add("kula 1 o prawą ścianę", "ball 1 hits right wall");
     catalogue.Add("Zdarzenie", ""); // an empty translation is none
     catalogue.Add("Tabela jest pełna (%1 zdarzeń): nowe zdarzenia nie są już zapisywane, animacja trwa dalej.",
                   "The table is full (%1 events): further events are not recorded, the animation goes on.");

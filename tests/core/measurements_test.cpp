@@ -138,7 +138,9 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
 // a whole pixel.
 TEST(MeasurementsTest, TheEventsNameColumnAndTheNumbersColumnsWidths) {
     EXPECT_EQ(EventTableHeadings()[kEventNameColumn], "Zdarzenie");
-    EXPECT_EQ(EventTableWidestCells(",")[kEventNameColumn], "zderzenie");
+    // The column shows the longest name whole: of "zderzenie" and the four
+    // wall bounces, the first of 21 characters.
+    EXPECT_EQ(EventTableWidestCells(",")[kEventNameColumn], "kula 1 o prawą ścianę");
     const struct {
         double cell;
         std::vector<double> words;
@@ -177,7 +179,7 @@ TEST(MeasurementsTest, AWallBounceStopsNothingAndHasNoMeasuredE) {
     EXPECT_EQ(right.wallDeltaP, -60.0);
     EXPECT_EQ(left.pAfter - left.pBefore, left.wallDeltaP);
     const std::vector<std::string> cells = EventTableCells(left, ".");
-    EXPECT_EQ(cells[2], "odbicie kuli 1 od lewej ściany");
+    EXPECT_EQ(cells[2], "kula 1 o lewą ścianę");
     EXPECT_EQ(cells[11], "") << "no measured e";
     EXPECT_EQ(cells[12], "60.00");
 }
@@ -287,7 +289,7 @@ TEST(MeasurementsTest, CentreOfMassMarkComesAfterThePictureOnlyWhenAskedFor) {
 TEST(MeasurementsTest, NoCellOfARunIsWiderThanItsColumnsWidestCell) {
     const std::vector<std::string> widest = EventTableWidestCells(",");
     ASSERT_EQ(widest.size(), EventTableHeadings().size());
-    EXPECT_EQ(widest[2], "zderzenie"); // the shortest name; the column takes the rest
+    EXPECT_EQ(widest[2], "kula 1 o prawą ścianę"); // the longest name, shown whole
     const auto Number = [](std::string text) {
         std::replace(text.begin(), text.end(), ',', '.');
         return std::fabs(std::stod(text));
@@ -312,12 +314,14 @@ TEST(MeasurementsTest, NoCellOfARunIsWiderThanItsColumnsWidestCell) {
                             const std::vector<std::string> cells = EventTableCells(record.Row(r), ",");
                             for (std::size_t c = 0; c < cells.size(); ++c) {
                                 // The event's name and, last, the energy's note are words.
-                                if (c == 2 || c + 1 == cells.size() || cells[c].empty())
+                                if (cells[c].empty())
                                     continue;
                                 SCOPED_TRACE(::testing::Message() << v1 << " " << v2 << " " << m1 << " " << m2 << " "
                                                                   << e << " column " << c << ": " << cells[c]);
                                 EXPECT_LE(cells[c].size(), widest[c].size());
-                                EXPECT_LE(Number(cells[c]), Number(widest[c]));
+                                if (c != kEventNameColumn && c + 1 != cells.size()) {
+                                    EXPECT_LE(Number(cells[c]), Number(widest[c]));
+                                }
                             }
                         }
                     }

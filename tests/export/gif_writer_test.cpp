@@ -1,7 +1,9 @@
 // The GIF is decoded back with giflib and composited frame by frame, as a
-// browser would, and compared with the frames the painter makes.
+// browser would, and compared with the frames the painter makes; and the
+// core's encoder writes the bytes the writer once made on giflib.
 #include "export/gif_writer.h"
 
+#include "giflib_reference.h"
 #include "paint/frame.h"
 #include "run_helpers.h"
 
@@ -211,6 +213,100 @@ TEST(GifWriterTest, RefusesWhatItCannotWrite) {
     QImage image(10, 10, QImage::Format_RGB32);
     image.fill(Qt::white);
     EXPECT_TRUE(cannot.AddFrame(image).has_value());
+}
+
+// The core's encoder against the writer on giflib, byte for byte: painted
+// runs (at two sizes, with frames that change nothing), a frame of one
+// colour (the smallest table and code size), frames of noise with far more
+// than 256 colours (nearest colours, local tables, the LZW table filled and
+// cleared many times), a frame of new colours every time, and each delay.
+TEST(GifWriterTest, TheCoresEncoderWritesTheBytesGiflibWrote) {
+    using Frames = std::vector<QImage>;
+    const auto painted = [](const test::RunParameters& p, int frames, qreal ratio) {
+        Frames out;
+        TSimState s = test::InitialState(p);
+        for (int frame = 0; frame <= frames; ++frame) {
+            test::BeforeFrame(s, frame);
+            AdvanceFrame(s);
+            out.push_back(PaintFrame(s, QStringLiteral(","), ratio));
+            if (frame == 20)
+                out.push_back(out.back());
+        }
+        return out;
+    };
+    // A small generator of its own, the same on every machine.
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFFFFu;
+    };
+    const auto noise = [&](int colours, int count, int width, int height) {
+        Frames out;
+        for (int i = 0; i < count; ++i) {
+            QImage image(width, height, QImage::Format_RGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, 0xFF000000u | (next() % static_cast<unsigned>(colours)) * 0x010203u);
+            out.push_back(image);
+        }
+        return out;
+    };
+    QImage plain(33, 7, QImage::Format_RGB32);
+    plain.fill(qRgb(12, 34, 56));
+    QImage shifted = plain;
+    shifted.fill(qRgb(200, 34, 56));
+    const struct {
+        const char* name;
+        Frames frames;
+    } cases[] = {
+        {"default run", painted({}, 120, 1.0)},          {"run at 2x", painted({-6, 6, 2, 4, 2}, 40, 2.0)},
+        {"one colour", {plain, plain, shifted}},         {"noise of 300 colours", noise(300, 3, 97, 61)},
+        {"noise of 16 colours", noise(16, 3, 211, 103)}, {"noise of 2 colours", noise(2, 2, 64, 64)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray ours, theirs;
+        QBuffer ourBuffer(&ours), theirBuffer(&theirs);
+        ourBuffer.open(QIODevice::WriteOnly);
+        theirBuffer.open(QIODevice::WriteOnly);
+        GifWriter writer(ourBuffer);
+        test::GiflibReference reference(theirBuffer);
+        for (const QImage& frame : c.frames) {
+            ASSERT_EQ(writer.AddFrame(frame), std::nullopt);
+            ASSERT_EQ(reference.AddFrame(frame), std::nullopt);
+        }
+        ASSERT_EQ(writer.Finish(), std::nullopt);
+        ASSERT_EQ(reference.Finish(), std::nullopt);
+        EXPECT_EQ(ours, theirs);
+        EXPECT_EQ(writer.ApproximatedPixels(), reference.ApproximatedPixels());
+        EXPECT_EQ(writer.MaxColourError(), reference.MaxColourError());
+    }
+}
+
+// The delay is each frame's: the tempo's 6 and 12 hundredths as well as 3.
+TEST(GifWriterTest, EveryFrameIsShownForTheDelayAsked) {
+    for (const int delay : {3, 6, 12}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        GifWriter writer(buffer, delay);
+        TSimState s = test::InitialState({});
+        for (int frame = 0; frame <= 4; ++frame) {
+            test::BeforeFrame(s, frame);
+            AdvanceFrame(s);
+            ASSERT_EQ(writer.AddFrame(PaintFrame(s, QStringLiteral("."))), std::nullopt);
+        }
+        ASSERT_EQ(writer.Finish(), std::nullopt);
+        Reader reader;
+        const GifPtr gif = Slurp(bytes, reader);
+        ASSERT_TRUE(gif);
+        ASSERT_EQ(gif->ImageCount, 5);
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            GraphicsControlBlock control{};
+            ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), i, &control), GIF_OK);
+            EXPECT_EQ(control.DelayTime, delay) << "frame " << i;
+        }
+    }
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST(PlaceBesideTest, RightThenLeftThenBelowThenWhereItFits) {
     }
 }
 
-TEST(PlacePairTest, BesideElseThePairSideBySideElseSmallerRightOfThePicture) {
+TEST(PlacePairTest, BesideElseThePairSideBySideElseSmallerRightOfThePictureOrUnderIt) {
     // The designed window with its frame, the picture inside it, and
     // "Pomiary" at its default size, on the screens of a class.
     const struct {
@@ -255,10 +255,28 @@ TEST(PlacePairTest, BesideElseThePairSideBySideElseSmallerRightOfThePicture) {
          642,
          562,
          {{0, 60, 580, 475}, {440, 38, 360, 562}}},
+        {"600 x 1024 upright: the pair one above the other, Pomiary as wide as the screen",
+         {0, 0, 600, 984},
+         {10, 300, 580, 475},
+         642,
+         562,
+         {{10, 0, 580, 475}, {0, 475, 600, 509}}},
+        {"768 x 1024 upright: under the main window at its width, as high as the room left",
+         {0, 0, 768, 984},
+         {94, 254, 580, 475},
+         642,
+         562,
+         {{94, 0, 580, 475}, {94, 475, 642, 509}}},
+        {"800 x 900: too low under the main window for Pomiary's least height: right of the picture",
+         {0, 0, 800, 860},
+         {110, 60, 580, 475},
+         642,
+         562,
+         {{0, 60, 580, 475}, {440, 60, 360, 562}}},
     };
     for (const auto& c : cases) {
         const PixelRect picture{c.main.x + 5, c.main.y + 198, 570, 250};
-        const PairPlacement p = PlacePair(c.main, picture, c.width, c.height, 360, c.screen);
+        const PairPlacement p = PlacePair(c.main, picture, c.width, c.height, 360, 400, c.screen);
         const auto Same = [](const PixelRect& a, const PixelRect& b) {
             return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
         };

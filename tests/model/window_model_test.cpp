@@ -679,7 +679,7 @@ TEST(WindowModelTest, TheMomentumBarsTellTheWallsPush) {
     EXPECT_EQ(v.bars[2].text, "-7,00");
     // The table's wall row holds the same push.
     const std::vector<std::string> cells = m.EventCells(m.EventCount() - 1);
-    EXPECT_EQ(cells[2], "odbicie kuli 2 od prawej ściany");
+    EXPECT_EQ(cells[2], "kula 2 o prawą ścianę");
     EXPECT_EQ(cells[12], "-8,00");
     // It stays until the next bounce, which brings its own.
     for (int tick = 198; tick <= 262; ++tick)
@@ -690,6 +690,95 @@ TEST(WindowModelTest, TheMomentumBarsTellTheWallsPush) {
     EXPECT_DOUBLE_EQ(v.bars[2].value, -1.0);
     m.Wyczysc1Click();
     EXPECT_FALSE(m.Pomiary().wallPush.shown);
+}
+
+// "Zapisz obraz...": the picture's size at the screen's ratio, or at twice
+// its size with "2× do druku" whatever the screen; sizes worked out by hand
+// (570 x 1.33 = 758.1, 250 x 1.33 = 332.5 rounds up). Saving is possible
+// until Koniec.
+TEST(WindowModelTest, TheSavedImageIsAtTheScreensRatioOrTwiceForPrint) {
+    struct ImageCase {
+        double screen;
+        bool print;
+        double ratio;
+        kulomir::ImageSize size;
+    };
+    const ImageCase cases[] = {
+        {1.0, false, 1.0, {570, 250}},  {1.33, false, 1.33, {758, 333}},        {3.0, false, 3.0, {1710, 750}},
+        {1.0, true, 2.0, {1140, 500}},  {1.33, true, 2.0, {1140, 500}},         {0.0, false, 1.0, {570, 250}},
+        {-2.0, false, 1.0, {570, 250}}, {std::nan(""), false, 1.0, {570, 250}},
+    };
+    for (const ImageCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen << (c.print ? " print" : ""));
+        MainWindowModel m;
+        m.FormCreate();
+        m.Do(kulomir::Command::druk1Click, c.print ? 1 : 0);
+        EXPECT_EQ(m.Pomiary().imageForPrint, c.print);
+        EXPECT_TRUE(m.Pomiary().imageSaveEnabled);
+        const double ratio = m.ImageSaveRatio(c.screen);
+        EXPECT_EQ(ratio, c.ratio);
+        EXPECT_EQ(MainWindowModel::ImageSaveSize(ratio), c.size);
+    }
+    MainWindowModel m;
+    m.FormCreate();
+    m.Koniec1Click();
+    EXPECT_FALSE(m.Pomiary().imageSaveEnabled);
+}
+
+// "Karta pracy": waits for the first collision; its pictures are the frames
+// just before and after it (the default run collides at frame 65, where the
+// stop at a collision stops; balls flying apart meet the walls first), its
+// settings the track bars' values, its table the first rows of the
+// record, its calculation a row for each of p, p′, E, E′ and e.
+TEST(WindowModelTest, TheWorksheetIsTheRunAroundItsFirstCollision) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    for (int i = 0; i < 64; ++i)
+        m.Timer1Timer();
+    EXPECT_FALSE(m.Pomiary().worksheetEnabled);
+    EXPECT_EQ(m.FirstCollisionFrame(), -1);
+    m.Timer1Timer();
+    EXPECT_TRUE(m.Pomiary().worksheetEnabled);
+    EXPECT_EQ(m.FirstCollisionFrame(), 65);
+    for (int i = 0; i < 2000; ++i)
+        m.Timer1Timer();
+    const kulomir::Worksheet sheet = m.WorksheetNow();
+    EXPECT_EQ(sheet.before.frame, 64);
+    EXPECT_EQ(sheet.after.frame, 65);
+    EXPECT_EQ(sheet.before.caption, "Tuż przed pierwszym zderzeniem (takt\u00a064)");
+    ASSERT_EQ(sheet.settings.size(), 5u);
+    EXPECT_EQ(sheet.settings[0][1], "v1 = 4,00 [j.v.]");
+    EXPECT_EQ(sheet.settings[1][1], "v2 = -3,00 [j.v.]");
+    EXPECT_EQ(sheet.settings[2][1], "m1 = 1");
+    EXPECT_EQ(sheet.settings[4][1], "e = 1,00");
+    ASSERT_GT(m.EventCount(), kulomir::kWorksheetRows);
+    ASSERT_EQ(sheet.rows.size(), kulomir::kWorksheetRows);
+    // The columns Pomiary shows, to the wall's push: the energy's parts
+    // would not fit the page's width.
+    const std::vector<std::string> cells = m.EventCells(0);
+    ASSERT_GT(cells.size(), kulomir::kEventNarrowColumns);
+    EXPECT_EQ(sheet.rows[0], std::vector<std::string>(cells.begin(), cells.begin() + kulomir::kEventNarrowColumns));
+    EXPECT_EQ(sheet.headings.size(), kulomir::kEventNarrowColumns);
+    EXPECT_NE(sheet.moreRows.find(std::to_string(m.EventCount())), std::string::npos) << sheet.moreRows;
+    EXPECT_EQ(sheet.calculation.size(), 5u);
+    EXPECT_EQ(sheet.graphHeading, "Wykres: pęd p");
+    m.Wyczysc1Click();
+    EXPECT_FALSE(m.Pomiary().worksheetEnabled);
+    EXPECT_EQ(m.FirstCollisionFrame(), -1);
+
+    // Flying apart: the walls first, the collision later.
+    MainWindowModel apart;
+    apart.FormCreate({-6, 6, 1, 1, 2});
+    apart.Start1Click();
+    for (int i = 0; i < 400 && apart.FirstCollisionFrame() < 0; ++i)
+        apart.Timer1Timer();
+    ASSERT_GE(apart.EventCount(), 3u);
+    EXPECT_GT(apart.FirstCollisionFrame(), apart.Record().RowFrame(0));
+    const kulomir::Worksheet flying = apart.WorksheetNow();
+    EXPECT_EQ(flying.after.frame, apart.FirstCollisionFrame());
+    EXPECT_EQ(flying.settings[4][1], "e = 0,50");
+    EXPECT_TRUE(flying.moreRows.empty());
 }
 
 TEST(WindowModelTest, EveryTextIsNamedOnceAndEveryControlTextOnce) {

@@ -3,12 +3,13 @@
 // window's states and dialogs, the address's prepared case, and offline use.
 // One browser for the whole run (KULOMIR_BROWSER chooses it).
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, kPatienceMs, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
+  clBlue, clGray, clRed, clWhite, CountTints, kBrowser, kFirefoxLanguage, kPagePath, kPatienceMs, kRenderPath, LaunchBrowser, Near, OpenPage, PixelsAt, RenderLog,
   RenderTrace, RenderVersion, WatchStartScreen,
 } from './harness.mjs';
 
@@ -207,6 +208,42 @@ describe('the picture', () => {
 });
 
 describe('the window through real input', () => {
+  test('the key F asks for the full screen right after opening, by its place whatever the layout, not from a box of letters', async () => {
+    const page = await OpenPage(browser, {
+      before: (p) =>
+        p.evaluateOnNewDocument(() => {
+          // The browser's full screen counted, not entered: a headless one may have none.
+          Object.defineProperty(Document.prototype, 'fullscreenEnabled', { get: () => true });
+          Object.assign(window, { fullScreenAsked: 0 });
+          Element.prototype.requestFullscreen = function () {
+            Object.assign(window, { fullScreenAsked: /** @type {any} */ (window).fullScreenAsked + 1 });
+            return Promise.resolve();
+          };
+        }),
+    });
+    try {
+      const Asked = () => page.evaluate(() => /** @type {any} */ (window).fullScreenAsked);
+      // Where the focus is as the page opens.
+      const focused = await page.evaluate(() => document.activeElement?.id ?? '');
+      await page.keyboard.press('f');
+      assert.equal(await Asked(), 1, `from ${focused || 'the page'}`);
+      // A Ukrainian layout types "а" on the key of F.
+      await page.evaluate(() => document.activeElement?.dispatchEvent(new KeyboardEvent('keydown', { key: 'а', code: 'KeyF', bubbles: true, cancelable: true })));
+      assert.equal(await Asked(), 2, 'the key of F in a Ukrainian layout');
+      // The letter f typed on another key is not the key of F; a box for text keeps its letters.
+      await page.evaluate(() => {
+        document.activeElement?.dispatchEvent(new KeyboardEvent('keydown', { key: 'f', code: 'KeyA', bubbles: true, cancelable: true }));
+        const box = document.body.appendChild(document.createElement('input'));
+        box.dispatchEvent(new KeyboardEvent('keydown', { key: 'f', code: 'KeyF', bubbles: true, cancelable: true }));
+        box.remove();
+      });
+      assert.equal(await Asked(), 2);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('Start from the menu animates, Stop holds, Wyczyść resets and re-enables the controls', async () => {
     const page = await OpenPage(browser);
     try {
@@ -523,10 +560,10 @@ describe('the windows\' texts', () => {
 describe('the Pomiary window', () => {
   const kEventNames = {
     collision: 'zderzenie',
-    wall1_left: 'odbicie kuli 1 od lewej ściany',
-    wall1_right: 'odbicie kuli 1 od prawej ściany',
-    wall2_left: 'odbicie kuli 2 od lewej ściany',
-    wall2_right: 'odbicie kuli 2 od prawej ściany',
+    wall1_left: 'kula 1 o lewą ścianę',
+    wall1_right: 'kula 1 o prawą ścianę',
+    wall2_left: 'kula 2 o lewą ścianę',
+    wall2_right: 'kula 2 o prawą ścianę',
   };
   /** @param {import('puppeteer-core').Page} page */
   const OpenPomiary = async (page) => {
@@ -904,7 +941,7 @@ describe('the Pomiary window', () => {
       });
       const lines = text.trimEnd().split(/\r?\n/);
       assert.equal(lines[0].split('\t')[0], 'Tick', 'the headings in English');
-      assert.ok(!/odbicie|zderzenie/.test(text), 'no Polish event name left');
+      assert.ok(!/ o (lewą|prawą) ścianę|zderzenie/.test(text), 'no Polish event name left');
       assert.match(lines[1].split('\t')[3], /^-?\d+\.\d\d$/, 'numbers with a decimal point');
       assert.deepEqual(page.pageErrors, []);
     } finally {
@@ -1018,6 +1055,125 @@ describe('the Pomiary window', () => {
       const log = RenderLog({ v1: 4, v2: -3, m1: 1, m2: 1, e: '1' }, 70).trim().split('\n').slice(1);
       assert.deepEqual((await TableRows(page)).map((r) => r[0]), log.map((l) => l.split(',')[0]));
     } finally {
+      await page.close();
+    }
+  });
+
+  test('the run told in words: a polite live region says the collision once; D and Opisz say the whole state; Zdarzenia słowami off says nothing', async () => {
+    const page = await OpenPage(browser);
+    const Said = () => TextOf(page, 'mowa1');
+    const collision = 'Zderzenie: kula 1 w lewo, 3,00; kula 2 w prawo, 4,00; pęd układu bez zmian, 1,00';
+    try {
+      assert.deepEqual(await page.$eval('#mowa1', (e) => [e.getAttribute('aria-live'), e.textContent]), ['polite', '']);
+      await StopAtTheCollision(page);
+      assert.equal(await Said(), collision);
+      // D: the state at frame 65, t = 65 x 0.033334.
+      // D in a box is the box's own (a type-ahead); on the time slider it is Opisz.
+      await page.focus('#tempo1');
+      await page.keyboard.press('d');
+      assert.equal(await Said(), collision);
+      await page.focus('#czas1');
+      await page.keyboard.press('d');
+      const state = await Said();
+      assert.match(state, /^Czas t = 2,167 j\.t\., takt 65\.\nKula 1: x = /);
+      assert.ok(state.endsWith(`\nUkład: p = 1,00 j.p., E = 12,50 j.E.\nOstatnie zdarzenie, t = 2,167 j.t.: ${collision}`), state);
+      // Said again: the region changes by a no-break space, so it is read again.
+      await page.click('#Opisz1');
+      assert.equal(await Said(), `${state}\u00a0`);
+      // Words off: a new run says nothing; on again, it does.
+      await page.click('#slowa1');
+      assert.equal(await page.$eval('#slowa1', (e) => e.checked), false);
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(70);
+        kulomirTest.Handle('Stop11Click');
+      });
+      assert.equal(await Said(), `${state}\u00a0`);
+      await page.click('#slowa1');
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(70);
+      });
+      assert.equal(await Said(), collision);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Dźwięk: no AudioContext before a click; one graph for any number of knocks; remembered, and started by the next click', async () => {
+    // The audio objects the page makes, and the knocks it schedules.
+    const Watch = (page) => page.evaluateOnNewDocument(() => {
+      const log = { contexts: 0, made: 0, falls: 0 };
+      Object.defineProperty(window, 'audioLog', { value: log });
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          log.contexts += 1;
+        }
+      };
+      for (const name of ['createBuffer', 'createBufferSource', 'createBiquadFilter', 'createGain', 'createOscillator']) {
+        const make = BaseAudioContext.prototype[name];
+        BaseAudioContext.prototype[name] = function (...args) {
+          log.made += 1;
+          return make.apply(this, args);
+        };
+      }
+      const fall = AudioParam.prototype.setTargetAtTime;
+      AudioParam.prototype.setTargetAtTime = function (...args) {
+        log.falls += 1;
+        return fall.apply(this, args);
+      };
+    });
+    const Log = (page) => page.evaluate(() => ({ ...window.audioLog }));
+    let page = await OpenPage(browser, { before: Watch });
+    try {
+      await OpenPomiary(page);
+      assert.equal(await page.$eval('#dzwiek1', (e) => e.checked), false, 'off at first');
+      // Off: a run with its events makes nothing.
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(300);
+        kulomirTest.Handle('Stop11Click');
+      });
+      assert.deepEqual(await Log(page), { contexts: 0, made: 0, falls: 0 });
+      // On by a click: one context and its graph.
+      await page.click('#dzwiek1');
+      const made = await Log(page);
+      assert.equal(made.contexts, 1);
+      assert.ok(made.made > 0);
+      const running = await page.evaluate(() => kulomirTest.AudioRunning());
+      // The run again: a knock (two gains falling) for each tick that met events.
+      await page.evaluate(() => {
+        kulomirTest.Handle('Wyczysc1Click');
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Tick(300);
+        kulomirTest.Handle('Stop11Click');
+      });
+      const frames = new Set((await TableRows(page)).map((row) => row[0]));
+      assert.ok(frames.size >= 3);
+      if (running) assert.equal((await Log(page)).falls, 2 * frames.size);
+      // Ten thousand knocks more: no object made.
+      await page.evaluate(() => kulomirTest.Knocks(10000));
+      const after = await Log(page);
+      assert.deepEqual([after.contexts, after.made], [1, made.made]);
+      if (running) assert.equal(after.falls, 2 * frames.size + 20000);
+      await page.close();
+
+      // Remembered: on again at the next start, with no context before a click.
+      page = await OpenPage(browser, { before: Watch });
+      await page.evaluate(() => kulomirTest.Tick(100));
+      assert.equal((await Log(page)).contexts, 0);
+      await OpenPomiary(page); // a click
+      assert.equal((await Log(page)).contexts, 1);
+      assert.equal(await page.$eval('#dzwiek1', (e) => e.checked), true);
+      // Off, and remembered off.
+      await page.click('#dzwiek1');
+      assert.equal(await page.evaluate(() => localStorage.getItem('kulomir.dzwiek')), '0');
+    } finally {
+      await page.evaluate(() => localStorage.removeItem('kulomir.dzwiek')).catch(() => {});
       await page.close();
     }
   });
@@ -1172,7 +1328,7 @@ describe('the Pomiary window', () => {
       const push = await Push(page);
       assert.deepEqual(push, { text: 'ściana: Δp = -8,00', visible: true, name: 'Popchnięcie przez ścianę przy ostatnim odbiciu' });
       const last = (await TableRows(page)).at(-1);
-      assert.deepEqual([last[0], last[2], last[12]], ['197', 'odbicie kuli 2 od prawej ściany', '-8,00']);
+      assert.deepEqual([last[0], last[2], last[12]], ['197', 'kula 2 o prawą ścianę', '-8,00']);
       // Under the system's bar, whole, and the window kept its size.
       const boxes = await page.evaluate(() => {
         const box = (/** @type {string} */ q) => document.querySelector(q).getBoundingClientRect().toJSON();
@@ -2304,6 +2460,323 @@ describe('the main window and Pomiary in each language: its texts, its numbers, 
     } finally {
       await Forget(page).catch(() => undefined);
       await page.close();
+    }
+  });
+});
+
+describe('the picture and the animation saved from Pomiary', () => {
+  /** @param {import('puppeteer-core').Page} page */
+  const OpenPomiary = async (page) => {
+    await page.click('#Pomiary1');
+    await page.waitForSelector('#Form4:not([hidden])');
+  };
+  /**
+   * The run for `ticks` ticks, stopped, and the time slider at `frame`.
+   * @param {import('puppeteer-core').Page} page
+   * @param {number} ticks
+   * @param {number} frame
+   */
+  const RunTo = (page, ticks, frame) =>
+    page.evaluate((n, at) => {
+      kulomirTest.Handle('Start1Click');
+      kulomirTest.Handle('Stop11Click');
+      kulomirTest.Tick(n);
+      const slider = /** @type {HTMLInputElement} */ (document.getElementById('czas1'));
+      slider.value = String(at);
+      slider.dispatchEvent(new Event('input'));
+    }, ticks, frame);
+  /**
+   * Clicks a button of Pomiary and catches what it downloads: the names and
+   * the files' types and bytes; none within `waitMs` is none.
+   * @param {import('puppeteer-core').Page} page
+   * @param {string} id
+   * @param {number} waitMs
+   */
+  const Downloads = async (page, id, waitMs = 60000) => {
+    const saved = await page.evaluate(async (button, wait) => {
+      /** @type {Blob[]} */
+      const blobs = [];
+      /** @type {string[]} */
+      const names = [];
+      const original = URL.createObjectURL;
+      URL.createObjectURL = (blob) => {
+        blobs.push(/** @type {Blob} */ (blob));
+        return original(blob);
+      };
+      const clicked = new Promise((done) => {
+        HTMLAnchorElement.prototype.click = function () {
+          names.push(this.download);
+          done(undefined);
+        };
+        setTimeout(done, wait);
+      });
+      document.getElementById(button).click();
+      await clicked;
+      URL.createObjectURL = original;
+      return {
+        names,
+        files: await Promise.all(blobs.map(async (b) => ({ type: b.type, bytes: [...new Uint8Array(await b.arrayBuffer())] }))),
+      };
+    }, id, waitMs);
+    return { names: saved.names, files: saved.files.map((f) => ({ type: f.type, bytes: Uint8Array.from(f.bytes) })) };
+  };
+
+  test('Zapisz obraz saves the picture at the cursor\'s frame as the canvas shows it, and at twice its size for print', async () => {
+    for (const scale of [1, 2]) {
+      const page = await OpenPage(browser, { scale });
+      try {
+        await OpenPomiary(page);
+        await RunTo(page, 120, 50);
+        assert.equal(await page.evaluate(() => kulomirTest.Pomiary().cursorFrame), 50);
+        const saved = await Downloads(page, 'ZapiszObraz1');
+        assert.deepEqual(saved.names, ['obraz.png']);
+        assert.equal(saved.files[0].type, 'image/png');
+        // Decoded in the page and set against the picture's canvas, pixel
+        // for pixel, within the whole device pixels the picture covers.
+        const compared = await page.evaluate(async (bytes) => {
+          const image = await createImageBitmap(new Blob([Uint8Array.from(bytes)], { type: 'image/png' }),
+            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+          const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('wykres1'));
+          const ratio = Number(canvas.dataset.pictureRatio);
+          const w = Math.floor(570 * ratio);
+          const h = Math.floor(250 * ratio);
+          const copy = new OffscreenCanvas(image.width, image.height);
+          const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (copy.getContext('2d'));
+          ctx.drawImage(image, 0, 0);
+          const png = ctx.getImageData(0, 0, w, h).data;
+          const shown = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d')).getImageData(0, 0, w, h).data;
+          let differing = 0;
+          for (let i = 0; i < png.length; i += 4)
+            if (png[i] !== shown[i] || png[i + 1] !== shown[i + 1] || png[i + 2] !== shown[i + 2]) ++differing;
+          return { ratio, width: image.width, height: image.height, differing };
+        }, [...saved.files[0].bytes]);
+        assert.equal(compared.width, Math.round(570 * compared.ratio));
+        assert.equal(compared.height, Math.round(250 * compared.ratio));
+        assert.equal(compared.differing, 0, `scale ${scale}, ratio ${compared.ratio}`);
+
+        // For print: twice the picture whatever the screen, the start's
+        // picture at the points the desktop checks.
+        await page.evaluate(() => {
+          const slider = /** @type {HTMLInputElement} */ (document.getElementById('czas1'));
+          slider.value = '0';
+          slider.dispatchEvent(new Event('input'));
+          document.getElementById('druk1').click();
+        });
+        assert.equal(await page.evaluate(() => kulomirTest.Pomiary().imageForPrint), true);
+        const print = await Downloads(page, 'ZapiszObraz1');
+        const probes = [[0, 0, clGray], [80, 60, clWhite], [490, 60, clGray], [190, 125, clRed], [195, 120, clWhite],
+          [225, 125, clRed], [379, 125, clBlue], [355, 125, clBlue], [381, 125, clWhite]];
+        const read = await page.evaluate(async (bytes, points) => {
+          const image = await createImageBitmap(new Blob([Uint8Array.from(bytes)], { type: 'image/png' }));
+          const copy = new OffscreenCanvas(image.width, image.height);
+          const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (copy.getContext('2d'));
+          ctx.drawImage(image, 0, 0);
+          return { size: [image.width, image.height],
+            pixels: points.map(([x, y]) => [...ctx.getImageData(2 * x + 1, 2 * y + 1, 1, 1).data.slice(0, 3)]) };
+        }, [...print.files[0].bytes], probes);
+        assert.deepEqual(read.size, [1140, 500]);
+        const wrong = probes.filter(([, , color], i) => !Near(read.pixels[i], color));
+        assert.deepEqual(wrong, [], JSON.stringify(read.pixels));
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+  /**
+   * kulomir-render's GIF of the default run's frames 0 to `frames` in
+   * Polish, and its PNG frames when asked.
+   * @param {number} frames
+   * @param {boolean} pngs
+   */
+  const Rendered = (frames, pngs = false) => {
+    const dir = mkdtempSync(join(tmpdir(), 'kulomir-gif-'));
+    try {
+      const args = ['--lang', 'pl', '--frames', String(frames), '--gif', join(dir, 'a.gif')];
+      if (pngs) args.push('--png', join(dir, 'f'));
+      const result = spawnSync(kRenderPath, args, { encoding: 'utf8' });
+      if (result.status !== 0) throw new Error(`kulomir-render failed: ${result.stderr}`);
+      const gif = readFileSync(join(dir, 'a.gif'));
+      const frameFiles = pngs ? readdirSync(join(dir, 'f')).sort().map((name) => readFileSync(join(dir, 'f', name))) : [];
+      return { gif: new Uint8Array(gif), pngs: frameFiles.map((b) => new Uint8Array(b)) };
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  };
+
+  test('Zapisz animację GIF: the core\'s encoder in the page writes kulomir-render\'s bytes for its frames, and the page\'s GIF is the run to the cursor', async () => {
+    const page = await OpenPage(browser);
+    try {
+      // The renderer's own frames through the page's encoder: its GIF, byte for byte.
+      const reference = Rendered(40, true);
+      const encoded = await page.evaluate(async (pngs) => {
+        /** @type {Uint8ClampedArray[]} */
+        const frames = [];
+        for (const png of pngs) {
+          const image = await createImageBitmap(new Blob([Uint8Array.from(png)], { type: 'image/png' }),
+            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+          const canvas = new OffscreenCanvas(image.width, image.height);
+          const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
+          ctx.drawImage(image, 0, 0);
+          frames.push(ctx.getImageData(0, 0, image.width, image.height).data);
+        }
+        return [...kulomirTest.EncodeGif(frames, 570, 250, 3)];
+      }, reference.pngs.map((b) => [...b]));
+      assert.equal(reference.pngs.length, 41);
+      assert.equal(Buffer.compare(Buffer.from(encoded), Buffer.from(reference.gif)), 0, 'the same bytes');
+
+      // The page's own GIF of frames 0..60: as many frames as the
+      // renderer's GIF of 60 ticks, the same pictures but for the
+      // smoothed edges of the texts, which another rasteriser draws.
+      await OpenPomiary(page);
+      assert.equal(await page.$eval('#ZapiszGif1', (b) => b.disabled), true, 'no run to save yet');
+      await RunTo(page, 100, 60);
+      assert.equal(await page.$eval('#ZapiszGif1', (b) => b.disabled), false);
+      const saved = await Downloads(page, 'ZapiszGif1');
+      assert.deepEqual(saved.names, ['animacja.gif']);
+      assert.equal(saved.files[0].type, 'image/gif');
+      const ours = saved.files[0].bytes;
+      assert.deepEqual([...ours.slice(0, 6)].map((c) => String.fromCharCode(c)).join(''), 'GIF89a');
+      const theirs = Rendered(60).gif;
+      const compared = await page.evaluate(async (a, b) => {
+        if (typeof ImageDecoder !== 'function') return null;
+        /** @param {number[]} bytes */
+        const Frames = async (bytes) => {
+          const decoder = new ImageDecoder({ data: Uint8Array.from(bytes), type: 'image/gif' });
+          await decoder.tracks.ready;
+          const count = decoder.tracks.selectedTrack.frameCount;
+          const out = [];
+          for (let i = 0; i < count; ++i) {
+            const { image } = await decoder.decode({ frameIndex: i });
+            const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
+            const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
+            ctx.drawImage(image, 0, 0);
+            image.close();
+            out.push(ctx.getImageData(0, 0, canvas.width, canvas.height).data);
+          }
+          return out;
+        };
+        const mine = await Frames(a);
+        const render = await Frames(b);
+        const differing = mine.map((frame, f) => {
+          let n = 0;
+          for (let i = 0; i < frame.length; i += 4)
+            if (Math.max(Math.abs(frame[i] - render[f][i]), Math.abs(frame[i + 1] - render[f][i + 1]),
+              Math.abs(frame[i + 2] - render[f][i + 2])) > 48) ++n;
+          return n;
+        });
+        return { frames: [mine.length, render.length], worst: Math.max(...differing), size: [mine[0].length / 4] };
+      }, [...ours], [...theirs]);
+      if (compared) {
+        assert.deepEqual(compared.frames, [61, 61]);
+        assert.deepEqual(compared.size, [570 * 250], 'the picture\'s size whatever the screen, as the renderer\'s');
+        // The two velocity texts are some 2 x 90 x 14 pixels of the 142,500.
+        assert.ok(compared.worst < 1500, `at most ${compared.worst} pixels apart in a frame`);
+      }
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Zapisz animację GIF in slices: a progress bar, the animation goes on, Anuluj leaves no file and the page working', async () => {
+    const page = await OpenPage(browser);
+    try {
+      await OpenPomiary(page);
+      await RunTo(page, 1500, 1500);
+      const run = await page.evaluate(async () => {
+        const bar = /** @type {HTMLProgressElement} */ (document.getElementById('postep1'));
+        const box = /** @type {HTMLElement} */ (document.getElementById('animacja1'));
+        let downloads = 0;
+        HTMLAnchorElement.prototype.click = () => void ++downloads;
+        document.getElementById('ZapiszGif1').click();
+        // The page takes turns: timers run between the slices.
+        const turns = await new Promise((done) => {
+          let n = 0;
+          const id = setInterval(() => {
+            if (++n === 5) {
+              clearInterval(id);
+              done(n);
+            }
+          }, 10);
+        });
+        const shown = !box.hidden;
+        const progressed = bar.value;
+        const label = bar.getAttribute('aria-label');
+        document.getElementById('Anuluj1').click();
+        await new Promise((done) => setTimeout(done, 1500));
+        return { turns, shown, progressed, label, downloads, hidden: box.hidden,
+          enabled: !(/** @type {HTMLButtonElement} */ (document.getElementById('ZapiszGif1')).disabled) };
+      });
+      assert.equal(run.shown, true);
+      assert.ok(run.progressed > 0 && run.progressed < 1, `progress ${run.progressed}`);
+      assert.equal(run.label, 'Postęp zapisu animacji');
+      assert.equal(run.downloads, 0, 'nothing saved');
+      assert.equal(run.hidden, true);
+      assert.equal(run.enabled, true);
+      // The page answers: the slider moves the cursor.
+      await page.evaluate(() => {
+        const slider = /** @type {HTMLInputElement} */ (document.getElementById('czas1'));
+        slider.value = '700';
+        slider.dispatchEvent(new Event('input'));
+      });
+      assert.equal(await page.evaluate(() => kulomirTest.Pomiary().cursorFrame), 700);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+  // The print media and the PDF are Chromium's (CDP).
+  test('Karta pracy: one A4 page in each language, nothing cut, made from the run around its first collision',
+    { skip: kBrowser === 'firefox' && 'print media and PDF through CDP only' }, async () => {
+    const kTitles = { pl: 'Karta pracy: zderzenie centralne dwóch kul', uk: 'Робочий аркуш: центральне зіткнення двох куль',
+      en: 'Worksheet: a head-on collision of two balls' };
+    for (const [language, title] of Object.entries(kTitles)) {
+      const page = await OpenPage(browser, { fragment: `#lang=${language}` });
+      try {
+        await OpenPomiary(page);
+        assert.equal(await page.$eval('#Karta1', (b) => b.disabled), true, 'no collision yet');
+        // A run long enough for more rows than the sheet shows.
+        await RunTo(page, 2000, 2000);
+        assert.ok(await page.evaluate(() => kulomirTest.EventCount()) > 8);
+        assert.equal(await page.$eval('#Karta1', (b) => b.disabled), false);
+        const printed = await page.evaluate(() => {
+          let prints = 0;
+          window.print = () => void ++prints;
+          document.getElementById('Karta1').click();
+          return prints;
+        });
+        assert.equal(printed, 1);
+        // Laid out as the printer lays it out: within the A4 page's
+        // printable box (186 x 277 mm at 96 px an inch), nothing wider than
+        // its column.
+        await page.emulateMediaType('print');
+        const box = await page.evaluate(() => {
+          const sheet = /** @type {HTMLElement} */ (document.getElementById('karta1'));
+          const rect = sheet.getBoundingClientRect();
+          const wide = [...sheet.querySelectorAll('*')].filter((e) => e.scrollWidth > e.clientWidth + 1 && e.clientWidth > 0
+            || e.getBoundingClientRect().right > rect.right + 1).map((e) => `${e.tagName} ${e.textContent?.slice(0, 30)}`);
+          return { width: rect.width, height: rect.height, wide, title: sheet.querySelector('h1')?.textContent,
+            rows: sheet.querySelectorAll('tbody tr').length, more: sheet.querySelector('.more')?.textContent ?? '', calculation: sheet.querySelectorAll('.calculation p').length,
+            pictures: sheet.querySelectorAll('figure canvas').length, lang: sheet.lang };
+        });
+        assert.equal(box.title, title);
+        assert.equal(box.lang, language);
+        assert.equal(box.rows, 8);
+        assert.notEqual(box.more, '');
+        assert.equal(box.calculation, 5);
+        assert.equal(box.pictures, 2);
+        assert.deepEqual(box.wide, [], `${language}: cut`);
+        assert.ok(box.width <= (186 * 96) / 25.4 + 1, `${language}: ${box.width} px wide`);
+        assert.ok(box.height <= (277 * 96) / 25.4, `${language}: ${box.height} px high`);
+        const pdf = Buffer.from(await page.pdf({ format: 'A4', preferCSSPageSize: true, printBackground: true })).toString('latin1');
+        const counts = [...pdf.matchAll(/\/Count (\d+)/g)].map((m) => Number(m[1]));
+        assert.equal(Math.max(...counts), 1, `${language}: one page`);
+        await page.emulateMediaType('screen');
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
     }
   });
 });

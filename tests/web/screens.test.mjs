@@ -314,8 +314,10 @@ describe('Pomiary shares the screen', () => {
   /** @param {{ left: number, top: number, right: number, bottom: number }} a @param {typeof a} b */
   const Apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
 
-  // The least scale of Pomiary: on a projector as large as the main window, for the back row.
-  for (const [width, height, least] of [[1366, 768, 1], [1920, 1080, 1.4], [1280, 1024, 1]]) {
+  // The least scale of Pomiary: on a projector as large as the main window,
+  // for the back row. The least of the main window: at 1280 px across, where
+  // the events table's names take Pomiary to about 720 px, 0.9.
+  for (const [width, height, least, mainLeast] of [[1366, 768, 1, 1], [1920, 1080, 1.4, 1], [1280, 1024, 1, 0.9]]) {
     test(`${width} x ${height}: Pomiary and the main window side by side, both wholly in view, Pomiary at ${least} x or more`, async () => {
       const page = await OpenScreen({ width, height, ratio: 1, touch: false });
       try {
@@ -324,7 +326,7 @@ describe('Pomiary shares the screen', () => {
         const [main, pomiary] = await page.evaluate(() => ['Form1', 'Form4'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
         assert.ok(Apart(main, pomiary), `apart: ${JSON.stringify([main, pomiary])}`);
         for (const b of [main, pomiary]) assert.ok(b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height, `in view: ${JSON.stringify(b)}`);
-        assert.ok(main.width >= 580, 'the main window at least as large as designed');
+        assert.ok(main.width >= mainLeast * 580 - 0.5, `the main window ${main.width} px wide, at least ${mainLeast} x as designed`);
         assert.ok(pomiary.width >= least * 640 - 0.5, `Pomiary ${pomiary.width} px wide`);
         const zooms = await page.evaluate(() => ['Form1', 'Form4'].map((id) => Number(document.getElementById(id).style.zoom || 1)));
         if (least > 1) assert.equal(zooms[1], zooms[0], 'Pomiary scaled as the main window');
@@ -361,9 +363,10 @@ describe('Pomiary shares the screen', () => {
 });
 
 describe('the events table of Pomiary', () => {
-  test('in each language its headings wrap between words only, and every column, number and the newest row are in view beside the picture', async () => {
+  test('in each language its headings wrap between words only, and every column, number, event name and the newest row are in view beside the picture', async () => {
     // A laptop's screen and a projector's, where "Pomiary" is scaled with the main window.
-    for (const [language, width, height] of [['pl-PL', 1366, 768], ['uk-UA', 1920, 1080], ['en-US', 1920, 1080]]) {
+    const screens = [[1366, 768], [1920, 1080]];
+    for (const [language, width, height] of ['pl-PL', 'uk-UA', 'en-US'].flatMap((l) => screens.map(([w, h]) => [l, w, h]))) {
       const page = await OpenPage(browser, { language, fragment: '#v1=6&v2=-6&m1=1&m2=5' });
       try {
         await page.setViewport({ width, height, deviceScaleFactor: 1 });
@@ -402,13 +405,53 @@ describe('the events table of Pomiary', () => {
             sideways: box.scrollWidth - box.clientWidth,
             outside: [...document.querySelectorAll('#naglowki1 th')].filter((th) => th.getBoundingClientRect().right > inner + 0.5).map((th) => th.textContent),
             broken,
-            cut: cells.filter((td) => !td.classList.contains('event') && td.scrollWidth > td.clientWidth).map((td) => td.textContent),
+            cut: cells.filter((td) => td.scrollWidth > td.clientWidth).map((td) => td.textContent),
+            names: new Set(cells.filter((td) => td.classList.contains('event')).map((td) => td.textContent)).size,
             walls: cells.filter((td, i) => i % 13 === 12 && td.textContent !== '').length,
             named: cells.filter((td) => td.classList.contains('event')).every((td) => td.title === td.textContent),
           };
         });
-        assert.ok(seen.overflowing && seen.walls > 0, `${language}: more rows than the box shows, wall bounces among them: ${JSON.stringify(seen)}`);
-        assert.deepEqual([seen.sideways, seen.outside, seen.broken, seen.cut, seen.named, seen.newestInView], [0, [], [], [], true, true], language);
+        // The collision and each ball's bounce off its own wall (ball 1 stays
+        // left of ball 2, so it meets only the left one).
+        assert.ok(seen.overflowing && seen.walls > 0 && seen.names === 3, `${language}: more rows than the box shows, every event's name among them: ${JSON.stringify(seen)}`);
+        assert.deepEqual([seen.sideways, seen.outside, seen.broken, seen.cut, seen.named, seen.newestInView], [0, [], [], [], true, true], `${language} ${width} x ${height}`);
+        assert.deepEqual(page.pageErrors, []);
+      } finally {
+        await page.close();
+      }
+    }
+  });
+});
+
+describe('the information windows', () => {
+  test('scaled as the main window where the screen is larger, whole in the browser\'s window, their designed size on a phone', async () => {
+    for (const [width, height, ratio, touch] of [[1920, 1080, 1, false], [1920, 970, 1, false], [1366, 768, 1, false], [390, 844, 3, true]]) {
+      const page = await OpenScreen({ width, height, ratio, touch });
+      try {
+        for (const entry of ['Opisprogramu1', 'Oprogramie1']) {
+          await page.click('#Pomoc1');
+          await page.waitForSelector(`#${entry}`, { visible: true });
+          await page.click(`#${entry}`);
+          await page.waitForSelector('dialog[open]');
+          await Settled(page);
+          const seen = await page.evaluate(() => {
+            const dialog = /** @type {HTMLElement} */ (document.querySelector('dialog[open]'));
+            const box = dialog.getBoundingClientRect();
+            const main = /** @type {HTMLElement} */ (document.getElementById('Form1'));
+            return {
+              scale: box.width / dialog.offsetWidth,
+              main: main.getBoundingClientRect().width / main.offsetWidth,
+              inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5,
+            };
+          });
+          const where = `${entry} at ${width} x ${height}: ${JSON.stringify(seen)}`;
+          assert.ok(seen.inView, where);
+          if (touch) assert.ok(Math.abs(seen.scale - 1) < 0.01, where);
+          else if (width === 1920) assert.ok(seen.scale >= 1.5 && seen.scale <= seen.main + 0.01, where);
+          else assert.ok(Math.abs(seen.scale - seen.main) < 0.01, where);
+          await page.keyboard.press('Escape');
+          await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+        }
         assert.deepEqual(page.pageErrors, []);
       } finally {
         await page.close();

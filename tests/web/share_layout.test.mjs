@@ -48,7 +48,8 @@ test('the layout names each field of the views once, and the frame words beside 
   const model = new core.MainWindowModel(',');
   model.FormCreate(core.DefaultPositions());
   const viewNames = [...Leaves(model.View()).keys(), ...Leaves(model.Pomiary()).keys()].sort();
-  const frameWords = ['frameAddress', 'frameCount', 'frameTextsSerial', 'graphAddress', 'graphCount', 'graphTextsSerial'];
+  const frameWords = ['frameAddress', 'frameCount', 'frameTextsSerial', 'graphAddress', 'graphCount', 'graphTextsSerial',
+    'gifAddress', 'gifCount', 'gifTextsSerial'];
   const shareNames = [...Object.keys(layout.words), ...Object.keys(layout.doubles), ...Object.keys(layout.texts)]
     .filter((name) => !frameWords.includes(name))
     .sort();

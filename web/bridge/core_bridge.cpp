@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/colors.h"
 #include "core/event_table.h"
+#include "core/gif_encoder.h"
 #include "core/texts.h"
 #include "model/full_screen.h"
 #include "model/window_interface.h"
@@ -220,6 +221,44 @@ val BytesOf(const std::string& text) {
     return bytes;
 }
 
+// "Karta pracy": the model's worksheet of the run as a JavaScript object.
+val WorksheetOf(const MainWindowModel& model) {
+    const kulomir::Worksheet sheet = model.WorksheetNow();
+    const auto strings = [](const auto& list) {
+        val out = val::array();
+        for (const std::string& text : list)
+            out.call<void>("push", text);
+        return out;
+    };
+    const auto picture = [](const kulomir::Worksheet::Picture& p) {
+        val out = val::object();
+        out.set("caption", p.caption);
+        out.set("frame", static_cast<double>(p.frame));
+        return out;
+    };
+    val out = val::object();
+    out.set("title", sheet.title);
+    out.set("nameLine", sheet.nameLine);
+    out.set("settingsHeading", sheet.settingsHeading);
+    val settings = val::array();
+    for (const auto& setting : sheet.settings)
+        settings.call<void>("push", strings(setting));
+    out.set("settings", settings);
+    out.set("before", picture(sheet.before));
+    out.set("after", picture(sheet.after));
+    out.set("eventsHeading", sheet.eventsHeading);
+    out.set("headings", strings(sheet.headings));
+    val rows = val::array();
+    for (const auto& row : sheet.rows)
+        rows.call<void>("push", strings(row));
+    out.set("rows", rows);
+    out.set("moreRows", sheet.moreRows);
+    out.set("graphHeading", sheet.graphHeading);
+    out.set("calculationHeading", sheet.calculationHeading);
+    out.set("calculation", strings(sheet.calculation));
+    return out;
+}
+
 // What "Zapisz wykres..." saves as CSV, as the file's bytes.
 val GraphCsvBytes(const MainWindowModel& model) { return BytesOf(model.GraphCsvText()); }
 
@@ -364,6 +403,11 @@ val TextIds() {
     out.set("ProgramError", static_cast<int>(TextId::ProgramError));
     out.set("RecordFull", static_cast<int>(TextId::RecordFull));
     out.set("GraphPngFileName", static_cast<int>(TextId::GraphPngFileName));
+    out.set("ImagePngFileName", static_cast<int>(TextId::ImagePngFileName));
+    out.set("GifFileName", static_cast<int>(TextId::GifFileName));
+    out.set("GifProgress", static_cast<int>(TextId::GifProgress));
+    out.set("GifProgressName", static_cast<int>(TextId::GifProgressName));
+    out.set("Anuluj1", static_cast<int>(TextId::Anuluj1));
     out.set("GraphCsvFileName", static_cast<int>(TextId::GraphCsvFileName));
     return out;
 }
@@ -399,10 +443,11 @@ struct ListPlaces {
 
 struct ShareLayout {
     std::vector<std::string> words, doubles, texts, parts;
-    // The main window's fields, then the picture's list's words and the
-    // graph's, then "Pomiary"'s.
+    // The main window's fields, then the picture's list's words, the
+    // graph's and those of a frame of "Zapisz animację GIF...", then
+    // "Pomiary"'s.
     std::size_t mainWords = 0, mainDoubles = 0, mainTexts = 0, mainParts = 0;
-    ListPlaces frame, graph;
+    ListPlaces frame, graph, gif;
 
     std::size_t WordCount() const { return words.size(); }
     // The serials: the texts' after the words, the parts' after those.
@@ -442,6 +487,7 @@ struct ShareLayout {
             out.mainParts = out.parts.size();
             out.frame = out.AddList("frame");
             out.graph = out.AddList("graph");
+            out.gif = out.AddList("gif");
             out.Add<kulomir::PomiaryView>();
             return out;
         }();
@@ -495,6 +541,7 @@ class PageShare {
     }
     std::string FrameText(int index) const { return frame_.Text(index); }
     std::string GraphText(int index) const { return graph_.Text(index); }
+    std::string GifText(int index) const { return gif_.Text(index); }
 
     // The main window's view and, when its frame moved, the drawing list.
     void Take() {
@@ -510,13 +557,20 @@ class PageShare {
     // What "Pomiary" shows besides its rows, and how many rows there are.
     void TakePomiary() {
         const ShareLayout& l = *layout_;
-        Put(model_->Pomiary(), {l.graph.textsSerial + 1, l.mainDoubles, l.mainTexts, l.mainParts});
+        Put(model_->Pomiary(), {l.gif.textsSerial + 1, l.mainDoubles, l.mainTexts, l.mainParts});
     }
 
     // The graph's drawing list at the page's layout of it.
     void TakeGraph(const kulomir::GraphLayout& layout) {
         model_->GraphCalls(layout, graphCalls_);
         Pack(graphCalls_, graph_, layout_->graph);
+    }
+
+    // The drawing list of the run's frame `frame` as "Zapisz animację
+    // GIF..." saves it (the model's GifFrameCalls).
+    void TakeGifFrame(long long frame) {
+        model_->GifFrameCalls(frame, gifCalls_);
+        Pack(gifCalls_, gif_, layout_->gif);
     }
 
   private:
@@ -626,10 +680,51 @@ class PageShare {
     std::vector<std::int32_t> words_;
     std::vector<double> doubles_;
     std::vector<std::string> texts_;
-    PackedList frame_, graph_;
-    std::vector<DrawCall> graphCalls_;
+    PackedList frame_, graph_, gif_;
+    std::vector<DrawCall> graphCalls_, gifCalls_;
     long long frameSerial_ = 0;
     bool framed_ = false;
+};
+
+// "Zapisz animację GIF..." on the page: the core's GIF encoder, the one the
+// renderer and the desktop use, fed with the pixels of the page's canvas
+// (RGBA bytes, as getImageData gives them), a frame at a time, its bytes
+// taken as they are made.
+class PageGif {
+  public:
+    explicit PageGif(int delay) : encoder_(delay) {}
+
+    // The byte address of a frame of `width` x `height` RGBA pixels, where
+    // the page puts the next frame.
+    double Pixels(int width, int height) {
+        width_ = std::max(0, width);
+        height_ = std::max(0, height);
+        const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+        rgba_.resize(count * 4);
+        words_.resize(count);
+        return static_cast<double>(reinterpret_cast<std::uintptr_t>(rgba_.data()));
+    }
+    // The frame put at Pixels(); what went wrong, or nothing.
+    std::string AddFrame() {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            const std::uint8_t* p = rgba_.data() + 4 * i;
+            words_[i] = 0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        }
+        const kulomir::ExportError error = encoder_.AddFrame({words_.data(), width_, height_, width_});
+        return error ? *error : std::string();
+    }
+    std::string Finish() {
+        const kulomir::ExportError error = encoder_.Finish();
+        return error ? *error : std::string();
+    }
+    // The file's bytes made since they were last taken.
+    val TakeBytes() { return BytesOf(encoder_.TakeBytes()); }
+
+  private:
+    kulomir::GifEncoder encoder_;
+    std::vector<std::uint8_t> rgba_;
+    std::vector<std::uint32_t> words_;
+    int width_ = 0, height_ = 0;
 };
 
 // Where the share keeps what: the words', the doubles' and the texts' places
@@ -700,6 +795,9 @@ EMSCRIPTEN_KEEPALIVE void kulomir_share_take_graph(PageShare* share, int width, 
                                                    double ratio) {
     share->TakeGraph(GraphLayoutOf(width, height, fontHeight, ratio));
 }
+EMSCRIPTEN_KEEPALIVE void kulomir_share_take_gif(PageShare* share, double frame) {
+    share->TakeGifFrame(static_cast<long long>(frame));
+}
 }
 
 EMSCRIPTEN_BINDINGS(kulomir) {
@@ -746,6 +844,32 @@ EMSCRIPTEN_BINDINGS(kulomir) {
             .function("EventMarks", &EventMarks)
             .function("GraphFrameAt", &GraphFrameAt)
             .function("GraphCsvBytes", &GraphCsvBytes)
+            .function("GifDelay", &MainWindowModel::GifDelay)
+            .function("Worksheet", &WorksheetOf)
+            .function(
+                "GifSave",
+                +[](const MainWindowModel& model) {
+                    // The ratio of the GIF's frames and their size in pixels.
+                    const double ratio = model.GifSaveRatio();
+                    const kulomir::ImageSize size = MainWindowModel::ImageSaveSize(ratio);
+                    val out = val::object();
+                    out.set("ratio", ratio);
+                    out.set("width", size.width);
+                    out.set("height", size.height);
+                    return out;
+                })
+            .function(
+                "ImageSave",
+                +[](const MainWindowModel& model, double screenRatio) {
+                    // The ratio of a saved picture and its size in pixels.
+                    const double ratio = model.ImageSaveRatio(screenRatio);
+                    const kulomir::ImageSize size = MainWindowModel::ImageSaveSize(ratio);
+                    val out = val::object();
+                    out.set("ratio", ratio);
+                    out.set("width", size.width);
+                    out.set("height", size.height);
+                    return out;
+                })
             .function(
                 "UsePageLanguage", +[](MainWindowModel& m) { m.SetCatalogue(PageCatalogue()); });
     // Each command under its handler's name, as the model has it.
@@ -760,7 +884,15 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("DoublesAddress", &PageShare::DoublesAddress)
         .function("Text", &PageShare::Text)
         .function("FrameText", &PageShare::FrameText)
-        .function("GraphText", &PageShare::GraphText);
+        .function("GraphText", &PageShare::GraphText)
+        .function("GifText", &PageShare::GifText);
+
+    emscripten::class_<PageGif>("PageGif")
+        .constructor<int>()
+        .function("Pixels", &PageGif::Pixels)
+        .function("AddFrame", &PageGif::AddFrame)
+        .function("Finish", &PageGif::Finish)
+        .function("TakeBytes", &PageGif::TakeBytes);
     emscripten::function("PageShareLayout", &PageShareLayout);
 
     emscripten::function("DefaultPositions", &DefaultPositions);

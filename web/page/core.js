@@ -23,14 +23,23 @@
  *   EventTextPartBytes(form: 0 | 1 | 2, first: number, count: number): Uint8Array<ArrayBuffer>,
  *   EventMarks(first: number): Int32Array,
  *   GraphFrameAt(width: number, height: number, fontHeight: number, ratio: number, deviceX: number): number,
- *   GraphCsvBytes(): Uint8Array<ArrayBuffer> }} MainWindowModel
+ *   GraphCsvBytes(): Uint8Array<ArrayBuffer>,
+ *   ImageSave(screenRatio: number): { ratio: number, width: number, height: number },
+ *   GifDelay(): number, GifSave(): { ratio: number, width: number, height: number },
+ *   Worksheet(): import('./worksheet.js').Worksheet }} MainWindowModel
+ * The core's GIF encoder on the page: a frame's RGBA pixels put at Pixels(),
+ * then AddFrame; each returns what went wrong, or ''.
+ * @typedef {{ Pixels(width: number, height: number): number, AddFrame(): string, Finish(): string,
+ *             TakeBytes(): Uint8Array<ArrayBuffer>, delete(): void }} PageGif
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription' | 'Hint', text: string }} ControlText
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
+ *             PageGif: new (delay: number) => PageGif, HEAPU8: Uint8Array,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
  *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], ArrowEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, CopyProgress: number, SaveProgress: number, SaveFileName: number, EventsName: number,
- *               ProgramError: number, RecordFull: number, GraphPngFileName: number, GraphCsvFileName: number },
+ *               ProgramError: number, RecordFull: number, GraphPngFileName: number, GraphCsvFileName: number, ImagePngFileName: number,
+ *               GifFileName: number, GifProgress: number, GifProgressName: number, Anuluj1: number },
  *             kVelocityMin: number, kVelocityMax: number, kMassMin: number, kMassMax: number, RestitutionEntries(): string[],
  *             PageDecimalSeparator(): string,
  *             LanguageMenu(): { caption: string, languages: { code: string, name: string }[] },

@@ -4,6 +4,7 @@
 // button and Escape closes, as on the desktop; the main window's timer keeps
 // ticking behind.
 import { PageLanguage } from './i18n.js';
+import { DialogScale } from './layout.js';
 
 /**
  * @param {string} templateId
@@ -84,14 +85,23 @@ export function ShowModal(dialog) {
     }
   });
   document.body.append(dialog);
+  // As large as the main window is scaled, again when the browser's window
+  // changes while it is open.
+  const Scale = () => {
+    dialog.style.zoom = '1';
+    dialog.style.zoom = String(DialogScale({ width: dialog.offsetWidth, height: dialog.offsetHeight }));
+  };
   const closed = new Promise((resolve) =>
     dialog.addEventListener('close', () => {
+      removeEventListener('resize', Scale);
       dialog.remove();
       resolve(undefined);
     }),
   );
   dialog.showModal();
   FitCaptions(dialog);
+  Scale();
+  addEventListener('resize', Scale);
   okButton.focus();
   return /** @type {Promise<void>} */ (closed);
 }

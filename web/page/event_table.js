@@ -119,7 +119,9 @@ export class TEventTable {
   ScrollToNewest() {
     const top = Math.max(0, Math.round(this.FullHeight() - this.viewHeight));
     this.Show(top);
-    this.scroller.scrollTop = top;
+    // To the box's real end: under a zoom the rows' measured height is a
+    // fraction of a pixel off, which a long table adds up.
+    this.scroller.scrollTop = Math.max(top, this.scroller.scrollHeight - this.scroller.clientHeight);
     // The browser may put it a fraction of a pixel elsewhere.
     this.scrolledTo = this.scroller.scrollTop;
   }

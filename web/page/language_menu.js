@@ -27,6 +27,7 @@ export function SwitchLanguage(core, form, code, sayAgain, translations) {
   form.decimalSeparator = core.PageDecimalSeparator();
   // The status line in the new language at the Apply below.
   form.view.Retell();
+  form.Unsay();
   const pomiary = form.Form4;
   if (pomiary) {
     const entries = core.TempoEntries();

@@ -110,6 +110,20 @@ export function PictureBitmap() {
   return bitmap;
 }
 
+/**
+ * The zoom of an information window ("Opis programu", "O programie") of the
+ * given designed size: the main window's, so that a projector shows it as
+ * large as the picture, but no larger than the browser's window holds, and
+ * never below its designed size.
+ * @param {{ width: number, height: number }} size
+ * @returns {number}
+ */
+export function DialogScale(size) {
+  if (current.layout !== 'design' || size.width <= 0 || size.height <= 0) return 1;
+  const room = Math.min((window.innerWidth - 2 * kMargin) / size.width, (window.innerHeight - 2 * kMargin) / size.height);
+  return Math.max(1, Math.min(current.scale, room));
+}
+
 /** @param {string} id */
 const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
@@ -282,6 +296,18 @@ function PlaceCompanion(form4, main, width, height, coarse) {
 }
 
 /**
+ * Whether a key's letter is the element's to take: a box for text, a
+ * number, a search, or anything editable.
+ * @param {Element | null} element
+ * @returns {boolean}
+ */
+function TakesLetters(element) {
+  if (!(element instanceof HTMLElement)) return false;
+  if (element.isContentEditable || element instanceof HTMLTextAreaElement) return true;
+  return element instanceof HTMLInputElement && !['range', 'checkbox', 'radio', 'button', 'submit', 'reset', 'color', 'file', 'image'].includes(element.type);
+}
+
+/**
  * Drags a floating window by its caption, with a mouse, a pen or a finger.
  * @param {HTMLElement} window the window
  */
@@ -344,10 +370,12 @@ export function SetUpLayout(core, repaint) {
       form4.scrollIntoView({ block: 'start', behavior: 'instant' });
   }).observe(form4, { attributes: true, attributeFilter: ['hidden'] });
   DragByCaption(form4);
+  // The key F by its place on the keyboard, whatever the layout (a
+  // Ukrainian one types "а" there), and whatever has the focus but a box
+  // that takes letters.
   document.addEventListener('keydown', (event) => {
-    const target = /** @type {HTMLElement} */ (event.target);
-    if (event.key.toLowerCase() !== 'f' || event.ctrlKey || event.altKey || event.metaKey) return;
-    if (target.closest('input, select, textarea, dialog')) return;
+    if (event.code !== 'KeyF' || event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
+    if (TakesLetters(/** @type {Element} */ (event.target))) return;
     event.preventDefault();
     ToggleFullScreen();
   });

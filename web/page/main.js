@@ -144,6 +144,13 @@ async function Main() {
     Tick: (n) => {
       for (let i = 0; i < n; ++i) form.Timer1Timer();
     },
+    /** Whether "Dźwięk"'s audio runs: a browser without a sound device may hold it suspended. */
+    AudioRunning: () => form.sound.context?.state === 'running',
+    /** @param {number} n knocks of "Dźwięk" of every loudness and brightness, as the core gives them */
+    Knocks: (n) => {
+      for (let i = 0; i < n; ++i)
+        form.sound.Knock({ gain: 0.08 + (i % 93) / 100, cutoffHz: 300 * 2 ** (i % 5), decayS: 0.04 + (i % 9) / 100, toneHz: i % 2 ? 700 : 140 });
+    },
     /** @param {number} n steps of the model alone, the windows not following until the next command */
     ModelTicks: (n) => {
       for (let i = 0; i < n; ++i) form.model.Timer1Timer();
@@ -161,6 +168,38 @@ async function Main() {
     Pomiary: () => form.model.Pomiary(),
     /** The graph's drawing list as "Pomiary" took it last. */
     GraphCalls: () => form.share.GraphCalls(),
+    /**
+     * The core's GIF encoder, as "Zapisz animację GIF..." uses it, on frames
+     * of RGBA pixels: the file's bytes.
+     * @param {Uint8ClampedArray[]} frames
+     * @param {number} width
+     * @param {number} height
+     * @param {number} delay
+     */
+    EncodeGif: (frames, width, height, delay) => {
+      const gif = new core.PageGif(delay);
+      const parts = [];
+      try {
+        for (const frame of frames) {
+          core.HEAPU8.set(frame, gif.Pixels(width, height));
+          const error = gif.AddFrame();
+          if (error !== '') throw new Error(error);
+          parts.push(gif.TakeBytes());
+        }
+        const error = gif.Finish();
+        if (error !== '') throw new Error(error);
+        parts.push(gif.TakeBytes());
+      } finally {
+        gif.delete();
+      }
+      const bytes = new Uint8Array(parts.reduce((n, part) => n + part.length, 0));
+      let at = 0;
+      for (const part of parts) {
+        bytes.set(part, at);
+        at += part.length;
+      }
+      return bytes;
+    },
     /**
      * Grows the core's heap as a long run does, by a block taken and given
      * back; the heap's sizes in bytes before and after.

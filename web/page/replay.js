@@ -54,7 +54,8 @@ export function SizeCanvas(canvas, width, height, ratio) {
  * rows and their texts.
  * @typedef {{ words: number[], texts: string[], status: string, rows: number[], frameTexts: string[] }} StartShareData
  * @typedef {{ Address(): number, WordsAddress(): number, DoublesAddress(): number,
- *             Text(which: number): string, FrameText(index: number): string, GraphText(index: number): string }} PageShare
+ *             Text(which: number): string, FrameText(index: number): string, GraphText(index: number): string,
+ *             GifText(index: number): string }} PageShare
  * The texts' boxes of a drawing list, measured once per text and font height.
  * @typedef {{ height: number[], width: number[], ascent: number[], descent: number[] }} TextMetrics
  * A drawing list of the share: the places of its words (the byte address
@@ -70,7 +71,8 @@ export function SizeCanvas(canvas, width, height, ratio) {
  *   _kulomir_share_timer(share: number): void,
  *   _kulomir_share_take(share: number): void,
  *   _kulomir_share_take_pomiary(share: number): void,
- *   _kulomir_share_take_graph(share: number, width: number, height: number, fontHeight: number, ratio: number): void }} ShareCore
+ *   _kulomir_share_take_graph(share: number, width: number, height: number, fontHeight: number, ratio: number): void,
+ *   _kulomir_share_take_gif(share: number, frame: number): void }} ShareCore
  */
 
 /** The DrawOps the replay draws. */
@@ -148,6 +150,8 @@ export class TPageShare {
     this.picture = ListOf(this.word, 'frame', []);
     /** The graph's drawing list, taken when "Pomiary" shows the graph. */
     this.graph = ListOf(this.word, 'graph', []);
+    /** A frame of the run as "Zapisz animację GIF..." saves it, taken a frame at a time. */
+    this.gifFrame = ListOf(this.word, 'gif', []);
     this.wordsAt = this.share.WordsAddress() / 4;
     this.doublesAt = this.share.DoublesAddress() / 8;
     /** @type {ArrayBufferLike | null} */
@@ -160,6 +164,7 @@ export class TPageShare {
     document.fonts?.addEventListener?.('loadingdone', () => {
       this.picture.metrics.height.fill(NaN);
       this.graph.metrics.height.fill(NaN);
+      this.gifFrame.metrics.height.fill(NaN);
     });
     this.FollowHeap();
   }
@@ -197,6 +202,17 @@ export class TPageShare {
     this.core._kulomir_share_take_graph(this.address, width, height, fontHeight, ratio);
     this.FollowHeap();
     this.TakeTexts(this.graph, (index) => this.share.GraphText(index));
+  }
+
+  /**
+   * The drawing list of the run's frame `frame` as "Zapisz animację GIF..."
+   * saves it (in `gifFrame`); the model and its cursor do not move.
+   * @param {number} frame
+   */
+  TakeGifFrame(frame) {
+    this.core._kulomir_share_take_gif(this.address, frame);
+    this.FollowHeap();
+    this.TakeTexts(this.gifFrame, (index) => this.share.GifText(index));
   }
 
   /**

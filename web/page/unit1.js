@@ -11,6 +11,7 @@ import { TTimer } from './timer.js';
 import { Opisprogramu } from './unit3.js';
 import { Oprogramie } from './unit2.js';
 import { TForm4 } from './unit4.js';
+import { TSound } from './sound.js';
 
 /**
  * @param {string} id
@@ -34,12 +35,16 @@ const kTimeLineKeys = /** @type {Record<string, string>} */ ({
   PageDown: 'zdarzenieDalej1Click',
   Home: 'poczatek1Click',
   End: 'koniecCzasu1Click',
+  // "Opisz": the whole state, said to screen readers.
+  d: 'Opisz1Click',
+  D: 'Opisz1Click',
 });
 
 /**
  * Whether the element with the focus uses the time line's key itself: an
  * enabled track bar or the time slider, a box, an edit box, the events
- * table's scroller, the menu. The time slider leaves PageUp and PageDown to
+ * table's scroller, the menu; a letter only a box, an edit box, the scroller
+ * and the menu. The time slider leaves PageUp and PageDown to
  * the time line, as its description says: to the events, not a tenth of
  * the run.
  * @param {EventTarget | null} target
@@ -48,10 +53,14 @@ const kTimeLineKeys = /** @type {Record<string, string>} */ ({
 function UsesKey(target, key) {
   if (!(target instanceof Element)) return false;
   if (target.id === 'czas1' && (key === 'PageUp' || key === 'PageDown')) return false;
+  // A letter (D) is no track bar's or slider's key.
   if (target instanceof HTMLInputElement)
-    return !target.disabled && !['checkbox', 'radio', 'button', 'submit', 'reset'].includes(target.type);
+    return !target.disabled && !['checkbox', 'radio', 'button', 'submit', 'reset', ...(key.length === 1 ? ['range'] : [])].includes(target.type);
   return target.closest('select, textarea, [contenteditable=""], [contenteditable="true"], [role="menubar"], [role="menu"], dialog, #przewijanie1, .richedit') !== null;
 }
+
+/** Where the browser keeps "Dźwięk" from one start to the next. */
+const kSoundKey = 'kulomir.dzwiek';
 
 /** The track bars and the box, as the model's positions name them. */
 const kParameterControls = /** @type {const} */ (['suwakv1', 'suwakv2', 'suwakm1', 'suwakm2', 'cbox1']);
@@ -228,6 +237,7 @@ export class TForm1 {
     /** @type {HTMLCanvasElement} */ this.wykres1 = Control('wykres1');
     /** @type {HTMLElement} */ this.wykres1Opis = Control('wykres1Opis');
     /** @type {HTMLElement} */ this.StaticText1 = Control('StaticText1');
+    /** @type {HTMLElement} */ this.mowa1 = Control('mowa1');
     this.context = /** @type {CanvasRenderingContext2D} */ (this.wykres1.getContext('2d', { alpha: false }));
     this.Timer1 = new TTimer(this.model.View().timerIntervalMs, () => this.Timer1Timer());
     /** The model's view and picture as numbers on the heap, taken after each command. */
@@ -238,11 +248,24 @@ export class TForm1 {
       timerEnabled: this.share.word.timerEnabled,
       frameSerial: this.share.word.frameSerial,
       ended: this.share.word.ended,
+      spokenSerial: this.share.word.spokenSerial,
+      spoken: this.share.text.spoken,
+      knockSerial: this.share.word.knockSerial,
+      knock: {
+        gain: this.share.double['knock.gain'],
+        cutoffHz: this.share.double['knock.cutoffHz'],
+        decayS: this.share.double['knock.decayS'],
+        toneHz: this.share.double['knock.toneHz'],
+      },
     };
+    /** The knocks of "Dźwięk", sounded as the model gives them. */
+    this.sound = new TSound();
+    /** While "Dźwięk" is turned on again as this browser remembers it. */
+    this.restoringSound = false;
     /** The controls, labels, status line and description, shown from the share. */
     this.view = new TForm1View();
     /** The rest of the view as the page shows it (NaN: not shown yet). */
-    this.shown = { frameSerial: NaN, ended: false };
+    this.shown = { frameSerial: NaN, ended: false, spokenSerial: 0, knockSerial: 0 };
     /** @type {number[] | null} times of the ticks, kept only while someone measures */
     this.tickTimes = null;
     /** @type {TForm4 | null} made on its first opening */
@@ -287,6 +310,7 @@ export class TForm1 {
     ColourShapes([this.core.clRed, this.core.clBlue]);
     this.model.FormCreate(positions);
     this.Apply();
+    this.RestoreSound();
     // The restitution box takes the focus when the window opens, in its
     // first frame (main.js), so that the focus forces no layout before it.
   }
@@ -315,11 +339,43 @@ export class TForm1 {
       was.frameSerial = frameSerial;
       this.Paint();
     }
+    this.Say(share.Word(at.spokenSerial));
+    const knockSerial = share.Word(at.knockSerial);
+    if (was.knockSerial !== knockSerial) {
+      was.knockSerial = knockSerial;
+      const knock = at.knock;
+      this.sound.Knock({ gain: share.Double(knock.gain), cutoffHz: share.Double(knock.cutoffHz), decayS: share.Double(knock.decayS),
+        toneHz: share.Double(knock.toneHz) });
+    }
     const ended = share.Word(at.ended) !== 0;
     const wasEnded = was.ended;
     was.ended = ended;
     if (this.Form4?.Visible) this.Form4.Apply(this.model, share);
     if (ended && !wasEnded) this.ShowEnded();
+  }
+
+  /**
+   * Gives a line the model has said to screen readers through the polite
+   * live region, once: a line said again (the same event passed twice)
+   * differs from the region's text by a no-break space, so that it is read
+   * again.
+   * @param {number} serial the count of the lines the model has said
+   */
+  Say(serial) {
+    const was = this.shown;
+    if (was.spokenSerial === serial) return;
+    was.spokenSerial = serial;
+    let line = this.share.Text(this.at.spoken);
+    if (this.mowa1.textContent === line) line += '\u00a0';
+    this.mowa1.textContent = line;
+  }
+
+  /**
+   * Empties the live region (after a change of language: the line said in
+   * the language before is no longer the page's; emptying it says nothing).
+   */
+  Unsay() {
+    this.mowa1.textContent = '';
   }
 
   /** @returns {import('./replay.js').DrawCall[]} the picture's drawing calls, for the page's tests */
@@ -356,7 +412,40 @@ export class TForm1 {
    */
   Do(handler, argument = 0) {
     this.share.Do(handler, argument);
+    if (handler === 'dzwiek1Click') this.SoundChanged(!this.restoringSound);
     this.Apply();
+  }
+
+  /**
+   * "Dźwięk" as the model now holds it: the knocks sounded or not, and
+   * remembered on this browser for the next start.
+   * @param {boolean} byUser whether the user's click or key changed it
+   */
+  SoundChanged(byUser) {
+    const share = this.share;
+    share.TakePomiary();
+    const on = share.Word(share.word.sound) !== 0;
+    this.sound.Want(on, byUser);
+    try {
+      localStorage.setItem(kSoundKey, on ? '1' : '0');
+    } catch {
+      // A browser that keeps nothing (a private window) forgets it.
+    }
+  }
+
+  /** "Dźwięk" as it was left on this browser: on again when it was on. */
+  RestoreSound() {
+    let remembered = null;
+    try {
+      remembered = localStorage.getItem(kSoundKey);
+    } catch {
+      // Nothing kept.
+    }
+    if (remembered !== '1') return;
+    // Not the user's gesture: the sound starts at their first click or key.
+    this.restoringSound = true;
+    this.Do('dzwiek1Click', 1);
+    this.restoringSound = false;
   }
 
   suwakv1Change() {

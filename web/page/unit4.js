@@ -3,14 +3,17 @@
 // graph against time with its quantity and "Zapisz wykres...", the time
 // slider with the run's events marked along it and the line of a moment in
 // the past, the events table with the cursor's row, Kopiuj and "Zapisz
-// CSV...", and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu",
+// CSV...", "Zapisz obraz..." with its size, and the run controls Tempo, Krok, "Zatrzymaj przy zderzeniu",
 // "Środek masy" and "Bez ścian", whose changes go to the main window's
 // handlers. It shows what the model gives (numbers, texts, rows, options,
 // the graph's drawing list); its own are the placement, the focus, the
 // clipboard and the downloads.
 import { EventFileParts, EventTextParts, TEventTable } from './event_table.js';
 import { TGraph, TTimeMarks } from './graph.js';
-import { CssColor } from './replay.js';
+import { PictureRatio } from './layout.js';
+import { PageLanguage } from './i18n.js';
+import { CssColor, ReplayFrame } from './replay.js';
+import { FillWorksheet } from './worksheet.js';
 
 /**
  * @typedef {(handler: string, argument?: number) => void} Form4Command
@@ -19,11 +22,12 @@ import { CssColor } from './replay.js';
  * @typedef {{ bars: { serial: number, value: number, scale: number, text: number, signed: number, color: number }[],
  *             krokEnabled: number,
  *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
- *             noWallsEnabled: number, arrowsEntry: number, centreOfMassFrame: number, wallPushText: number,
- *             wallPushShown: number, recordFull: number,
+ *             noWallsEnabled: number, arrowsEntry: number, centreOfMassFrame: number, eventWords: number,
+ *             sound: number, wallPushText: number, wallPushShown: number, recordFull: number,
  *             resets: number, eventCount: number, cursorFrame: number, latestFrame: number, timeLineEnabled: number,
  *             pastText: number, currentRow: number, graphQuantity: number, graphSerial: number,
- *             graphCursorText: number }} Form4Places
+ *             graphCursorText: number, imageSaveEnabled: number, imageForPrint: number,
+ *             gifSaveEnabled: number, worksheetEnabled: number }} Form4Places
  * A bar's elements, the key of what they show ('' writes the bar again at
  * the next Apply) and the share's serial of the bar they show.
  * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, color: number,
@@ -42,8 +46,6 @@ function Control(id) {
 
 /** The bars p1, p2, p, E1, E2, E and E's two parts, Eśm and Ewewn. */
 const kBarCount = 8;
-/** The least part of the shortest event name its column shows, where the box is narrow. */
-const kEventShare = 0.6;
 /** Half the width of the time slider's thumb in CSS px: the ends of its track the thumb's middle cannot reach. */
 const kSliderThumbHalf = 8;
 
@@ -65,6 +67,25 @@ function Download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(address), 60000);
 }
 
+/** The most a slice of a GIF's frames takes of the main thread before the page's timer and the browser get their turn. */
+const kGifSliceMs = 8;
+
+/**
+ * A turn for the page's timer and the browser: resumes after the tasks
+ * waiting now, without the wait a chain of timeouts gets.
+ * @returns {Promise<void>}
+ */
+function Turn() {
+  return new Promise((resume) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resume();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
 export class TForm4 {
   /**
    * @param {import('./core.js').CoreModule} core
@@ -81,6 +102,9 @@ export class TForm4 {
     /** @type {HTMLInputElement} */ this.bezScian1 = Control('bezScian1');
     /** @type {HTMLSelectElement} */ this.strzalki1 = Control('strzalki1');
     /** @type {HTMLInputElement} */ this.ukladSrodkaMasy1 = Control('ukladSrodkaMasy1');
+    /** @type {HTMLInputElement} */ this.slowa1 = Control('slowa1');
+    /** @type {HTMLInputElement} */ this.dzwiek1 = Control('dzwiek1');
+    /** @type {HTMLButtonElement} */ this.Opisz1 = Control('Opisz1');
     /** @type {HTMLElement} */ this.pchniecie1 = Control('pchniecie1');
     /** @type {HTMLTableSectionElement} */ this.wiersze1 = Control('wiersze1');
     /** @type {HTMLElement} */ this.przewijanie1 = Control('przewijanie1');
@@ -92,6 +116,15 @@ export class TForm4 {
     /** @type {HTMLSelectElement} */ this.wielkosc1 = Control('wielkosc1');
     /** @type {HTMLButtonElement} */ this.ZapiszWykres1 = Control('ZapiszWykres1');
     /** @type {HTMLElement} */ this.przebieg1Kursor = Control('przebieg1Kursor');
+    /** @type {HTMLButtonElement} */ this.ZapiszObraz1 = Control('ZapiszObraz1');
+    /** @type {HTMLInputElement} */ this.druk1 = Control('druk1');
+    /** @type {HTMLButtonElement} */ this.ZapiszGif1 = Control('ZapiszGif1');
+    /** @type {HTMLButtonElement} */ this.Karta1 = Control('Karta1');
+    /** @type {HTMLElement} */ this.animacja1 = Control('animacja1');
+    /** @type {HTMLProgressElement} */ this.postep1 = Control('postep1');
+    /** @type {HTMLButtonElement} */ this.Anuluj1 = Control('Anuluj1');
+    /** @type {{ cancelled: boolean } | null} the GIF being made */
+    this.gifMaking = null;
     /** @type {import('./replay.js').TPageShare | null} the share the graph was last taken from */
     this.share = null;
     const Repaint = () => {
@@ -162,11 +195,21 @@ export class TForm4 {
     this.strzalki1.addEventListener('change', () => Do('strzalki1Change', this.strzalki1.selectedIndex));
     this.ukladSrodkaMasy1.addEventListener('change', () =>
       Do('ukladSrodkaMasy1Click', Number(this.ukladSrodkaMasy1.checked)));
+    this.slowa1.addEventListener('change', () => Do('slowa1Click', Number(this.slowa1.checked)));
+    this.dzwiek1.addEventListener('change', () => Do('dzwiek1Click', Number(this.dzwiek1.checked)));
+    this.Opisz1.addEventListener('click', () => Do('Opisz1Click'));
     this.Kopiuj1.addEventListener('click', () => this.Kopiuj1Click());
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
     this.czas1.addEventListener('input', () => Do('czas1Change', Number(this.czas1.value)));
     this.wielkosc1.addEventListener('change', () => Do('wielkosc1Change', this.wielkosc1.selectedIndex));
     this.ZapiszWykres1.addEventListener('click', () => this.ZapiszWykres1Click());
+    this.ZapiszObraz1.addEventListener('click', () => this.ZapiszObraz1Click());
+    this.druk1.addEventListener('change', () => Do('druk1Click', Number(this.druk1.checked)));
+    this.ZapiszGif1.addEventListener('click', () => void this.ZapiszGif1Click());
+    this.Karta1.addEventListener('click', () => this.Karta1Click());
+    this.Anuluj1.addEventListener('click', () => {
+      if (this.gifMaking) this.gifMaking.cancelled = true;
+    });
     // A click on a row of the events table takes the cursor to its event.
     this.wiersze1.addEventListener('click', (event) => {
       const row = event.target instanceof Element ? event.target.closest('tr') : null;
@@ -201,9 +244,10 @@ export class TForm4 {
    * Each column of the events table as wide as the widest cell it holds (the
    * core's) and the longest word of its heading, which wraps between words
    * only; the event's column takes the rest of the box, at least its
-   * shortest name, a longer name cut with an ellipsis and whole in the
-   * cell's title. Where the box is narrower than that (a phone), it scrolls
-   * sideways. Again whenever the headings change their language.
+   * longest name, whole. The window is as wide as that needs (the style
+   * sheet reads --events-width); where the screen is narrower (a phone), the
+   * table scrolls sideways. Again whenever the headings change their
+   * language.
    */
   SizeColumns() {
     const headings = /** @type {HTMLElement[]} */ ([...Control('naglowki1').children]);
@@ -223,12 +267,12 @@ export class TForm4 {
       // The columns the window has no room for are in its copy and file only.
       heading.hidden = c >= columns.kEventNarrowColumns;
       if (heading.hidden) continue;
-      // The event's column whatever the others leave, and when the box has
-      // room for no more (its scroll bar takes some), at least a part of
-      // its shortest name.
+      // The event's column whatever the others leave, at least its longest
+      // name and the words of its heading.
       if (c === eventColumn) {
         heading.style.width = '';
-        total += Math.ceil(Width(widest[c] ?? '') * kEventShare + room);
+        const words = (heading.textContent ?? '').split(' ').map((word) => Width(word) + room);
+        total += Math.ceil(Math.max(Width(widest[c] ?? '') + room, ...words));
         continue;
       }
       const words = (heading.textContent ?? '').split(' ').map((word) => Width(word) + room);
@@ -237,6 +281,7 @@ export class TForm4 {
       total += width;
     }
     /** @type {HTMLElement} */ (this.wiersze1.parentElement).style.minWidth = `${total}px`;
+    this.Form4.style.setProperty('--events-width', `${total}px`);
   }
 
   /** @returns {boolean} */
@@ -297,6 +342,19 @@ export class TForm4 {
     if (this.strzalki1.selectedIndex !== arrowsEntry) this.strzalki1.selectedIndex = arrowsEntry;
     const centreOfMassFrame = share.Word(at.centreOfMassFrame) !== 0;
     if (this.ukladSrodkaMasy1.checked !== centreOfMassFrame) this.ukladSrodkaMasy1.checked = centreOfMassFrame;
+    const eventWords = share.Word(at.eventWords) !== 0;
+    if (this.slowa1.checked !== eventWords) this.slowa1.checked = eventWords;
+    const sound = share.Word(at.sound) !== 0;
+    if (this.dzwiek1.checked !== sound) this.dzwiek1.checked = sound;
+    const imageSaveEnabled = share.Word(at.imageSaveEnabled) !== 0;
+    if (this.ZapiszObraz1.disabled !== !imageSaveEnabled) this.ZapiszObraz1.disabled = !imageSaveEnabled;
+    const imageForPrint = share.Word(at.imageForPrint) !== 0;
+    if (this.druk1.checked !== imageForPrint) this.druk1.checked = imageForPrint;
+    // One GIF at a time.
+    const gifSaveEnabled = share.Word(at.gifSaveEnabled) !== 0 && !this.gifMaking;
+    if (this.ZapiszGif1.disabled !== !gifSaveEnabled) this.ZapiszGif1.disabled = !gifSaveEnabled;
+    const worksheetEnabled = share.Word(at.worksheetEnabled) !== 0;
+    if (this.Karta1.disabled !== !worksheetEnabled) this.Karta1.disabled = !worksheetEnabled;
     this.ShowWallPush(share, at);
 
     const shown = this.shown;
@@ -387,6 +445,8 @@ export class TForm4 {
       noWallsEnabled: word.noWallsEnabled,
       arrowsEntry: word.arrowsEntry,
       centreOfMassFrame: word.centreOfMassFrame,
+      eventWords: word.eventWords,
+      sound: word.sound,
       wallPushText: text['wallPush.text'],
       wallPushShown: word['wallPush.shown'],
       recordFull: text.recordFull,
@@ -400,6 +460,10 @@ export class TForm4 {
       graphQuantity: word.graphQuantity,
       graphSerial: word.graphSerial,
       graphCursorText: text.graphCursorText,
+      imageSaveEnabled: word.imageSaveEnabled,
+      imageForPrint: word.imageForPrint,
+      gifSaveEnabled: word.gifSaveEnabled,
+      worksheetEnabled: word.worksheetEnabled,
     };
     return this.places;
   }
@@ -551,6 +615,123 @@ export class TForm4 {
     const png = await this.graph.Png();
     if (png) Download(png, this.core.TextOf(ids.GraphPngFileName));
     Download(new Blob([csv], { type: 'text/csv;charset=utf-8' }), this.core.TextOf(ids.GraphCsvFileName));
+  }
+
+  /**
+   * The picture at the cursor's frame drawn from the core's drawing list
+   * on a canvas of its own, at the ratio the model gives for the screen's
+   * (the picture's on the page) or twice its size for print.
+   * @returns {HTMLCanvasElement | null}
+   */
+  ImageCanvas() {
+    const model = this.model;
+    const share = this.share;
+    if (!model || !share) return null;
+    const { ratio, width, height } = model.ImageSave(PictureRatio());
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d', { alpha: false });
+    if (!context) return null;
+    ReplayFrame(context, share, ratio);
+    return canvas;
+  }
+
+  /**
+   * Saves the picture at the cursor's frame as a PNG under the core's name
+   * in the page's language.
+   */
+  async ZapiszObraz1Click() {
+    const canvas = this.ImageCanvas();
+    if (!canvas) return;
+    const png = await new Promise((done) => canvas.toBlob(done, 'image/png'));
+    if (png) Download(png, this.core.TextOf(this.textIds.ImagePngFileName));
+  }
+
+  /**
+   * "Zapisz animację GIF...": the run from frame 0 to the cursor's, each
+   * frame drawn from the core's drawing list on a canvas of its own, at the
+   * picture's size or twice it for print (as kulomir-render --gif makes
+   * them), and handed to the core's GIF encoder (the
+   * renderer's), a slice of frames at a time with a turn for the page's
+   * timer and the browser between slices, so that the animation and the
+   * page go on; a bar shows how far it has come, and Anuluj stops it. The
+   * file is handed to the browser only when whole: stopped, or when a new
+   * run began meanwhile, nothing is saved.
+   * @returns {Promise<boolean>} whether the file was saved
+   */
+  async ZapiszGif1Click() {
+    const model = this.model;
+    const share = this.share;
+    if (this.gifMaking || !model || !share) return false;
+    const at = this.Places(share);
+    if (share.Word(at.gifSaveEnabled) === 0) return false;
+    const last = share.Word(at.cursorFrame);
+    const run = share.Word(at.resets);
+    const { ratio, width, height } = model.GifSave();
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+    if (!context) return false;
+    const making = { cancelled: false };
+    this.gifMaking = making;
+    const ids = this.textIds;
+    this.Anuluj1.textContent = this.core.TextOf(ids.Anuluj1);
+    this.postep1.setAttribute('aria-label', this.core.TextOf(ids.GifProgressName));
+    this.postep1.value = 0;
+    this.animacja1.hidden = false;
+    this.ZapiszGif1.disabled = true;
+    const gif = new this.core.PageGif(model.GifDelay());
+    /** @type {Uint8Array<ArrayBuffer>[]} */
+    const parts = [];
+    try {
+      let frame = 0;
+      while (frame <= last) {
+        const sliceEnd = performance.now() + kGifSliceMs;
+        do {
+          share.TakeGifFrame(frame);
+          ReplayFrame(context, share, ratio, share.gifFrame);
+          const pixels = context.getImageData(0, 0, width, height).data;
+          const address = gif.Pixels(width, height);
+          this.core.HEAPU8.set(pixels, address);
+          const error = gif.AddFrame();
+          if (error !== '') throw new Error(error);
+          ++frame;
+        } while (frame <= last && performance.now() < sliceEnd);
+        parts.push(gif.TakeBytes());
+        this.postep1.value = frame / (last + 1);
+        this.postep1.setAttribute('aria-valuetext',
+          this.core.TextOf(ids.GifProgress).replace('%1', () => String(frame)).replace('%2', () => String(last + 1)));
+        await Turn();
+        if (making.cancelled || share.Word(at.resets) !== run) return false;
+      }
+      const error = gif.Finish();
+      if (error !== '') throw new Error(error);
+      parts.push(gif.TakeBytes());
+      Download(new Blob(parts, { type: 'image/gif' }), this.core.TextOf(ids.GifFileName));
+      return true;
+    } finally {
+      gif.delete();
+      this.gifMaking = null;
+      this.animacja1.hidden = true;
+      this.ZapiszGif1.disabled = share.Word(at.gifSaveEnabled) === 0;
+    }
+  }
+
+  /**
+   * "Karta pracy...": the core's worksheet of the run laid out for print
+   * (worksheet.js), and the browser's print of it: to paper or to a PDF.
+   */
+  Karta1Click() {
+    const model = this.model;
+    const share = this.share;
+    if (!model || !share || share.Word(this.Places(share).worksheetEnabled) === 0) return;
+    FillWorksheet(model.Worksheet(), share, PageLanguage());
+    // The share's graph list now holds the printed graph's: "Pomiary"'s is
+    // taken again at its next apply.
+    this.graph.painted = '';
+    window.print();
   }
 
   /**
