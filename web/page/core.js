@@ -43,7 +43,7 @@
  *             PageGifRun: new (run: Uint8Array, separator: string) => PageGifRun,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
- *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], GifStretchEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], ArrowEntries(): string[], GifStretchEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, CopyProgress: number, SaveProgress: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number, GraphPngFileName: number, GraphCsvFileName: number, ImagePngFileName: number,
  *               GifFileName: number, GifProgress: number, GifProgressName: number, Anuluj1: number },
