@@ -1147,5 +1147,9 @@
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>The new scale applies from the next start</translation>
     </message>
+    <message>
+        <source>Brak urządzenia dźwiękowego: stuknięć nie słychać</source>
+        <translation>No sound device: the knocks cannot be heard</translation>
+    </message>
 </context>
 </TS>

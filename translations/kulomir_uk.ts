@@ -1147,5 +1147,9 @@
         <source>Nowe powiększenie od następnego uruchomienia</source>
         <translation>Новий масштаб — після наступного запуску</translation>
     </message>
+    <message>
+        <source>Brak urządzenia dźwiękowego: stuknięć nie słychać</source>
+        <translation>Немає звукового пристрою: стукоту не чути</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,21 @@ TEST(KnockTest, AKnockForEachTickWithAnEventOnlyWhileTheSoundIsOn) {
     EXPECT_TRUE(m.View().knock.wall); // ball 2 from the right wall first
 }
 
+TEST(KnockTest, WithoutASoundOutputTheStatusSaysSoUntilItsNextChange) {
+    MainWindowModel m;
+    m.FormCreate();
+    const TextId startUp = m.View().status;
+    m.SoundUnavailable(); // the sound off: nothing to say
+    EXPECT_EQ(m.View().status, startUp);
+    m.dzwiek1Click(true);
+    m.SoundUnavailable();
+    EXPECT_EQ(m.View().status, TextId::StatusNoSound);
+    m.Start1Click();
+    EXPECT_EQ(m.View().status, TextId::StatusRunning);
+    for (int i = 0; i < 70; ++i)
+        m.Timer1Timer();
+    EXPECT_GT(m.View().knockSerial, 0) << "the knocks still given";
+}
+
 } // namespace
 } // namespace kulomir
