@@ -9,6 +9,7 @@
 
 #include "app/app_icon.h"
 #include "app/diagnostics.h"
+#include "app/knock_sound.h"
 #include "app/language_menu.h"
 #include "app/presentation.h"
 #include "app/time_slider.h"
@@ -16,6 +17,7 @@
 #include "app/window_scale_menu.h"
 #include "app/window_texts.h"
 #include "core/sim_state.h"
+#include "lang/tr.h"
 #include "model/full_screen.h"
 #include "model/placement.h"
 #include "paint/canvas.h"
@@ -33,6 +35,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -48,6 +51,9 @@ constexpr int kClientHeight = 426;
 // Character heights in pixels: the window's own font and the labels' font.
 constexpr int kWindowFontPixels = 11;
 constexpr int kLabelFontPixels = 12;
+// Where the settings remember "Dźwięk": "1" on, else off (the page's
+// kulomir.dzwiek).
+constexpr auto kSoundKey = "dzwiek";
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -217,6 +223,11 @@ void TForm1::FormCreate() {
     SetBorderIcons();
     // The controls' starting positions are the model's.
     model_.FormCreate();
+    // "Dźwięk" on again when it was left on.
+    if (kulomir::ProgramSettings()->value(QLatin1String(kSoundKey)).toString() == QLatin1String("1")) {
+        model_.dzwiek1Click(true);
+        SoundChanged(false);
+    }
     Apply();
 }
 
@@ -264,6 +275,8 @@ void TForm1::Apply() {
         ui->wykres1->setAccessibleDescription(FromStd(v.pictureDescription));
     if (changed(&View::spokenSerial) && v.spokenSerial != 0)
         Say(FromStd(v.spoken));
+    if (changed(&View::knockSerial) && v.knockSerial != 0 && sound_ != nullptr)
+        sound_->Play(kulomir::Knock{v.knock.gain, v.knock.cutoffHz, v.knock.decayS, v.knock.toneHz, v.knock.wall});
     shown_ = v;
     if (Form4_ != nullptr && Form4_->isVisible())
         Form4_->Apply();
@@ -507,7 +520,26 @@ void TForm1::Pomiary1Click() {
 
 void TForm1::Do(kulomir::Command command, int argument) {
     model_.Do(command, argument);
+    if (command == kulomir::Command::dzwiek1Click)
+        SoundChanged(true);
     Apply();
+}
+
+void TForm1::SoundChanged(bool remember) {
+    const bool on = model_.Pomiary().sound;
+    if (remember)
+        kulomir::ProgramSettings()->setValue(QLatin1String(kSoundKey), on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!on) {
+        delete sound_;
+        sound_ = nullptr;
+        return;
+    }
+    if (sound_ == nullptr)
+        sound_ = kulomir::KnockSound::Make(this);
+    // No sound output (none on the computer, none that opens, or no sound
+    // module): the status line says so, and the program goes on without.
+    if (sound_ == nullptr || !sound_->Playing())
+        model_.SoundUnavailable();
 }
 
 void TForm1::tempo1Change(int index) { Do(kulomir::Command::tempo1Change, index); }

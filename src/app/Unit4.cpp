@@ -126,9 +126,7 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->srodek1, &QCheckBox::toggled, this, give(Command::srodek1Click));
     connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
     connect(ui->slowa1, &QCheckBox::toggled, this, give(Command::slowa1Click));
-    // The desktop sounds no knocks yet: its "Dźwięk" stays hidden, and the
-    // model's sound off.
-    ui->dzwiek1->hide();
+    connect(ui->dzwiek1, &QCheckBox::toggled, this, give(Command::dzwiek1Click));
     connect(ui->Opisz1, &QPushButton::clicked, this, [this] { emit commanded(Command::Opisz1Click, 0); });
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
@@ -285,6 +283,7 @@ void TForm4::Apply() {
         const QSignalBlocker centre(ui->srodek1);
         const QSignalBlocker noWalls(ui->bezScian1);
         const QSignalBlocker words(ui->slowa1);
+        const QSignalBlocker sound(ui->dzwiek1);
         const QSignalBlocker quantity(ui->wielkosc1);
         const QSignalBlocker print(ui->druk1);
         ui->druk1->setChecked(view.imageForPrint);
@@ -293,6 +292,7 @@ void TForm4::Apply() {
         ui->srodek1->setChecked(view.centreOfMass);
         ui->bezScian1->setChecked(view.noWalls);
         ui->slowa1->setChecked(view.eventWords);
+        ui->dzwiek1->setChecked(view.sound);
         ui->wielkosc1->setCurrentIndex(view.graphQuantity);
     }
     ui->bezScian1->setEnabled(view.noWallsEnabled);
