@@ -25,6 +25,8 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -56,6 +58,15 @@ constexpr int kLabelFontPixels = 12;
 constexpr auto kSoundKey = "dzwiek";
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The speech label mowa1, to screen readers a notification: its name is the
+// line said, read as it is shown (TForm1::Say).
+QAccessibleInterface* SpeechAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("mowa1") &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
 
 // System menu, close and minimize; never maximize.
 constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -105,6 +116,11 @@ bool UsesTimeLineKeys(const QWidget* w, int key) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), model_(kulomir::CurrentCatalogue()) {
+    static const bool speechFactory = [] {
+        QAccessible::installFactory(SpeechAccessibleFactory);
+        return true;
+    }();
+    (void)speechFactory;
     ui->setupUi(this);
     // The restitution box's entries, the same in every language; the model
     // chooses one when the window is created.
@@ -291,6 +307,13 @@ void TForm1::Say(QString line) {
     if (ui->mowa1->accessibleName() == line)
         line += QChar(0x00a0);
     ui->mowa1->setAccessibleName(line);
+    // Orca speaks a name change only of the control with the focus; a
+    // notification it speaks as it is shown. So the label is a notification
+    // to screen readers (SpeechAccessibleFactory), shown anew with each line.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent shown(ui->mowa1, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void TForm1::PresentationClick() {
