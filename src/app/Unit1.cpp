@@ -43,6 +43,7 @@
 #include <QTextEdit>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -188,7 +189,11 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The audio output closes while the window is whole: Qt Multimedia's
+    // sink handles events as it closes.
+    delete std::exchange(sound_, nullptr);
+}
 
 void TForm1::ApplyFonts() {
     // The form names the faces; the sizes are character heights in pixels,
@@ -553,8 +558,14 @@ void TForm1::SoundChanged(bool remember) {
     if (remember)
         kulomir::ProgramSettings()->setValue(QLatin1String(kSoundKey), on ? QStringLiteral("1") : QStringLiteral("0"));
     if (!on) {
-        delete sound_;
-        sound_ = nullptr;
+        // Closed from the event loop, apart from the window: Qt
+        // Multimedia's sink handles events as it closes, and this may be a
+        // handler of one, or the window may be closing next.
+        if (sound_ != nullptr) {
+            kulomir::KnockSound* closing = std::exchange(sound_, nullptr);
+            closing->setParent(nullptr);
+            closing->deleteLater();
+        }
         return;
     }
     if (sound_ == nullptr)

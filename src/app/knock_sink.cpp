@@ -1,5 +1,5 @@
 // The sound module: the knocks' samples played through Qt Multimedia's
-// audio sink, pulled from a source that holds the last knock. Loaded by the
+// audio sink, fed from a source that holds the last knock. Loaded by the
 // window only when "Dźwięk" is turned on (KnockSound::Make).
 #include "app/knock_sound.h"
 
@@ -8,6 +8,7 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,10 @@ namespace {
 
 // The rate asked for where the output prefers none.
 constexpr int kDefaultRate = 48000;
-// The sink's buffer: short, so that a knock sounds with its frame.
+// The sink's buffer: short, so that a knock sounds with its frame; fed
+// every few milliseconds while a knock is left to play.
 constexpr qint64 kBufferMicroseconds = 50'000;
+constexpr int kFeedMs = 10;
 
 // The format the knocks are given in: mono 16-bit at the output's own rate,
 // else the output's own format where it takes 16-bit or float samples.
@@ -37,10 +40,9 @@ QAudioFormat FormatFor(const QAudioDevice& device) {
     return QAudioFormat();
 }
 
-// The knock being played, for the audio sink to pull. A new knock takes the
+// The knock being played, read into the audio sink. A new knock takes the
 // place of what is left of the one before, as the page's graph starts its
-// fall again at each knock, so knocks on every tick never pile up; after a
-// knock the source has nothing to give and the sink idles.
+// fall again at each knock, so knocks on every tick never pile up.
 class KnockSource : public QIODevice {
   public:
     KnockSource(const QAudioFormat& format, QObject* parent) : QIODevice(parent), format_(format) {
@@ -50,14 +52,11 @@ class KnockSource : public QIODevice {
     void Queue(std::vector<float> samples) {
         samples_ = std::move(samples);
         next_ = 0;
-        emit readyRead();
     }
     const std::vector<float>& Queued() const { return samples_; }
+    std::size_t Left() const { return samples_.size() - next_; }
 
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override {
-        return static_cast<qint64>(samples_.size() - next_) * format_.bytesPerFrame() + QIODevice::bytesAvailable();
-    }
 
   protected:
     // The samples in the format's channels (the same sample in each) and
@@ -66,7 +65,8 @@ class KnockSource : public QIODevice {
         const int frameBytes = format_.bytesPerFrame();
         if (frameBytes <= 0)
             return 0;
-        const auto frames = std::min(static_cast<std::size_t>(maxSize / frameBytes), samples_.size() - next_);
+        const auto room = static_cast<std::size_t>(maxSize / frameBytes);
+        const auto frames = std::min(room, samples_.size() - next_);
         const int channels = format_.channelCount();
         const bool isFloat = format_.sampleFormat() == QAudioFormat::Float;
         char* out = data;
@@ -103,26 +103,54 @@ class KnockSink : public KnockSound {
             return;
         sink_ = new QAudioSink(device, format, this);
         sink_->setBufferSize(static_cast<qsizetype>(format.bytesForDuration(kBufferMicroseconds)));
-        sink_->start(source_);
-        if (sink_->error() != QAudio::NoError) {
+        output_ = sink_->start();
+        if (output_ == nullptr || sink_->error() != QAudio::NoError) {
             // An output that will not open plays nothing.
             delete sink_;
             sink_ = nullptr;
+            output_ = nullptr;
+            return;
         }
+        feed_.setInterval(kFeedMs);
+        feed_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
     }
     ~KnockSink() override {
-        if (sink_ != nullptr)
-            sink_->stop();
+        // The sink first, while the source it pulls from is still there.
+        delete sink_;
     }
 
     bool Playing() const override { return sink_ != nullptr; }
     int SampleRate() const override { return rate_; }
-    void Queue(std::vector<float> samples) override { source_->Queue(std::move(samples)); }
+    void Queue(std::vector<float> samples) override {
+        source_->Queue(std::move(samples));
+        Feed();
+    }
     const std::vector<float>& Queued() const override { return source_->Queued(); }
 
   private:
+    // As much of the knock as the sink has room for; the timer runs only
+    // while some is left, so between knocks nothing is done.
+    void Feed() {
+        if (output_ == nullptr)
+            return;
+        const qsizetype room = sink_->bytesFree();
+        if (room > 0 && source_->Left() > 0) {
+            QByteArray chunk(room, Qt::Uninitialized);
+            const qint64 read = source_->read(chunk.data(), room);
+            if (read > 0)
+                output_->write(chunk.constData(), read);
+        }
+        if (source_->Left() == 0)
+            feed_.stop();
+        else if (!feed_.isActive())
+            feed_.start();
+    }
+
     KnockSource* source_ = nullptr;
     QAudioSink* sink_ = nullptr;
+    QIODevice* output_ = nullptr;
+    QTimer feed_;
     int rate_ = kDefaultRate;
 };
 

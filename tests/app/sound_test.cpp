@@ -14,6 +14,7 @@
 #include "run_frames.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
@@ -90,6 +91,7 @@ TEST_F(SoundTest, OffNothingOfTheSoundIsMade) {
     EXPECT_TRUE(MultimediaMapped());
     Dzwiek()->click();
     EXPECT_EQ(Player(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(form->children().size(), children);
     EXPECT_EQ(Remembered(), QStringLiteral("0"));
 }
