@@ -59,6 +59,8 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
         ui->tempo1->addItem(kulomir::Tr(entry));
     for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
         ui->wielkosc1->addItem(kulomir::Tr(entry));
+    for (const kulomir::TextId entry : kulomir::kArrowEntries)
+        ui->strzalki1->addItem(kulomir::Tr(entry));
     // Only the rows in view are ever asked for; every row is one line high,
     // so the view need not measure the others.
     // The table in the designed windows' face of 11 px (MS Sans Serif's
@@ -125,6 +127,8 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->zatrzymaj1, &QCheckBox::toggled, this, give(Command::zatrzymaj1Click));
     connect(ui->srodek1, &QCheckBox::toggled, this, give(Command::srodek1Click));
     connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
+    connect(ui->strzalki1, &QComboBox::currentIndexChanged, this, give(Command::strzalki1Change));
+    connect(ui->ukladSrodkaMasy1, &QCheckBox::toggled, this, give(Command::ukladSrodkaMasy1Click));
     connect(ui->slowa1, &QCheckBox::toggled, this, give(Command::slowa1Click));
     connect(ui->dzwiek1, &QCheckBox::toggled, this, give(Command::dzwiek1Click));
     connect(ui->Opisz1, &QPushButton::clicked, this, [this] { emit commanded(Command::Opisz1Click, 0); });
@@ -177,6 +181,14 @@ void TForm4::SizeColumns() {
     QStringList wrapped;
     columnsWidth_ = 0;
     for (int c = 0; c < rows_->columnCount(); ++c) {
+        // The columns after the wall's push (the energy's parts and their
+        // note) are in the table's copy and file only: the window has no
+        // room for them beside the picture.
+        if (static_cast<std::size_t>(c) >= kulomir::kEventNarrowColumns) {
+            header->setSectionHidden(c, true);
+            wrapped << QString::fromStdString(names[static_cast<std::size_t>(c)]);
+            continue;
+        }
         const QStringList words =
             QString::fromStdString(names[static_cast<std::size_t>(c)]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (static_cast<std::size_t>(c) == kulomir::kEventNameColumn) {
@@ -236,6 +248,12 @@ void TForm4::LanguageChanged() {
         for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
             ui->wielkosc1->setItemText(i++, kulomir::Tr(entry));
     }
+    {
+        const QSignalBlocker arrows(ui->strzalki1);
+        int i = 0;
+        for (const kulomir::TextId entry : kulomir::kArrowEntries)
+            ui->strzalki1->setItemText(i++, kulomir::Tr(entry));
+    }
     rows_->LanguageChanged();
     SizeColumns();
     // Wider where the new language's table needs it; never narrower than
@@ -268,7 +286,8 @@ void TForm4::Apply() {
     const View* was = shown_ ? &*shown_ : nullptr;
     const auto changed = [&](auto member) { return was == nullptr || view.*member != was->*member; };
     if (changed(&View::bars)) {
-        kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
+        kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4,
+                                              ui->pasek5, ui->pasek6, ui->pasek7, ui->pasek8};
         for (std::size_t i = 0; i < view.bars.size(); ++i) {
             bars[i]->setSigned(view.bars[i].look.isSigned);
             bars[i]->setColor(kulomir::ToQColor(view.bars[i].look.color));
@@ -285,6 +304,8 @@ void TForm4::Apply() {
         const QSignalBlocker words(ui->slowa1);
         const QSignalBlocker sound(ui->dzwiek1);
         const QSignalBlocker quantity(ui->wielkosc1);
+        const QSignalBlocker arrows(ui->strzalki1);
+        const QSignalBlocker frame(ui->ukladSrodkaMasy1);
         const QSignalBlocker print(ui->druk1);
         ui->druk1->setChecked(view.imageForPrint);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
@@ -294,6 +315,8 @@ void TForm4::Apply() {
         ui->slowa1->setChecked(view.eventWords);
         ui->dzwiek1->setChecked(view.sound);
         ui->wielkosc1->setCurrentIndex(view.graphQuantity);
+        ui->strzalki1->setCurrentIndex(view.arrowsEntry);
+        ui->ukladSrodkaMasy1->setChecked(view.centreOfMassFrame);
     }
     ui->bezScian1->setEnabled(view.noWallsEnabled);
     ui->ZapiszObraz1->setEnabled(view.imageSaveEnabled);

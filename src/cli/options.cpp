@@ -125,6 +125,26 @@ const std::vector<OptionEntry>& OptionTable() {
          "no walls (the window's \"Bez ścian\"): the balls leave the picture, the momentum stays level",
          "",
          {}},
+        {"--arrows", "v|p|dp",
+         "the balls' arrows in the frames: velocity v (default), momentum p, or dp, the change of momentum at the "
+         "last collision or wall bounce",
+         "v, p or dp",
+         [](RenderOptions& o, std::string_view v) -> std::optional<std::string> {
+             if (v == "v")
+                 o.arrows = ArrowQuantity::Velocity;
+             else if (v == "p")
+                 o.arrows = ArrowQuantity::Momentum;
+             else if (v == "dp")
+                 o.arrows = ArrowQuantity::Impulse;
+             else
+                 return Quoted(v) + " is not an allowed value; allowed: v, p or dp";
+             return std::nullopt;
+         }},
+        {"--cm-frame",
+         "",
+         "the frames as seen from the centre of mass, which stands in the middle; a line says how fast it moves",
+         "",
+         {}},
         {"--lang", "CODE",
          "the language of the plot's texts, and the decimal separator of the plot, the frames and the trace: pl, uk "
          "or en (default: the system's)",
@@ -238,6 +258,8 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
             }
             if (entry->name == "--no-walls")
                 outcome.options.noWalls = true;
+            else if (entry->name == "--cm-frame")
+                outcome.options.centreOfMassFrame = true;
             else
                 outcome.options.force = true;
             continue;

@@ -2,6 +2,7 @@
 // reading of its arguments. No Qt in here, so every rule can be tested alone.
 #pragma once
 
+#include "core/frame_calls.h"
 #include "core/language.h"
 #include "core/sim_state.h"
 
@@ -41,6 +42,11 @@ struct RenderOptions {
     // "Bez ścian": no walls; the balls pass the walls' places and leave the
     // picture, and the picture's track runs across its whole width.
     bool noWalls = false;
+    // The balls' arrows in the frames: velocity (v, the default), momentum
+    // (p) or the change of momentum at the last event (dp); and the frames
+    // as seen from the centre of mass (--cm-frame).
+    ArrowQuantity arrows = ArrowQuantity::Velocity;
+    bool centreOfMassFrame = false;
     // The plot's language; nothing: the system's.
     std::optional<Language> language;
 };

@@ -85,6 +85,14 @@ enum class TextId : int {
     BarCaptionBall1,
     BarCaptionBall2,
     BarCaptionSystem,
+    // The system's kinetic energy in its two parts, beside its bar: the
+    // centre of mass's and the motion relative to it (Totals in totals.h).
+    EnergyCentreOfMass,
+    EnergyInternal,
+    EnergyCentreOfMassHint,
+    EnergyInternalHint,
+    BarCaptionCentreOfMass,
+    BarCaptionInternal,
     UnitsName,
     UnitsNote,
     TempoLabel,
@@ -105,6 +113,26 @@ enum class TextId : int {
     bezScian1,
     bezScian1Name,
     bezScian1Description,
+    // Which arrows the picture draws (ArrowQuantity in frame_calls.h), and
+    // the picture seen from the centre of mass.
+    strzalki1,
+    strzalki1Name,
+    strzalki1Description,
+    ArrowsImpulse,
+    ukladSrodkaMasy1,
+    ukladSrodkaMasy1Name,
+    ukladSrodkaMasy1Description,
+    // The picture's texts of those: %1 is the ball's number, %2 the value
+    // with two decimals; %1 of the frame's line is vśm.
+    ArrowMomentumText,
+    ArrowImpulseText,
+    CentreOfMassFrameLine,
+    // What screen readers hear of them, after the picture's description.
+    DescribeMomenta,
+    DescribeCollisionImpulse,
+    DescribeWallImpulse,
+    DescribeNoImpulse,
+    DescribeCentreOfMassFrame,
     // Beside the system's momentum bar after a wall bounce: %1 is the
     // wall's push, its Δp, with two decimals.
     WallPush,
@@ -132,6 +160,14 @@ enum class TextId : int {
     HeadingEAfter,
     HeadingEMeasured,
     HeadingWallDeltaP,
+    HeadingECmBefore,
+    HeadingECmAfter,
+    HeadingEIntBefore,
+    HeadingEIntAfter,
+    HeadingEnergyNote,
+    // The last column's note: what the event may do to the energy's parts.
+    EnergyNoteCollision,
+    EnergyNoteWall,
     // The events' names.
     EventWall1Left,
     EventWall1Right,
@@ -436,6 +472,10 @@ std::optional<TextId> FileErrorReason(int error);
 
 // The entries of the Tempo box of "Pomiary", in their order.
 inline constexpr TextId kTempoEntries[] = {TextId::Tempo1x, TextId::TempoHalf, TextId::TempoQuarter};
+// The entries of the arrows' box of "Pomiary", in the order of
+// ArrowQuantity: v, p (as the graph's box names them) and Δp.
+inline constexpr TextId kArrowEntries[] = {TextId::GraphQuantityVelocity, TextId::GraphQuantityMomentum,
+                                           TextId::ArrowsImpulse};
 // The entries of the graph's quantity box, in the order of GraphQuantity.
 inline constexpr TextId kGraphQuantityEntries[] = {TextId::GraphQuantityPosition, TextId::GraphQuantityVelocity,
                                                    TextId::GraphQuantityMomentum, TextId::GraphQuantityEnergy};

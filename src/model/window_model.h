@@ -108,9 +108,16 @@ struct BarLook {
     KULOMIR_VIEW_FIELDS(BarLook, KULOMIR_BAR_LOOK)
     bool operator==(const BarLook&) const = default;
 };
-// The six bars in order: p1, p2, p, E1, E2, E.
-inline constexpr std::array<BarLook, 6> kBarLooks = {
-    {{true, clRed}, {true, clBlue}, {true, clBlack}, {false, clRed}, {false, clBlue}, {false, clBlack}}};
+// The eight bars in order: p1, p2, p, E1, E2, E, and E's two parts beside
+// it, the centre of mass's (green) and the motion relative to it (purple).
+inline constexpr std::array<BarLook, 8> kBarLooks = {{{true, clRed},
+                                                      {true, clBlue},
+                                                      {true, clBlack},
+                                                      {false, clRed},
+                                                      {false, clBlue},
+                                                      {false, clBlack},
+                                                      {false, clGreen},
+                                                      {false, clPurple}}};
 
 // One bar of "Pomiary": its value, the full length of its scale, the value
 // as written on it, and how it is drawn.
@@ -143,7 +150,7 @@ struct WallPushView {
     bool operator==(const WallPushView&) const = default;
 };
 
-// What "Pomiary" shows: the bars p1, p2, p, E1, E2, E; the wall's push;
+// What "Pomiary" shows: the bars p1, p2, p, E1, E2, E, Eśm, Ewewn; the wall's push;
 // whether Krok is enabled (only while the timer is off); the Tempo entry
 // (0, 1, 2: 1x, 1/2x, 1/4x); the run options; whether "Bez ścian" is
 // enabled (only while the parameters may change); the line of a full
@@ -172,8 +179,10 @@ struct WallPushView {
 // rather than at the screen's ratio. Then whether "Zapisz animację GIF..."
 // may save the run from its start to the cursor: the timer off and the
 // cursor past the run's first frame. Then whether "Karta pracy..." may make
-// the worksheet: the run has met its first collision.
-using PomiaryBars = std::array<BarView, 6>;
+// the worksheet: the run has met its first collision. Last, the picture's
+// arrows: the entry of their box (0..2: v, p, Δp, ArrowQuantity; v at
+// first), and whether the picture is seen from the centre of mass.
+using PomiaryBars = std::array<BarView, kBarLooks.size()>;
 
 #define KULOMIR_POMIARY_VIEW(X)                                                                                        \
     X(Parts, PomiaryBars, bars, {})                                                                                    \
@@ -195,6 +204,8 @@ using PomiaryBars = std::array<BarView, 6>;
     X(Word, int, graphQuantity, 2)                                                                                     \
     X(Word, long long, graphSerial, 0)                                                                                 \
     X(Text, std::string, graphCursorText, {})                                                                          \
+    X(Word, int, arrowsEntry, 0)                                                                                       \
+    X(Word, bool, centreOfMassFrame, false)                                                                            \
     X(Word, bool, eventWords, true)                                                                                    \
     X(Word, bool, sound, false)                                                                                        \
     X(Word, bool, imageSaveEnabled, true)                                                                              \
@@ -216,7 +227,8 @@ static_assert(AllFieldsListed<KnockView>() && AllFieldsListed<ControlPositions>(
 // settings (a name and a value each), the pictures just before and just
 // after the first collision (a caption and the frame, drawn by
 // GifFrameCalls), the events table (its headings and its first rows, with a
-// line saying so when there are more), the graph's heading (the graph
+// line saying so when there are more; the columns Pomiary shows,
+// kEventNarrowColumns), the graph's heading (the graph
 // itself is GraphCalls at the face's layout) and the pupils' own
 // calculation: a row to fill in for each of p before and after, E before
 // and after, and e.
@@ -333,6 +345,11 @@ class MainWindowModel {
     // The graph's quantity: entry 0..3 of x, v, p, E (GraphQuantity); one
     // out of range stays where it was.
     void wielkosc1Change(int entry);
+    // The picture's arrows: entry 0..2 of v, p, Δp (ArrowQuantity); one out
+    // of range stays where it was. The centre of mass's frame on or off.
+    // Both change the picture at once, at any time: the run does not move.
+    void strzalki1Change(int entry);
+    void ukladSrodkaMasy1Click(bool on);
     // "2× do druku": a saved picture at twice the picture's size rather
     // than at the screen's ratio.
     void druk1Click(bool on);
@@ -476,6 +493,8 @@ class MainWindowModel {
     bool stopAtCollision_ = false;
     bool centreOfMass_ = false;
     bool walls_ = true;
+    ArrowQuantity arrows_ = ArrowQuantity::Velocity;
+    bool centreOfMassFrame_ = false;
     bool eventWords_ = true;
     bool sound_ = false;
     EventSpeech speech_;

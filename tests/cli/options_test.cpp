@@ -95,6 +95,24 @@ TEST(OptionsTest, NoWallsIsASwitch) {
     EXPECT_NE(UsageText().find("--no-walls"), std::string::npos);
 }
 
+TEST(OptionsTest, ArrowsTakeVPOrDpAndTheCentreOfMassFrameIsASwitch) {
+    const struct {
+        std::string_view value;
+        ArrowQuantity arrows;
+    } cases[] = {{"v", ArrowQuantity::Velocity}, {"p", ArrowQuantity::Momentum}, {"dp", ArrowQuantity::Impulse}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse({"--arrows", std::string(c.value), "--log", "-"}).options.arrows, c.arrows) << c.value;
+    EXPECT_EQ(Parse({"--log", "-"}).options.arrows, ArrowQuantity::Velocity);
+    EXPECT_EQ(Parse({"--arrows", "P", "--log", "-"}).error,
+              "--arrows: 'P' is not an allowed value; allowed: v, p or dp");
+    EXPECT_EQ(Parse({"--arrows", "--log", "-"}).error, "--arrows: missing value; allowed: v, p or dp");
+    EXPECT_TRUE(Parse({"--cm-frame", "--log", "-"}).options.centreOfMassFrame);
+    EXPECT_FALSE(Parse({"--log", "-"}).options.centreOfMassFrame);
+    EXPECT_EQ(Parse({"--cm-frame=1", "--log", "-"}).error, "--cm-frame takes no value");
+    EXPECT_NE(UsageText().find("--arrows v|p|dp"), std::string::npos);
+    EXPECT_NE(UsageText().find("--cm-frame"), std::string::npos);
+}
+
 TEST(OptionsTest, EveryOptionWithBothValueFormsAndTheRangeEnds) {
     const ParseOutcome outcome = Parse({"--v1", "-6", "--v2=+6", "--m1", "5", "--m2=1", "--e", "0,75", "--frames", "0",
                                         "--png", "out/frames", "--trace=t.csv", "--force"});

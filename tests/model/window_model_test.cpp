@@ -371,6 +371,34 @@ TEST(WindowModelTest, TheCentreOfMassMarkRepaintsWithoutAStep) {
     EXPECT_EQ(m.FrameCalls().size(), calls);
 }
 
+// The arrows' box and the centre of mass's frame change the picture at
+// once in any phase, without a step; an entry the box does not have changes
+// nothing; both put back, the picture is the one before.
+TEST(WindowModelTest, TheArrowsAndTheCentreOfMasssFrameRepaintWithoutAStep) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    m.Timer1Timer();
+    const kulomir::TSimState before = m.State();
+    const std::vector<kulomir::DrawCall> picture = m.FrameCalls();
+    const long long serial = m.View().frameSerial;
+    m.Do(kulomir::Command::strzalki1Change, 2);
+    EXPECT_EQ(m.Pomiary().arrowsEntry, 2);
+    EXPECT_EQ(m.View().frameSerial, serial + 1);
+    for (const int wrong : {-1, 3}) {
+        m.strzalki1Change(wrong);
+        EXPECT_EQ(m.Pomiary().arrowsEntry, 2) << wrong;
+    }
+    m.Do(kulomir::Command::ukladSrodkaMasy1Click, 1);
+    EXPECT_TRUE(m.Pomiary().centreOfMassFrame);
+    EXPECT_NE(m.FrameCalls(), picture);
+    EXPECT_EQ(std::memcmp(&m.State(), &before, sizeof before), 0);
+    m.strzalki1Change(0);
+    m.ukladSrodkaMasy1Click(false);
+    EXPECT_EQ(m.FrameCalls(), picture);
+    EXPECT_EQ(m.View().pictureDescription, "Kula 1: v = 4,00; kula 2: v = -3,00");
+}
+
 TEST(WindowModelTest, PomiarysBarsAreMomentumAndEnergyInThePicturesUnits) {
     MainWindowModel m;
     m.FormCreate({4, -3, 2, 1, 4});
@@ -472,8 +500,9 @@ TEST(WindowModelTest, EveryHeadingsUnitIsDefinedInTheUnitsLine) {
             << unit << " in " << note;
         ++units;
     }
-    // Time, four velocities, two momenta, two energies, the wall's push.
-    EXPECT_EQ(units, 10);
+    // Time, four velocities, two momenta, two energies, the wall's push,
+    // the energy's two parts before and after.
+    EXPECT_EQ(units, 14);
 }
 
 // A small reader of what a spreadsheet opens: fields separated by
@@ -725,8 +754,12 @@ TEST(WindowModelTest, TheWorksheetIsTheRunAroundItsFirstCollision) {
     EXPECT_EQ(sheet.settings[4][1], "e = 1,00");
     ASSERT_GT(m.EventCount(), kulomir::kWorksheetRows);
     ASSERT_EQ(sheet.rows.size(), kulomir::kWorksheetRows);
-    EXPECT_EQ(sheet.rows[0], m.EventCells(0));
-    EXPECT_EQ(sheet.headings.size(), sheet.rows[0].size());
+    // The columns Pomiary shows, to the wall's push: the energy's parts
+    // would not fit the page's width.
+    const std::vector<std::string> cells = m.EventCells(0);
+    ASSERT_GT(cells.size(), kulomir::kEventNarrowColumns);
+    EXPECT_EQ(sheet.rows[0], std::vector<std::string>(cells.begin(), cells.begin() + kulomir::kEventNarrowColumns));
+    EXPECT_EQ(sheet.headings.size(), kulomir::kEventNarrowColumns);
     EXPECT_NE(sheet.moreRows.find(std::to_string(m.EventCount())), std::string::npos) << sheet.moreRows;
     EXPECT_EQ(sheet.calculation.size(), 5u);
     EXPECT_EQ(sheet.graphHeading, "Wykres: pęd p");

@@ -816,14 +816,18 @@ describe('the Pomiary window', () => {
         }
         const headings = await page.$$eval('#naglowki1 th', (cells) => cells.map((c) => c.textContent));
         assert.deepEqual(headings, ['Takt', 'Czas [j.t.]', 'Zdarzenie', 'v1 przed [j.v.]', 'v2 przed [j.v.]', 'v1 po [j.v.]',
-          'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]']);
+          'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]',
+          'Eśm przed [j.E.]', 'Eśm po [j.E.]', 'Ewewn przed [j.E.]', 'Ewewn po [j.E.]', 'Eśm i Ewewn']);
         // The saved file: the headings and every cell as the table shows
         // them, one value to a cell, every number one under the decimal comma.
         const read = ReadCsv(saved.bytes);
         assert.deepEqual(read, [headings, ...rows]);
-        for (const row of rows)
-          for (const cell of [row[0], row[1], ...row.slice(3)])
+        for (const row of rows) {
+          for (const cell of [row[0], row[1], ...row.slice(3, -1)])
             assert.match(cell, /^(-?\d+(,\d+)?)?$/, `a number a spreadsheet reads, in ${row}`);
+          // The last column is the note of what the event may do to the energy's parts.
+          assert.equal(row.at(-1), row[2] === 'zderzenie' ? 'Eśm bez zmian, Ewewn razy e²' : 'ściana może zmienić obie');
+        }
 
         const inView = await page.$eval('#przewijanie1', (box) => box.scrollTop + box.clientHeight >= box.scrollHeight - 1);
         assert.equal(inView, true, 'the newest row stays in view');
@@ -1206,6 +1210,47 @@ describe('the Pomiary window', () => {
       assert.deepEqual(await State(page), s, 'the mark moves nothing on');
       const off = await page.evaluate(() => kulomirTest.Calls());
       assert.equal(off.length, before.calls.length, 'off: the calls of the picture without the mark');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Eśm and Ewewn stand beside the energy; Strzałki and Układ środka masy change the core\'s picture and what screen readers hear', async () => {
+    const page = await OpenPage(browser, { fragment: '#e=0.5' });
+    const Split = () => page.evaluate(() => [7, 8].map((i) => {
+      const bar = document.getElementById(`pasek${i}`);
+      return { name: bar.getAttribute('aria-label'), text: bar.getAttribute('aria-valuetext') };
+    }));
+    const Texts = async () => (await page.evaluate(() => kulomirTest.Calls())).filter((c) => c.op === 'TextOut').map((c) => c.text);
+    const Description = () => page.$eval('#wykres1Opis', (e) => e.textContent);
+    try {
+      await OpenPomiary(page);
+      // Worked by hand: p = 1, M = 2, v1 - v2 = 7: Eśm = 1/4, Ewewn = 49/4.
+      assert.deepEqual(await Split(), [
+        { name: 'Energia kinetyczna ruchu środka masy', text: '0,25' },
+        { name: 'Energia kinetyczna ruchu względem środka masy', text: '12,25' },
+      ]);
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.Tick(65);
+      });
+      // After the collision with e = 0.5: Eśm kept, Ewewn x 1/4 = 3.0625.
+      assert.deepEqual((await Split()).map((b) => b.text), ['0,25', '3,06']);
+      assert.deepEqual(await Texts(), [' v1 = -1,25', ' v2 = 2,25']);
+      await page.select('#strzalki1', await page.$eval('#strzalki1', (s) => s.options[1].value));
+      assert.deepEqual(await Texts(), [' p1 = -1,25 j.p.', ' p2 = 2,25 j.p.']);
+      assert.equal(await Description(), 'Kula 1: v = -1,25; kula 2: v = 2,25. Pędy: kula 1 p = -1,25 j.p.; kula 2 p = 2,25 j.p.');
+      await page.select('#strzalki1', await page.$eval('#strzalki1', (s) => s.options[2].value));
+      assert.deepEqual(await Texts(), [' Δp1 = -5,25 j.p.', ' Δp2 = 5,25 j.p.']);
+      await page.click('#ukladSrodkaMasy1');
+      assert.deepEqual(await Texts(), [' Δp1 = -5,25 j.p.', ' Δp2 = 5,25 j.p.',
+        ' Układ środka masy: vśm = 0,50 j.v., prędkości u = v − vśm ']);
+      await page.select('#strzalki1', await page.$eval('#strzalki1', (s) => s.options[0].value));
+      assert.deepEqual((await Texts()).slice(0, 2), [' u1 = -1,75', ' u2 = 1,75']);
+      await page.click('#ukladSrodkaMasy1');
+      assert.deepEqual(await Texts(), [' v1 = -1,25', ' v2 = 2,25']);
+      assert.equal(await Description(), 'Kula 1: v = -1,25; kula 2: v = 2,25');
     } finally {
       await page.close();
     }

@@ -374,6 +374,14 @@ val GraphQuantityEntries() {
     return out;
 }
 
+// The entries of the arrows' box (v, p, Δp: ArrowQuantity).
+val ArrowEntries() {
+    val out = val::array();
+    for (TextId id : kulomir::kArrowEntries)
+        out.call<void>("push", TextOf(static_cast<int>(id)));
+    return out;
+}
+
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings(PageCatalogue())); }
 
 // The widest cell of each of the table's columns, for their widths.
@@ -895,6 +903,7 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::function("ControlTexts", &ControlTexts);
     emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("GraphQuantityEntries", &GraphQuantityEntries);
+    emscripten::function("ArrowEntries", &ArrowEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
     emscripten::function("EventTableWidestCells", &EventTableWidestCells);
     emscripten::function("TextIds", &TextIds);

@@ -36,7 +36,7 @@
  *             PageGif: new (delay: number) => PageGif, HEAPU8: Uint8Array,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
- *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], ArrowEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, CopyProgress: number, SaveProgress: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number, GraphPngFileName: number, GraphCsvFileName: number, ImagePngFileName: number,
  *               GifFileName: number, GifProgress: number, GifProgressName: number, Anuluj1: number },

@@ -22,7 +22,8 @@ import { FillWorksheet } from './worksheet.js';
  * @typedef {{ bars: { serial: number, value: number, scale: number, text: number, signed: number, color: number }[],
  *             krokEnabled: number,
  *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
- *             noWallsEnabled: number, eventWords: number, sound: number, wallPushText: number, wallPushShown: number, recordFull: number,
+ *             noWallsEnabled: number, arrowsEntry: number, centreOfMassFrame: number, eventWords: number,
+ *             sound: number, wallPushText: number, wallPushShown: number, recordFull: number,
  *             resets: number, eventCount: number, cursorFrame: number, latestFrame: number, timeLineEnabled: number,
  *             pastText: number, currentRow: number, graphQuantity: number, graphSerial: number,
  *             graphCursorText: number, imageSaveEnabled: number, imageForPrint: number,
@@ -43,8 +44,8 @@ function Control(id) {
   return element;
 }
 
-/** The bars p1, p2, p, E1, E2, E. */
-const kBarCount = 6;
+/** The bars p1, p2, p, E1, E2, E and E's two parts, Eśm and Ewewn. */
+const kBarCount = 8;
 /** Half the width of the time slider's thumb in CSS px: the ends of its track the thumb's middle cannot reach. */
 const kSliderThumbHalf = 8;
 
@@ -99,6 +100,8 @@ export class TForm4 {
     /** @type {HTMLInputElement} */ this.zatrzymaj1 = Control('zatrzymaj1');
     /** @type {HTMLInputElement} */ this.srodek1 = Control('srodek1');
     /** @type {HTMLInputElement} */ this.bezScian1 = Control('bezScian1');
+    /** @type {HTMLSelectElement} */ this.strzalki1 = Control('strzalki1');
+    /** @type {HTMLInputElement} */ this.ukladSrodkaMasy1 = Control('ukladSrodkaMasy1');
     /** @type {HTMLInputElement} */ this.slowa1 = Control('slowa1');
     /** @type {HTMLInputElement} */ this.dzwiek1 = Control('dzwiek1');
     /** @type {HTMLButtonElement} */ this.Opisz1 = Control('Opisz1');
@@ -154,7 +157,8 @@ export class TForm4 {
     this.model = null;
     /** The table's columns and parts as the core declares them. */
     this.columns = /** @type {import('./event_table.js').EventColumnsCore} */ (/** @type {unknown} */ (core));
-    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1, this.columns.kEventNameColumn);
+    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1, this.columns.kEventNameColumn,
+      this.columns.kEventNarrowColumns);
     /** @type {HTMLElement} the line of a full record */
     this.pelna1 = Control('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
@@ -171,6 +175,7 @@ export class TForm4 {
 
     this.tempo1.replaceChildren(...core.TempoEntries().map((entry) => new Option(entry)));
     this.wielkosc1.replaceChildren(...core.GraphQuantityEntries().map((entry) => new Option(entry)));
+    this.strzalki1.replaceChildren(...core.ArrowEntries().map((entry) => new Option(entry)));
     Control('naglowki1').replaceChildren(
       ...core.EventTableHeadings().map((heading) => {
         const cell = document.createElement('th');
@@ -187,6 +192,9 @@ export class TForm4 {
     this.zatrzymaj1.addEventListener('change', () => Do('zatrzymaj1Click', Number(this.zatrzymaj1.checked)));
     this.srodek1.addEventListener('change', () => Do('srodek1Click', Number(this.srodek1.checked)));
     this.bezScian1.addEventListener('change', () => Do('bezScian1Click', Number(this.bezScian1.checked)));
+    this.strzalki1.addEventListener('change', () => Do('strzalki1Change', this.strzalki1.selectedIndex));
+    this.ukladSrodkaMasy1.addEventListener('change', () =>
+      Do('ukladSrodkaMasy1Click', Number(this.ukladSrodkaMasy1.checked)));
     this.slowa1.addEventListener('change', () => Do('slowa1Click', Number(this.slowa1.checked)));
     this.dzwiek1.addEventListener('change', () => Do('dzwiek1Click', Number(this.dzwiek1.checked)));
     this.Opisz1.addEventListener('click', () => Do('Opisz1Click'));
@@ -256,6 +264,9 @@ export class TForm4 {
     const room = Number.parseFloat(style.paddingLeft) + Number.parseFloat(style.paddingRight) + Number.parseFloat(style.borderRightWidth);
     let total = 0;
     for (const [c, heading] of headings.entries()) {
+      // The columns the window has no room for are in its copy and file only.
+      heading.hidden = c >= columns.kEventNarrowColumns;
+      if (heading.hidden) continue;
       // The event's column whatever the others leave, at least its longest
       // name and the words of its heading.
       if (c === eventColumn) {
@@ -327,6 +338,10 @@ export class TForm4 {
     if (this.bezScian1.checked !== noWalls) this.bezScian1.checked = noWalls;
     const noWallsEnabled = share.Word(at.noWallsEnabled) !== 0;
     if (this.bezScian1.disabled !== !noWallsEnabled) this.bezScian1.disabled = !noWallsEnabled;
+    const arrowsEntry = share.Word(at.arrowsEntry);
+    if (this.strzalki1.selectedIndex !== arrowsEntry) this.strzalki1.selectedIndex = arrowsEntry;
+    const centreOfMassFrame = share.Word(at.centreOfMassFrame) !== 0;
+    if (this.ukladSrodkaMasy1.checked !== centreOfMassFrame) this.ukladSrodkaMasy1.checked = centreOfMassFrame;
     const eventWords = share.Word(at.eventWords) !== 0;
     if (this.slowa1.checked !== eventWords) this.slowa1.checked = eventWords;
     const sound = share.Word(at.sound) !== 0;
@@ -428,6 +443,8 @@ export class TForm4 {
       centreOfMass: word.centreOfMass,
       noWalls: word.noWalls,
       noWallsEnabled: word.noWallsEnabled,
+      arrowsEntry: word.arrowsEntry,
+      centreOfMassFrame: word.centreOfMassFrame,
       eventWords: word.eventWords,
       sound: word.sound,
       wallPushText: text['wallPush.text'],
