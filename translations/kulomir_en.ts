@@ -1260,6 +1260,10 @@
         <translation>the wall may change both</translation>
     </message>
     <message>
+        <source>Brak urządzenia dźwiękowego: stuknięć nie słychać</source>
+        <translation>No sound device: the knocks cannot be heard</translation>
+    </message>
+    <message>
         <source>Zakres animacji GIF</source>
         <translation>Span of the GIF animation</translation>
     </message>

@@ -1260,6 +1260,10 @@
         <translation>стіна може змінити обидві</translation>
     </message>
     <message>
+        <source>Brak urządzenia dźwiękowego: stuknięć nie słychać</source>
+        <translation>Немає звукового пристрою: стукоту не чути</translation>
+    </message>
+    <message>
         <source>Zakres animacji GIF</source>
         <translation>Проміжок анімації GIF</translation>
     </message>

@@ -132,9 +132,7 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->strzalki1, &QComboBox::currentIndexChanged, this, give(Command::strzalki1Change));
     connect(ui->ukladSrodkaMasy1, &QCheckBox::toggled, this, give(Command::ukladSrodkaMasy1Click));
     connect(ui->slowa1, &QCheckBox::toggled, this, give(Command::slowa1Click));
-    // The desktop sounds no knocks yet: its "Dźwięk" stays hidden, and the
-    // model's sound off.
-    ui->dzwiek1->hide();
+    connect(ui->dzwiek1, &QCheckBox::toggled, this, give(Command::dzwiek1Click));
     connect(ui->Opisz1, &QPushButton::clicked, this, [this] { emit commanded(Command::Opisz1Click, 0); });
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
@@ -313,6 +311,7 @@ void TForm4::Apply() {
         const QSignalBlocker centre(ui->srodek1);
         const QSignalBlocker noWalls(ui->bezScian1);
         const QSignalBlocker words(ui->slowa1);
+        const QSignalBlocker sound(ui->dzwiek1);
         const QSignalBlocker quantity(ui->wielkosc1);
         const QSignalBlocker arrows(ui->strzalki1);
         const QSignalBlocker frame(ui->ukladSrodkaMasy1);
@@ -325,6 +324,7 @@ void TForm4::Apply() {
         ui->srodek1->setChecked(view.centreOfMass);
         ui->bezScian1->setChecked(view.noWalls);
         ui->slowa1->setChecked(view.eventWords);
+        ui->dzwiek1->setChecked(view.sound);
         ui->wielkosc1->setCurrentIndex(view.graphQuantity);
         ui->strzalki1->setCurrentIndex(view.arrowsEntry);
         ui->ukladSrodkaMasy1->setChecked(view.centreOfMassFrame);

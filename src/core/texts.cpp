@@ -293,6 +293,7 @@ constexpr Entry kTexts[] = {
     {TextId::dzwiek1Description,
      QT_TRANSLATE_NOOP("Kulomir", "Stuknięcie przy każdym zderzeniu i odbiciu od ściany: głośniejsze przy większej "
                                   "zmianie pędu, głuchsze przy mniejszym e")},
+    {TextId::StatusNoSound, QT_TRANSLATE_NOOP("Kulomir", "Brak urządzenia dźwiękowego: stuknięć nie słychać")},
     {TextId::ZapiszObraz1, QT_TRANSLATE_NOOP("Kulomir", "Zapisz obr&az...")},
     {TextId::ZapiszObraz1Name, QT_TRANSLATE_NOOP("Kulomir", "Zapisz obraz")},
     {TextId::ZapiszObraz1Description,

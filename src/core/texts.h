@@ -290,6 +290,9 @@ enum class TextId : int {
     dzwiek1,
     dzwiek1Name,
     dzwiek1Description,
+    // The status line while "Dźwięk" is on and the computer has no sound
+    // output.
+    StatusNoSound,
     // "Zapisz obraz..." of "Pomiary": the picture at the cursor's frame as
     // a PNG, its size ("2× do druku") and the name of the file it saves.
     ZapiszObraz1,

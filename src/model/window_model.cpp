@@ -430,6 +430,11 @@ void MainWindowModel::Opisz1Click() {
 
 void MainWindowModel::dzwiek1Click(bool on) { sound_ = on; }
 
+void MainWindowModel::SoundUnavailable() {
+    if (sound_)
+        view_.status = TextId::StatusNoSound;
+}
+
 void MainWindowModel::wielkosc1Change(int entry) {
     if (entry < 0 || entry >= static_cast<int>(std::size(kGraphQuantities)))
         return;

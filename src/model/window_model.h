@@ -386,6 +386,10 @@ class MainWindowModel {
     // onto a frame that had one, gives the knock of its loudest event
     // (KnockOf) to the faces to sound; off at first. The faces remember it.
     void dzwiek1Click(bool on);
+    // What a face tells when "Dźwięk" is on and it has no sound output to
+    // play the knocks: the status line says so (StatusNoSound) until its
+    // next change; the knocks are still given.
+    void SoundUnavailable();
 
     // Any of the commands above by its entry in KULOMIR_COMMANDS, with its
     // argument (a position, an entry, or a switch's state as 0 or 1;
