@@ -36,8 +36,9 @@ echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb --field "$deb" Package Version Architecture Depends
 depends=$(dpkg-deb --field "$deb" Depends)
 # The GIFs are written by the program's own encoder (no giflib); the
-# worksheet's PDF needs Qt's printing.
-for needed in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6; do
+# worksheet's PDF needs Qt's printing, the knocks of "Dźwięk" Qt Multimedia.
+for needed in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 \
+  libqt6multimedia6; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/contents"

@@ -6,12 +6,13 @@
 # from bsdextrautils (the manual page check), xauth (xvfb-run), clang-format
 # (the layout check of the C++ files). The translations: lupdate and lrelease
 # (qt6-l10n-tools), CMake's qt_add_translations (qt6-tools-dev), and Qt's own
-# texts in the program's languages (qt6-translations-l10n).
+# texts in the program's languages (qt6-translations-l10n). The desktop's
+# knocks of "Dźwięk" play through Qt Multimedia (qt6-multimedia-dev).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgif-dev
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgif-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core

@@ -1148,6 +1148,138 @@
         <translation>The new scale applies from the next start</translation>
     </message>
     <message>
+        <source>Energia kinetyczna ruchu środka masy</source>
+        <translation>Kinetic energy of the centre of mass&apos;s motion</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna ruchu względem środka masy</source>
+        <translation>Kinetic energy of the motion relative to the centre of mass</translation>
+    </message>
+    <message>
+        <source>Eśm&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vśm²/2: zderzenie jej nie zmienia</source>
+        <translation>Ecm&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vcm²/2: a collision does not change it</translation>
+    </message>
+    <message>
+        <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
+        <translation>Eint&#xa0;=&#xa0;E&#xa0;−&#xa0;Ecm: a collision multiplies it by&#xa0;e²</translation>
+    </message>
+    <message>
+        <source>Eśm</source>
+        <translation>Ecm</translation>
+    </message>
+    <message>
+        <source>Ewewn</source>
+        <translation>Eint</translation>
+    </message>
+    <message>
+        <source>St&amp;rzałki:</source>
+        <translation>A&amp;rrows:</translation>
+    </message>
+    <message>
+        <source>Strzałki na rysunku</source>
+        <translation>Arrows in the picture</translation>
+    </message>
+    <message>
+        <source>Strzałki kul pokazują prędkość v, pęd p albo zmianę pędu Δp w ostatnim zdarzeniu</source>
+        <translation>The balls&apos; arrows show the velocity v, the momentum p or the change of momentum Δp at the last event</translation>
+    </message>
+    <message>
+        <source>zmiana pędu Δp</source>
+        <translation>change of momentum Δp</translation>
+    </message>
+    <message>
+        <source>&amp;Układ środka masy</source>
+        <translation>Centre-of-mass &amp;frame</translation>
+    </message>
+    <message>
+        <source>Układ środka masy</source>
+        <translation>Centre-of-mass frame</translation>
+    </message>
+    <message>
+        <source>Rysunek widziany z układu środka masy, który porusza się z prędkością vśm</source>
+        <translation>The picture as seen from the centre-of-mass frame, which moves at the velocity vcm</translation>
+    </message>
+    <message>
+        <source>p%1 = %2 j.p.</source>
+        <translation>p%1 = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source>Δp%1 = %2 j.p.</source>
+        <translation>Δp%1 = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source> Układ środka masy: vśm = %1 j.v., prędkości u = v − vśm </source>
+        <translation> Centre-of-mass frame: vcm = %1 v.u., velocities u = v − vcm </translation>
+    </message>
+    <message>
+        <source>Pędy: kula 1 p = %1 j.p.; kula 2 p = %2 j.p.</source>
+        <translation>Momenta: ball 1 p = %1 mv.u.; ball 2 p = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source>Zmiany pędu w ostatnim zderzeniu: kula 1 Δp = %1 j.p.; kula 2 Δp = %2 j.p.</source>
+        <translation>Changes of momentum in the last collision: ball 1 Δp = %1 mv.u.; ball 2 Δp = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source>Ostatnio ściana odbiła kulę %1: Δp = %2 j.p.</source>
+        <translation>Last, a wall turned ball %1 back: Δp = %2 mv.u.</translation>
+    </message>
+    <message>
+        <source>Nie było jeszcze zderzenia ani odbicia.</source>
+        <translation>No collision or wall bounce yet.</translation>
+    </message>
+    <message>
+        <source>Widok z układu środka masy, vśm = %1 j.v.: kula 1 u = %2; kula 2 u = %3.</source>
+        <translation>Seen from the centre-of-mass frame, vcm = %1 v.u.: ball 1 u = %2; ball 2 u = %3.</translation>
+    </message>
+    <message>
+        <source>Eśm przed [j.E.]</source>
+        <translation>Ecm before [E.u.]</translation>
+    </message>
+    <message>
+        <source>Eśm po [j.E.]</source>
+        <translation>Ecm after [E.u.]</translation>
+    </message>
+    <message>
+        <source>Ewewn przed [j.E.]</source>
+        <translation>Eint before [E.u.]</translation>
+    </message>
+    <message>
+        <source>Ewewn po [j.E.]</source>
+        <translation>Eint after [E.u.]</translation>
+    </message>
+    <message>
+        <source>Eśm i Ewewn</source>
+        <translation>Ecm and Eint</translation>
+    </message>
+    <message>
+        <source>Eśm bez zmian, Ewewn razy e²</source>
+        <translation>Ecm kept, Eint times e²</translation>
+    </message>
+    <message>
+        <source>ściana może zmienić obie</source>
+        <translation>the wall may change both</translation>
+    </message>
+    <message>
+        <source>Brak urządzenia dźwiękowego: stuknięć nie słychać</source>
+        <translation>No sound device: the knocks cannot be heard</translation>
+    </message>
+    <message>
+        <source>Zakres animacji GIF</source>
+        <translation>Span of the GIF animation</translation>
+    </message>
+    <message>
+        <source>Animacja od startu do pokazanej chwili albo od sekundy przed zdarzeniem zaznaczonym w&#xa0;tabeli do sekundy po nim</source>
+        <translation>The animation from the start to the moment shown, or from a second before the event marked in the table to a second after it</translation>
+    </message>
+    <message>
+        <source>od startu</source>
+        <translation>from the start</translation>
+    </message>
+    <message>
+        <source>wokół zdarzenia</source>
+        <translation>around the event</translation>
+    </message>
+    <message>
         <source>Co się stanie?</source>
         <translation>What will happen?</translation>
     </message>

@@ -1148,6 +1148,138 @@
         <translation>Новий масштаб — після наступного запуску</translation>
     </message>
     <message>
+        <source>Energia kinetyczna ruchu środka masy</source>
+        <translation>Кінетична енергія руху центра мас</translation>
+    </message>
+    <message>
+        <source>Energia kinetyczna ruchu względem środka masy</source>
+        <translation>Кінетична енергія руху відносно центра мас</translation>
+    </message>
+    <message>
+        <source>Eśm&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vśm²/2: zderzenie jej nie zmienia</source>
+        <translation>Eцм&#xa0;=&#xa0;(m1&#xa0;+&#xa0;m2)·vцм²/2: зіткнення її не змінює</translation>
+    </message>
+    <message>
+        <source>Ewewn&#xa0;=&#xa0;E&#xa0;−&#xa0;Eśm: zderzenie mnoży ją przez&#xa0;e²</source>
+        <translation>Eвн&#xa0;=&#xa0;E&#xa0;−&#xa0;Eцм: зіткнення множить її на&#xa0;e²</translation>
+    </message>
+    <message>
+        <source>Eśm</source>
+        <translation>Eцм</translation>
+    </message>
+    <message>
+        <source>Ewewn</source>
+        <translation>Eвн</translation>
+    </message>
+    <message>
+        <source>St&amp;rzałki:</source>
+        <translation>Стр&amp;ілки:</translation>
+    </message>
+    <message>
+        <source>Strzałki na rysunku</source>
+        <translation>Стрілки на рисунку</translation>
+    </message>
+    <message>
+        <source>Strzałki kul pokazują prędkość v, pęd p albo zmianę pędu Δp w ostatnim zdarzeniu</source>
+        <translation>Стрілки куль показують швидкість v, імпульс p або зміну імпульсу Δp під час останньої події</translation>
+    </message>
+    <message>
+        <source>zmiana pędu Δp</source>
+        <translation>зміна імпульсу Δp</translation>
+    </message>
+    <message>
+        <source>&amp;Układ środka masy</source>
+        <translation>&amp;Система центра мас</translation>
+    </message>
+    <message>
+        <source>Układ środka masy</source>
+        <translation>Система центра мас</translation>
+    </message>
+    <message>
+        <source>Rysunek widziany z układu środka masy, który porusza się z prędkością vśm</source>
+        <translation>Рисунок, яким його видно із системи центра мас, що рухається зі швидкістю vцм</translation>
+    </message>
+    <message>
+        <source>p%1 = %2 j.p.</source>
+        <translation>p%1 = %2 од.&#xa0;p</translation>
+    </message>
+    <message>
+        <source>Δp%1 = %2 j.p.</source>
+        <translation>Δp%1 = %2 од.&#xa0;p</translation>
+    </message>
+    <message>
+        <source> Układ środka masy: vśm = %1 j.v., prędkości u = v − vśm </source>
+        <translation> Система центра мас: vцм = %1 од.&#xa0;v, швидкості u = v − vцм </translation>
+    </message>
+    <message>
+        <source>Pędy: kula 1 p = %1 j.p.; kula 2 p = %2 j.p.</source>
+        <translation>Імпульси: куля 1 p = %1 од.&#xa0;p; куля 2 p = %2 од.&#xa0;p</translation>
+    </message>
+    <message>
+        <source>Zmiany pędu w ostatnim zderzeniu: kula 1 Δp = %1 j.p.; kula 2 Δp = %2 j.p.</source>
+        <translation>Зміни імпульсу під час останнього зіткнення: куля 1 Δp = %1 од.&#xa0;p; куля 2 Δp = %2 од.&#xa0;p</translation>
+    </message>
+    <message>
+        <source>Ostatnio ściana odbiła kulę %1: Δp = %2 j.p.</source>
+        <translation>Востаннє стіна відбила кулю %1: Δp = %2 од.&#xa0;p</translation>
+    </message>
+    <message>
+        <source>Nie było jeszcze zderzenia ani odbicia.</source>
+        <translation>Зіткнень і відбиттів ще не було.</translation>
+    </message>
+    <message>
+        <source>Widok z układu środka masy, vśm = %1 j.v.: kula 1 u = %2; kula 2 u = %3.</source>
+        <translation>Вигляд із системи центра мас, vцм = %1 од.&#xa0;v: куля 1 u = %2; куля 2 u = %3.</translation>
+    </message>
+    <message>
+        <source>Eśm przed [j.E.]</source>
+        <translation>Eцм до [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Eśm po [j.E.]</source>
+        <translation>Eцм після [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Ewewn przed [j.E.]</source>
+        <translation>Eвн до [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Ewewn po [j.E.]</source>
+        <translation>Eвн після [од.&#xa0;E]</translation>
+    </message>
+    <message>
+        <source>Eśm i Ewewn</source>
+        <translation>Eцм і Eвн</translation>
+    </message>
+    <message>
+        <source>Eśm bez zmian, Ewewn razy e²</source>
+        <translation>Eцм без змін, Eвн помножена на e²</translation>
+    </message>
+    <message>
+        <source>ściana może zmienić obie</source>
+        <translation>стіна може змінити обидві</translation>
+    </message>
+    <message>
+        <source>Brak urządzenia dźwiękowego: stuknięć nie słychać</source>
+        <translation>Немає звукового пристрою: стукоту не чути</translation>
+    </message>
+    <message>
+        <source>Zakres animacji GIF</source>
+        <translation>Проміжок анімації GIF</translation>
+    </message>
+    <message>
+        <source>Animacja od startu do pokazanej chwili albo od sekundy przed zdarzeniem zaznaczonym w&#xa0;tabeli do sekundy po nim</source>
+        <translation>Анімація від старту до показаної миті або від секунди перед подією, позначеною в&#xa0;таблиці, до секунди після неї</translation>
+    </message>
+    <message>
+        <source>od startu</source>
+        <translation>від старту</translation>
+    </message>
+    <message>
+        <source>wokół zdarzenia</source>
+        <translation>навколо події</translation>
+    </message>
+    <message>
         <source>Co się stanie?</source>
         <translation>Що станеться?</translation>
     </message>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real program in a real X window (Xvfb): tick intervals while
-# animating, CPU while animating (alone and with "Pomiary" open), start to
-# first frame, peak resident memory,
+# animating, CPU while animating (alone and with "Pomiary" open) and while
+# still, start to first frame, peak resident memory,
 # and the memory growth of a 100,000-frame soak.
 #
 # Usage: bench/window/run_bench.sh [build-dir]   (default: build)
@@ -71,6 +71,22 @@ done
 sort -n "$work/starts" >"$work/starts.sorted"
 echo "start to first frame [ms], $start_runs runs: median $(percentile 0.5 "$work/starts.sorted"), all: $(tr '\n' ' ' <"$work/starts.sorted")"
 
+# 1b. Idle: CPU with the window open and still (no animation), the way it
+# waits between lessons.
+idle() {
+  launch "$work/idle.log"
+  find_window
+  sleep 1
+  local c0 t0 c1 t1
+  c0=$(cpu_ns)
+  t0=$(date +%s%N)
+  sleep "$run_seconds"
+  c1=$(cpu_ns)
+  t1=$(date +%s%N)
+  stop_program
+  echo "idle: CPU with the window open and still: $(awk -v c="$((c1 - c0))" -v ns="$((t1 - t0))" 'BEGIN { printf "%.3f", 100 * c / ns }') % of one core over ${run_seconds} s"
+}
+
 # 2. Animation: Start from the menu bar, then run_seconds of ticks; once with
 # the main window alone, once with "Pomiary" open beside it (chosen from the
 # menu bar before Start).
@@ -116,6 +132,7 @@ animate() { # $1: label, $2: "pomiary" to open Pomiary first
   echo "$1: CPU while animating: $cpu % of one core over ${run_seconds} s   (goal: $3)"
   echo "$1: peak resident memory: $((hwm / 1024)) MiB ($hwm KiB)   (goal: <= 35 MB)"
 }
+idle
 animate "main window" "" "<= 2 %"
 animate "with Pomiary" pomiary "<= 3 %"
 

@@ -9,6 +9,7 @@
 
 #include "app/app_icon.h"
 #include "app/diagnostics.h"
+#include "app/knock_sound.h"
 #include "app/language_menu.h"
 #include "app/presentation.h"
 #include "app/time_slider.h"
@@ -17,6 +18,7 @@
 #include "app/window_texts.h"
 #include "core/fragment.h"
 #include "core/sim_state.h"
+#include "lang/tr.h"
 #include "model/full_screen.h"
 #include "model/placement.h"
 #include "paint/canvas.h"
@@ -24,6 +26,8 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,11 +38,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -49,8 +55,20 @@ constexpr int kClientHeight = 426;
 // Character heights in pixels: the window's own font and the labels' font.
 constexpr int kWindowFontPixels = 11;
 constexpr int kLabelFontPixels = 12;
+// Where the settings remember "Dźwięk": "1" on, else off (the page's
+// kulomir.dzwiek).
+constexpr auto kSoundKey = "dzwiek";
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The speech label mowa1, to screen readers a notification: its name is the
+// line said, read as it is shown (TForm1::Say).
+QAccessibleInterface* SpeechAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("mowa1") &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
 
 // System menu, close and minimize; never maximize.
 constexpr Qt::WindowFlags kBorderIcons = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -100,6 +118,11 @@ bool UsesTimeLineKeys(const QWidget* w, int key) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), model_(kulomir::CurrentCatalogue()) {
+    static const bool speechFactory = [] {
+        QAccessible::installFactory(SpeechAccessibleFactory);
+        return true;
+    }();
+    (void)speechFactory;
     ui->setupUi(this);
     // The restitution box's entries, the same in every language; the model
     // chooses one when the window is created.
@@ -167,7 +190,11 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The audio output closes while the window is whole: Qt Multimedia's
+    // sink handles events as it closes.
+    delete std::exchange(sound_, nullptr);
+}
 
 void TForm1::ApplyFonts() {
     // The form names the faces; the sizes are character heights in pixels,
@@ -218,6 +245,11 @@ void TForm1::FormCreate() {
     SetBorderIcons();
     // The controls' starting positions are the model's.
     model_.FormCreate();
+    // "Dźwięk" on again when it was left on.
+    if (kulomir::ProgramSettings()->value(QLatin1String(kSoundKey)).toString() == QLatin1String("1")) {
+        model_.dzwiek1Click(true);
+        SoundChanged(false);
+    }
     Apply();
 }
 
@@ -281,6 +313,8 @@ void TForm1::Apply() {
         ui->wykres1->setAccessibleDescription(FromStd(v.pictureDescription));
     if (changed(&View::spokenSerial) && v.spokenSerial != 0)
         Say(FromStd(v.spoken));
+    if (changed(&View::knockSerial) && v.knockSerial != 0 && sound_ != nullptr)
+        sound_->Play(kulomir::Knock{v.knock.gain, v.knock.cutoffHz, v.knock.decayS, v.knock.toneHz, v.knock.wall});
     shown_ = v;
     if (Form4_ != nullptr && Form4_->isVisible())
         Form4_->Apply();
@@ -295,6 +329,13 @@ void TForm1::Say(QString line) {
     if (ui->mowa1->accessibleName() == line)
         line += QChar(0x00a0);
     ui->mowa1->setAccessibleName(line);
+    // Orca speaks a name change only of the control with the focus; a
+    // notification it speaks as it is shown. So the label is a notification
+    // to screen readers (SpeechAccessibleFactory), shown anew with each line.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent shown(ui->mowa1, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void TForm1::PresentationClick() {
@@ -524,7 +565,32 @@ void TForm1::Pomiary1Click() {
 
 void TForm1::Do(kulomir::Command command, int argument) {
     model_.Do(command, argument);
+    if (command == kulomir::Command::dzwiek1Click)
+        SoundChanged(true);
     Apply();
+}
+
+void TForm1::SoundChanged(bool remember) {
+    const bool on = model_.Pomiary().sound;
+    if (remember)
+        kulomir::ProgramSettings()->setValue(QLatin1String(kSoundKey), on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!on) {
+        // Closed from the event loop, apart from the window: Qt
+        // Multimedia's sink handles events as it closes, and this may be a
+        // handler of one, or the window may be closing next.
+        if (sound_ != nullptr) {
+            kulomir::KnockSound* closing = std::exchange(sound_, nullptr);
+            closing->setParent(nullptr);
+            closing->deleteLater();
+        }
+        return;
+    }
+    if (sound_ == nullptr)
+        sound_ = kulomir::KnockSound::Make(this);
+    // No sound output (none on the computer, none that opens, or no sound
+    // module): the status line says so, and the program goes on without.
+    if (sound_ == nullptr || !sound_->Playing())
+        model_.SoundUnavailable();
 }
 
 void TForm1::tempo1Change(int index) { Do(kulomir::Command::tempo1Change, index); }

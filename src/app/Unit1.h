@@ -19,6 +19,9 @@ class TPresentation;
 namespace Ui {
 class TForm1;
 }
+namespace kulomir {
+class KnockSound;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -40,6 +43,8 @@ class TForm1 : public QMainWindow {
     // The "Pomiary" window, once it has been opened; it lives as long as
     // this window.
     TForm4* Form4() const { return Form4_; }
+    // The player of the knocks while "Dźwięk" is on; null while it is off.
+    kulomir::KnockSound* Sound() const { return sound_; }
     bool stopsAtCollision() const { return model_.Pomiary().stopAtCollision; }
     bool showsCentreOfMass() const { return model_.Pomiary().centreOfMass; }
 
@@ -104,6 +109,9 @@ class TForm1 : public QMainWindow {
     // Says a line of the model's to the screen reader, politely: the name
     // of the label mowa1, which shows nothing.
     void Say(QString line);
+    // "Dźwięk" as the model now holds it: the knocks played or not, and,
+    // when the user changed it, remembered for the next start.
+    void SoundChanged(bool remember);
 
     // The window's controls under their own names (suwakv1, cbox1, wykres1,
     // StaticText1, Start1, ...); others reach them by those object names.
@@ -113,6 +121,9 @@ class TForm1 : public QMainWindow {
     std::optional<kulomir::MainWindowView> shown_;
     TForm4* Form4_ = nullptr;
     TPresentation* presentation_ = nullptr;
+    // Plays the knocks: made when "Dźwięk" is turned on, dropped when it
+    // is turned off, so that while it is off no audio device is open.
+    kulomir::KnockSound* sound_ = nullptr;
     QAction* PelnyEkran1_ = nullptr;
     // The key its first control left to its parents (eventFilter).
     const QEvent* passedOn_ = nullptr;

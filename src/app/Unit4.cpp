@@ -62,6 +62,10 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
         ui->tempo1->addItem(kulomir::Tr(entry));
     for (const kulomir::TextId entry : kulomir::kGraphQuantityEntries)
         ui->wielkosc1->addItem(kulomir::Tr(entry));
+    for (const kulomir::TextId entry : kulomir::kGifStretchEntries)
+        ui->zakresGif1->addItem(kulomir::Tr(entry));
+    for (const kulomir::TextId entry : kulomir::kArrowEntries)
+        ui->strzalki1->addItem(kulomir::Tr(entry));
     // Only the rows in view are ever asked for; every row is one line high,
     // so the view need not measure the others.
     // The table in the designed windows' face of 11 px (MS Sans Serif's
@@ -134,11 +138,11 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->zatrzymaj1, &QCheckBox::toggled, this, give(Command::zatrzymaj1Click));
     connect(ui->srodek1, &QCheckBox::toggled, this, give(Command::srodek1Click));
     connect(ui->bezScian1, &QCheckBox::toggled, this, give(Command::bezScian1Click));
+    connect(ui->strzalki1, &QComboBox::currentIndexChanged, this, give(Command::strzalki1Change));
+    connect(ui->ukladSrodkaMasy1, &QCheckBox::toggled, this, give(Command::ukladSrodkaMasy1Click));
     connect(ui->slowa1, &QCheckBox::toggled, this, give(Command::slowa1Click));
     connect(ui->przewiduj1, &QCheckBox::toggled, this, give(Command::przewiduj1Click));
-    // The desktop sounds no knocks yet: its "Dźwięk" stays hidden, and the
-    // model's sound off.
-    ui->dzwiek1->hide();
+    connect(ui->dzwiek1, &QCheckBox::toggled, this, give(Command::dzwiek1Click));
     connect(ui->Opisz1, &QPushButton::clicked, this, [this] { emit commanded(Command::Opisz1Click, 0); });
     connect(ui->Kopiuj1, &QPushButton::clicked, this, &TForm4::Kopiuj1Click);
     connect(ui->ZapiszCSV1, &QPushButton::clicked, this, &TForm4::ZapiszCSV1Click);
@@ -150,6 +154,7 @@ TForm4::TForm4(QWidget* owner, const kulomir::MainWindowModel& model)
     connect(ui->ZapiszGif1, &QPushButton::clicked, this, &TForm4::ZapiszGif1Click);
     connect(ui->Karta1, &QPushButton::clicked, this, &TForm4::Karta1Click);
     connect(ui->druk1, &QCheckBox::toggled, this, give(Command::druk1Click));
+    connect(ui->zakresGif1, &QComboBox::currentIndexChanged, this, give(Command::zakresGif1Change));
     // A row clicked, or chosen with Enter: the cursor to its event.
     const auto row = [this](const QModelIndex& index) { emit commanded(Command::wiersz1Click, index.row()); };
     connect(ui->tabela1, &QAbstractItemView::clicked, this, row);
@@ -189,6 +194,14 @@ void TForm4::SizeColumns() {
     QStringList wrapped;
     columnsWidth_ = 0;
     for (int c = 0; c < rows_->columnCount(); ++c) {
+        // The columns after the wall's push (the energy's parts and their
+        // note) are in the table's copy and file only: the window has no
+        // room for them beside the picture.
+        if (static_cast<std::size_t>(c) >= kulomir::kEventNarrowColumns) {
+            header->setSectionHidden(c, true);
+            wrapped << QString::fromStdString(names[static_cast<std::size_t>(c)]);
+            continue;
+        }
         const QStringList words =
             QString::fromStdString(names[static_cast<std::size_t>(c)]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (static_cast<std::size_t>(c) == kulomir::kEventNameColumn) {
@@ -250,6 +263,18 @@ void TForm4::LanguageChanged() {
     }
     ui->przewiduj1->setText(kulomir::Tr(kulomir::TextId::PredictCommand));
     przewidywanie1_->LanguageChanged();
+    {
+        const QSignalBlocker stretch(ui->zakresGif1);
+        int i = 0;
+        for (const kulomir::TextId entry : kulomir::kGifStretchEntries)
+            ui->zakresGif1->setItemText(i++, kulomir::Tr(entry));
+    }
+    {
+        const QSignalBlocker arrows(ui->strzalki1);
+        int i = 0;
+        for (const kulomir::TextId entry : kulomir::kArrowEntries)
+            ui->strzalki1->setItemText(i++, kulomir::Tr(entry));
+    }
     rows_->LanguageChanged();
     SizeColumns();
     // Wider where the new language's table needs it; never narrower than
@@ -283,7 +308,8 @@ void TForm4::Apply() {
     const View* was = shown_ ? &*shown_ : nullptr;
     const auto changed = [&](auto member) { return was == nullptr || view.*member != was->*member; };
     if (changed(&View::bars)) {
-        kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4, ui->pasek5, ui->pasek6};
+        kulomir::TMeasureBar* const bars[] = {ui->pasek1, ui->pasek2, ui->pasek3, ui->pasek4,
+                                              ui->pasek5, ui->pasek6, ui->pasek7, ui->pasek8};
         for (std::size_t i = 0; i < view.bars.size(); ++i) {
             bars[i]->setSigned(view.bars[i].look.isSigned);
             bars[i]->setColor(kulomir::ToQColor(view.bars[i].look.color));
@@ -298,17 +324,25 @@ void TForm4::Apply() {
         const QSignalBlocker centre(ui->srodek1);
         const QSignalBlocker noWalls(ui->bezScian1);
         const QSignalBlocker words(ui->slowa1);
+        const QSignalBlocker sound(ui->dzwiek1);
         const QSignalBlocker quantity(ui->wielkosc1);
+        const QSignalBlocker arrows(ui->strzalki1);
+        const QSignalBlocker frame(ui->ukladSrodkaMasy1);
         const QSignalBlocker print(ui->druk1);
         const QSignalBlocker predict(ui->przewiduj1);
         ui->przewiduj1->setChecked(view.prediction.on);
+        const QSignalBlocker stretch(ui->zakresGif1);
         ui->druk1->setChecked(view.imageForPrint);
+        ui->zakresGif1->setCurrentIndex(view.gifStretch);
         ui->tempo1->setCurrentIndex(view.tempoEntry);
         ui->zatrzymaj1->setChecked(view.stopAtCollision);
         ui->srodek1->setChecked(view.centreOfMass);
         ui->bezScian1->setChecked(view.noWalls);
         ui->slowa1->setChecked(view.eventWords);
+        ui->dzwiek1->setChecked(view.sound);
         ui->wielkosc1->setCurrentIndex(view.graphQuantity);
+        ui->strzalki1->setCurrentIndex(view.arrowsEntry);
+        ui->ukladSrodkaMasy1->setChecked(view.centreOfMassFrame);
     }
     ui->bezScian1->setEnabled(view.noWallsEnabled);
     ui->przewiduj1->setEnabled(view.prediction.enabled);
@@ -512,7 +546,10 @@ void TForm4::ZapiszObraz1Click() {
 }
 
 TForm4::GifOutcome TForm4::SaveGif(const QString& path, const std::function<bool(long long, long long)>& going) {
-    const long long last = model_.CursorFrame();
+    // The frames the model gives: from the start to the cursor, or around
+    // the event of the table's cursor row.
+    const kulomir::MainWindowModel::FrameSpan frames = model_.GifFrames();
+    const long long first = frames.first, last = frames.last;
     const long long run = model_.Record().Resets();
     const double ratio = model_.GifSaveRatio();
     QSaveFile file(path);
@@ -521,13 +558,13 @@ TForm4::GifOutcome TForm4::SaveGif(const QString& path, const std::function<bool
         return {false, FailureReason(file, errno)};
     kulomir::GifWriter gif(file, model_.GifDelay());
     std::vector<kulomir::DrawCall> calls;
-    for (long long frame = 0; frame <= last; ++frame) {
+    for (long long frame = first; frame <= last; ++frame) {
         model_.GifFrameCalls(frame, calls);
         if (const kulomir::ExportError error = gif.AddFrame(kulomir::PaintFrame(calls, ratio))) {
             file.cancelWriting();
             return {false, QString::fromStdString(*error)};
         }
-        if (!going(frame + 1, last + 1) || model_.Record().Resets() != run) {
+        if (!going(frame - first + 1, last - first + 1) || model_.Record().Resets() != run) {
             file.cancelWriting();
             return {true, {}};
         }

@@ -106,6 +106,8 @@ const std::vector<OptionEntry>& OptionTable() {
          "a file name or -", PathInto(&RenderOptions::tracePath)},
         {"--gif", "FILE", "write the animation as a GIF that loops forever, 3/100 s a frame", "a file name",
          PathInto(&RenderOptions::gifPath)},
+        {"--gif-from", "N", "begin the GIF at frame N rather than 0, for a stretch around an event (at most --frames)",
+         frames, WholeNumberInto(&RenderOptions::gifFrom, 0, kMaxFrames)},
         {"--log", "FILE",
          "write the events table as CSV: each wall bounce and collision with velocities, momentum, energy and the "
          "wall's push ('-': standard output)",
@@ -123,6 +125,26 @@ const std::vector<OptionEntry>& OptionTable() {
         {"--no-walls",
          "",
          "no walls (the window's \"Bez ścian\"): the balls leave the picture, the momentum stays level",
+         "",
+         {}},
+        {"--arrows", "v|p|dp",
+         "the balls' arrows in the frames: velocity v (default), momentum p, or dp, the change of momentum at the "
+         "last collision or wall bounce",
+         "v, p or dp",
+         [](RenderOptions& o, std::string_view v) -> std::optional<std::string> {
+             if (v == "v")
+                 o.arrows = ArrowQuantity::Velocity;
+             else if (v == "p")
+                 o.arrows = ArrowQuantity::Momentum;
+             else if (v == "dp")
+                 o.arrows = ArrowQuantity::Impulse;
+             else
+                 return Quoted(v) + " is not an allowed value; allowed: v, p or dp";
+             return std::nullopt;
+         }},
+        {"--cm-frame",
+         "",
+         "the frames as seen from the centre of mass, which stands in the middle; a line says how fast it moves",
          "",
          {}},
         {"--lang", "CODE",
@@ -238,6 +260,8 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
             }
             if (entry->name == "--no-walls")
                 outcome.options.noWalls = true;
+            else if (entry->name == "--cm-frame")
+                outcome.options.centreOfMassFrame = true;
             else
                 outcome.options.force = true;
             continue;
@@ -261,6 +285,11 @@ ParseOutcome ParseRenderOptions(std::span<const std::string> args) {
     if (!o.pngDir && !o.tracePath && !o.gifPath && !o.logPath && !o.plotPath)
         return fail("nothing to write: give --png DIR, --trace FILE, --gif FILE, --log FILE and/or --plot FILE "
                     "(see --help)");
+    if (o.gifFrom > 0 && !o.gifPath)
+        return fail("--gif-from: there is no --gif FILE to begin");
+    if (o.gifFrom > o.frames)
+        return fail("--gif-from: frame " + std::to_string(o.gifFrom) + " is past the last frame, --frames " +
+                    std::to_string(o.frames));
     // Two outputs into one file would leave only the last one.
     const std::pair<std::string_view, const std::optional<std::string>*> files[] = {
         {"--trace", &o.tracePath}, {"--gif", &o.gifPath}, {"--log", &o.logPath}, {"--plot", &o.plotPath}};

@@ -2,6 +2,7 @@
 // reading of its arguments. No Qt in here, so every rule can be tested alone.
 #pragma once
 
+#include "core/frame_calls.h"
 #include "core/language.h"
 #include "core/sim_state.h"
 
@@ -34,13 +35,19 @@ struct RenderOptions {
     int scale = kMinScale;                // PNG and GIF frames are scale times 570 x 250 pixels
     std::optional<std::string> pngDir;    // one PNG per frame in this folder
     std::optional<std::string> tracePath; // CSV trace; "-" is standard output
-    std::optional<std::string> gifPath;   // animated GIF of frames 0..frames
+    std::optional<std::string> gifPath;   // animated GIF of frames gifFrom..frames
+    int gifFrom = 0;                      // the GIF's first frame
     std::optional<std::string> logPath;   // CSV of the wall bounces and collisions; "-" is standard output
     std::optional<std::string> plotPath;  // .svg or .png of positions, velocities, totals
     bool force = false;                   // overwrite existing output files
     // "Bez ścian": no walls; the balls pass the walls' places and leave the
     // picture, and the picture's track runs across its whole width.
     bool noWalls = false;
+    // The balls' arrows in the frames: velocity (v, the default), momentum
+    // (p) or the change of momentum at the last event (dp); and the frames
+    // as seen from the centre of mass (--cm-frame).
+    ArrowQuantity arrows = ArrowQuantity::Velocity;
+    bool centreOfMassFrame = false;
     // The plot's language; nothing: the system's.
     std::optional<Language> language;
 };

@@ -394,7 +394,9 @@ Error GifOutput::Begin() {
     return std::nullopt;
 }
 
-Error GifOutput::Write(long long, const TSimState&, const StepEvents&, const QImage* picture) {
+Error GifOutput::Write(long long frame, const TSimState&, const StepEvents&, const QImage* picture) {
+    if (frame < from_)
+        return std::nullopt;
     if (ExportError error = writer_->AddFrame(*picture))
         return "--gif: cannot write " + file_.Shown() + ": " + WithReason(*error);
     return std::nullopt;

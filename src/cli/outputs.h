@@ -145,7 +145,8 @@ class TraceOutput final : public FrameOutput {
 // The animated GIF: every frame's picture, 3 hundredths of a second each.
 class GifOutput final : public FrameOutput {
   public:
-    explicit GifOutput(std::string path) : file_("--gif", std::move(path)) {}
+    // The frames from `from` on.
+    GifOutput(std::string path, long long from) : file_("--gif", std::move(path)), from_(from) {}
     bool NeedsPicture() const override { return true; }
     Error Check(bool force) const override { return file_.Check(force); }
     Error Begin() override;
@@ -157,6 +158,7 @@ class GifOutput final : public FrameOutput {
     // The device's reason (a full disk) rather than the encoder's words.
     std::string WithReason(const std::string& error);
     OutputFile file_;
+    long long from_ = 0;
     std::unique_ptr<GifWriter> writer_;
 };
 

@@ -1,6 +1,9 @@
 // The run loop of kulomir-render and its command-line front.
 #include "cli/render.h"
 
+#include "core/event_log.h"
+#include "core/measurements.h"
+
 #include "lang/tr.h"
 #include "paint/fonts.h"
 #include "paint/frame.h"
@@ -30,7 +33,7 @@ Outputs MakeOutputs(const RenderOptions& options, std::FILE* standardOutput, con
     if (options.tracePath)
         outputs.push_back(std::make_unique<TraceOutput>(*options.tracePath, standardOutput, decimalSeparator));
     if (options.gifPath)
-        outputs.push_back(std::make_unique<GifOutput>(*options.gifPath));
+        outputs.push_back(std::make_unique<GifOutput>(*options.gifPath, options.gifFrom));
     if (options.logPath)
         outputs.push_back(std::make_unique<LogOutput>(*options.logPath, standardOutput));
     if (options.plotPath) {
@@ -105,12 +108,21 @@ Error RenderFrames(const RenderOptions& options, const Outputs& outputs, const Q
 Error RunFrames(const RenderOptions& options, const Outputs& outputs, const QString& decimalSeparator,
                 Progress* progress) {
     const bool picture = NeedsPicture(outputs);
-    const bool events = NeedsEvents(outputs);
+    const bool impulses = picture && options.arrows == ArrowQuantity::Impulse;
+    const bool events = NeedsEvents(outputs) || impulses;
 
     TSimState s = InitialState(options);
     const StepOptions run = RunOptionsOf(options);
     FrameOptions look;
     look.walls = run.walls;
+    look.arrows = options.arrows;
+    look.centreOfMassFrame = options.centreOfMassFrame;
+    // The arrows' scale is the run's, from the state before Start, as the
+    // window's; their texts in the plot's language.
+    look.arrowScale = ArrowScale(BarScalesFor(s).momentum);
+    const Catalogue catalogue = CatalogueFor(options.language.value_or(SystemLanguage()));
+    look.catalogue = &catalogue;
+    const RunConstants constants{s.m1, s.m2, s.dt, s.vscale};
     StepEvents met;
     for (long long frame = 0; frame <= options.frames; ++frame) {
         if (frame == 1)
@@ -118,6 +130,10 @@ Error RunFrames(const RenderOptions& options, const Outputs& outputs, const QStr
         // The same step whether or not a picture is wanted, so the trace
         // cannot depend on the outputs chosen.
         AdvanceFrame(s, events ? &met : nullptr, run);
+        if (impulses)
+            for (int i = 0; i < met.count; ++i)
+                if (IsEvent(met.items[i], s.vscale))
+                    look.impulse = ImpulseOf(EventRowOf(frame, constants, met.items[i]), s.m1, s.m2);
         QImage image;
         if (picture)
             image = PaintFrame(s, decimalSeparator, options.scale, look);

@@ -47,7 +47,7 @@ StepEvents EventsOf(const StepEvents& met, std::int32_t vscale) {
 
 std::string_view EventLogHeader() {
     return "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,e_measured,"
-           "wall_dp\n";
+           "wall_dp,ke_cm_before,ke_cm_after,ke_int_before,ke_int_after\n";
 }
 
 std::string_view EventName(StepEventKind kind) {
@@ -86,6 +86,10 @@ EventRow EventRowOf(long long frame, const RunConstants& run, const StepEvent& e
     row.pAfter = after.p;
     row.keBefore = before.ke;
     row.keAfter = after.ke;
+    row.keCmBefore = before.keCm;
+    row.keCmAfter = after.keCm;
+    row.keIntBefore = before.keInt;
+    row.keIntAfter = after.keInt;
     // The ratio is the same in any unit of velocity: taken from the step's
     // own numbers.
     const Ext approach = Ext(event.v1Before) - Ext(event.v2Before);
@@ -122,6 +126,10 @@ void AppendEventLine(std::string& out, const EventRow& row) {
         Field(out, value);
     OptionalField(out, row.hasMeasuredE, row.eMeasured);
     OptionalField(out, row.hasWallDeltaP, row.wallDeltaP);
+    // The energy's two parts after the columns the log has always had, so
+    // that those keep their places.
+    for (const double value : {row.keCmBefore, row.keCmAfter, row.keIntBefore, row.keIntAfter})
+        Field(out, value);
     out += '\n';
 }
 

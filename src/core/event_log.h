@@ -38,6 +38,11 @@ struct EventRow {
     double v1After = 0.0, v2After = 0.0;
     double pBefore = 0.0, pAfter = 0.0;   // m1 v1 + m2 v2
     double keBefore = 0.0, keAfter = 0.0; // (m1 v1^2 + m2 v2^2) / 2
+    // The kinetic energy's two parts (Totals in totals.h): the centre of
+    // mass's, the same before and after a collision, and the motion
+    // relative to it, times e^2 at a collision; a wall bounce may change both.
+    double keCmBefore = 0.0, keCmAfter = 0.0;
+    double keIntBefore = 0.0, keIntAfter = 0.0;
     // For a collision with a non-zero approach speed: the separation speed
     // over the approach speed, (v2_after - v1_after) / (v1_before - v2_before).
     bool hasMeasuredE = false;
@@ -53,8 +58,10 @@ struct EventRow {
 constexpr bool IsWallBounce(StepEventKind kind) { return kind != StepEventKind::Collision; }
 
 // The machine form's header: "frame,t,event,v1_before,v2_before,v1_after,
-// v2_after,p_before,p_after,ke_before,ke_after,e_measured,wall_dp" and a
-// newline. The names stay as they are whatever the user's language.
+// v2_after,p_before,p_after,ke_before,ke_after,e_measured,wall_dp,
+// ke_cm_before,ke_cm_after,ke_int_before,ke_int_after" and a newline: the
+// energy's two parts after the columns the log had before them. The names stay as they are whatever the user's
+// language.
 std::string_view EventLogHeader();
 
 // wall1_left, wall1_right, wall2_left, wall2_right or collision.

@@ -38,6 +38,13 @@ void AppendCsvLine(std::string& out, const std::vector<std::string>& cells, char
     out += kCsvLineEnd;
 }
 
+// The letters of a UTF-8 text: the longer of two notes is the one with
+// more of them, whatever their bytes.
+std::size_t Letters(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 } // namespace
 
 std::string_view EventNamePolish(StepEventKind kind) { return EventName(kind, PolishCatalogue()); }
@@ -58,9 +65,13 @@ std::string_view EventName(StepEventKind kind, const Catalogue& catalogue) {
     return "";
 }
 
+std::string_view EnergyNote(StepEventKind kind, const Catalogue& catalogue) {
+    return catalogue.Text(IsWallBounce(kind) ? TextId::EnergyNoteWall : TextId::EnergyNoteCollision);
+}
+
 std::vector<std::string> EventTableHeadings(const Catalogue& catalogue) {
     std::vector<std::string> headings;
-    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingWallDeltaP); ++id)
+    for (int id = static_cast<int>(TextId::HeadingFrame); id <= static_cast<int>(TextId::HeadingEnergyNote); ++id)
         headings.emplace_back(catalogue.Text(static_cast<TextId>(id)));
     return headings;
 }
@@ -84,7 +95,12 @@ std::vector<std::string> EventTableCells(const EventRow& row, std::string_view d
             number(row.keBefore),
             number(row.keAfter),
             row.hasMeasuredE ? number(row.eMeasured) : std::string(),
-            row.hasWallDeltaP ? number(row.wallDeltaP) : std::string()};
+            row.hasWallDeltaP ? number(row.wallDeltaP) : std::string(),
+            number(row.keCmBefore),
+            number(row.keCmAfter),
+            number(row.keIntBefore),
+            number(row.keIntAfter),
+            std::string(EnergyNote(row.kind, catalogue))};
 }
 
 namespace {
@@ -121,7 +137,14 @@ std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator
             energy,
             energy,
             MeasurementText(9.99, decimalSeparator),
-            small};
+            small,
+            energy,
+            energy,
+            energy,
+            energy,
+            std::string(std::max(EnergyNote(StepEventKind::Collision, catalogue),
+                                 EnergyNote(StepEventKind::Wall1Left, catalogue),
+                                 [](std::string_view a, std::string_view b) { return Letters(a) < Letters(b); }))};
 }
 
 int EventColumnWidth(double widestCell, std::span<const double> headingWords) {

@@ -19,10 +19,16 @@ namespace kulomir {
 // The events table: names and headings (each with its unit) in the
 // catalogue's language, Polish by default, and the cells of a row: the
 // frame, the time with three decimals, the event's name, and every velocity,
-// p, E, measured e and wall push with two (MeasurementText). Cells the row
-// has none of (e of a wall bounce, the wall's push of a collision) are empty.
+// p, E, measured e and wall push with two (MeasurementText); after them,
+// so that the columns before keep their places, the two parts of E (the
+// centre of mass's and the motion relative to it) with two, and what the
+// event may do to those parts (EnergyNote). Cells the row has none of (e of
+// a wall bounce, the wall's push of a collision) are empty.
 std::string_view EventNamePolish(StepEventKind kind);
 std::string_view EventName(StepEventKind kind, const Catalogue& catalogue);
+// A collision keeps the centre of mass's energy and multiplies the rest by
+// e^2; a wall may change both.
+std::string_view EnergyNote(StepEventKind kind, const Catalogue& catalogue);
 std::vector<std::string> EventTableHeadings(const Catalogue& catalogue = PolishCatalogue());
 std::vector<std::string> EventTableCells(const EventRow& row, std::string_view decimalSeparator,
                                          const Catalogue& catalogue = PolishCatalogue());
@@ -44,6 +50,12 @@ std::vector<std::string> EventTableWidestCells(std::string_view decimalSeparator
 // of its heading, which wraps between words (EventColumnWidth). A window
 // narrower than the columns scrolls sideways.
 inline constexpr std::size_t kEventNameColumn = 2;
+// A window that cannot widen for the whole table (the page's "Pomiary",
+// designed 640 px wide beside the main window) shows its first
+// kEventNarrowColumns columns, to the wall's push; the energy's parts and
+// their note, after them, are then in its copy and its saved file. The
+// desktop's window widens for every column.
+inline constexpr std::size_t kEventNarrowColumns = 13;
 // The width of a number's column in whole pixels, from the widths the face
 // measures, each with what it needs beside its text (margins, the grid's
 // line): the column's widest cell's and each word's of its heading.

@@ -4,6 +4,7 @@
 // the list, so every front end shows the same picture.
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/colors.h"
 #include "core/sim_state.h"
 
@@ -66,6 +67,31 @@ std::string VelocityText(int ball, double velocity, std::int32_t vscale, std::st
 // the white track runs across the whole picture, so that no gray wall is
 // left for the balls to seem to pass through; with them (the default) it
 // runs from wall to wall.
+//
+// The balls' arrows show their velocities (the default: the calls above),
+// or their momenta p = m v (ArrowQuantity::Momentum), or the change of
+// momentum of the last event at or before the frame (Impulse, `impulse`):
+// at a collision two equal and opposite arrows at the balls, at a wall
+// bounce the wall's push, drawn at the wall. Momentum and impulse arrows are
+// `arrowScale` pixels long per j.p., fixed for a run (ArrowScale), and
+// their texts are " p1 = 4,00 j.p.", " Δp1 = -7,00 j.p." in the catalogue's
+// language, numbers as the events table writes them.
+//
+// With `centreOfMassFrame` the picture shows the run as seen from the
+// centre of mass (CentreOfMassFrameOf): the centre of mass stands at the
+// picture's middle, marked, the balls and the walls move about it, the
+// velocities are u = v - vśm (" u1 = 3,50"), and a line at the bottom says
+// which frame this is and how fast it moves.
+enum class ArrowQuantity : int { Velocity = 0, Momentum = 1, Impulse = 2 };
+
+// The change of each ball's momentum [j.p.] at the last event (IsEvent) at
+// or before the frame, while there is one.
+struct LastImpulse {
+    bool shown = false;
+    StepEventKind kind = StepEventKind::Collision;
+    double dp1 = 0.0, dp2 = 0.0;
+};
+
 struct FrameOptions {
     bool centreOfMass = false; // "Środek masy"
     bool walls = true;         // "Bez ścian" off
@@ -73,6 +99,11 @@ struct FrameOptions {
     // copies drawn under the real ones at these centres (GhostBalls).
     bool ghosts = false;
     std::int32_t ghostX1 = 0, ghostX2 = 0;
+    ArrowQuantity arrows = ArrowQuantity::Velocity;
+    double arrowScale = 10.0; // pixels per j.p. of the momentum and impulse arrows
+    LastImpulse impulse{};
+    bool centreOfMassFrame = false;
+    const Catalogue* catalogue = nullptr; // the texts' language; Polish without one
 };
 void FrameCalls(const TSimState& s, std::string_view decimalSeparator, std::vector<DrawCall>& out,
                 const FrameOptions& options = {});
@@ -83,6 +114,40 @@ std::vector<DrawCall> FrameCalls(const TSimState& s, std::string_view decimalSep
 // track, as a translucent ball on it shows.
 inline constexpr TColor kGhostRed = 0x8080FF;
 inline constexpr TColor kGhostBlue = 0xFF8080;
+// The impulses of an event of the events table (EventRow in event_log.h):
+// each ball's m (v_after - v_before) [j.p.], equal and opposite at a
+// collision; at a wall bounce the bounced ball's is the wall's push
+// (EventRow::wallDeltaP) and the other's 0.
+struct EventRow;
+LastImpulse ImpulseOf(const EventRow& row, int m1, int m2);
+
+// The scale of the momentum and impulse arrows for a run whose momenta are
+// at most `momentumScale` [j.p.] (BarScales::momentum, fixed before
+// Start): the largest of 10, 5, 4, 2 and 1 pixels per j.p. at which the
+// longest momentum is drawn at most 120 pixels long, so that lengths
+// compare across the run's frames and stay inside the track.
+double ArrowScale(double momentumScale);
+
+// The run as seen from the centre of mass: its velocity vśm [j.v.], and each
+// ball's velocity u = v - vśm [j.v.], momentum m u [j.p.] (the two add up
+// to 0) and place in the picture (the centre of mass at its middle,
+// kCentreOfMassFrameX), unrounded.
+inline constexpr std::int32_t kCentreOfMassFrameX = kPictureWidth / 2;
+struct CentreOfMassFrame {
+    double vcm = 0.0;
+    double u1 = 0.0, u2 = 0.0;
+    double p1 = 0.0, p2 = 0.0;
+    double x1 = 0.0, x2 = 0.0;
+    double shift = 0.0; // what is added to a place of the picture
+};
+CentreOfMassFrame CentreOfMassFrameOf(const TSimState& s);
+
+// The arrows' quantities as a sentence for screen readers, added to the
+// picture's description: empty for the velocity arrows in the picture's
+// own frame (the description says those already), else what the picture
+// shows, in the catalogue's language ("Pędy: kula 1 p = 4,00 j.p.; kula 2 p
+// = -3,00 j.p.").
+std::string ArrowsDescription(const TSimState& s, std::string_view decimalSeparator, const FrameOptions& options);
 
 // Appends the centre-of-mass mark: a black line across the track at
 // x = round((m1 x1 + m2 x2) / (m1 + m2)), halves to even, and a black

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
 
 namespace kulomir {
 
@@ -21,6 +23,8 @@ constexpr double kCollisionToneHz = 700.0;
 constexpr double kWallCutoffHz = 1800.0;
 constexpr double kWallDecayS = 0.09;
 constexpr double kWallToneHz = 140.0;
+// Web Audio's BiquadFilterNode at its default Q, in decibels for a low-pass.
+constexpr double kLowPassQDb = 1.0;
 
 } // namespace
 
@@ -48,6 +52,39 @@ Knock KnockOf(const EventRow& row, int m1, double restitution) {
         k.toneHz = kCollisionToneHz;
     }
     return k;
+}
+
+std::vector<float> KnockSamples(const Knock& knock, int sampleRate) {
+    if (sampleRate <= 0 || !(knock.decayS > 0.0))
+        return {};
+    const double rate = sampleRate;
+    const auto count = static_cast<std::size_t>(std::lround(knock.decayS * rate));
+    std::vector<float> out(count);
+    // The low-pass filter: Web Audio's biquad (the Audio EQ Cookbook's, its
+    // Q in decibels), its corner held below the Nyquist frequency.
+    const double corner = std::clamp(knock.cutoffHz, 10.0, 0.49 * rate);
+    const double w0 = 2.0 * std::numbers::pi * corner / rate;
+    const double alpha = std::sin(w0) / (2.0 * std::pow(10.0, kLowPassQDb / 20.0));
+    const double cosW0 = std::cos(w0);
+    const double a0 = 1.0 + alpha;
+    const double b0 = (1.0 - cosW0) / 2.0 / a0, b1 = (1.0 - cosW0) / a0, b2 = b0;
+    const double a1 = -2.0 * cosW0 / a0, a2 = (1.0 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    std::uint32_t seed = 1;
+    // Both parts fall by 60 dB over the decay: ln 1000 time constants.
+    const double fall = std::exp(-std::log(1000.0) / (knock.decayS * rate));
+    double envelope = knock.gain;
+    const double toneStep = 2.0 * std::numbers::pi * knock.toneHz / rate;
+    for (std::size_t i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double x = seed / 2147483648.0 - 1.0;
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        const double tone = std::sin(toneStep * static_cast<double>(i));
+        out[i] = static_cast<float>(std::clamp(envelope * (y + kKnockToneShare * tone), -1.0, 1.0));
+        envelope *= fall;
+    }
+    return out;
 }
 
 } // namespace kulomir

@@ -7,6 +7,8 @@
 
 #include "core/event_log.h"
 
+#include <vector>
+
 namespace kulomir {
 
 struct Knock {
@@ -29,5 +31,17 @@ double EventDeltaP(const EventRow& row, int m1);
 
 // The knock of an event of a run with masses m1 and restitution e.
 Knock KnockOf(const EventRow& row, int m1, double restitution);
+
+// The tone's share of the peak, under the noise's.
+inline constexpr double kKnockToneShare = 0.5;
+
+// The knock as sound, for a face that plays samples it is given (the
+// desktop): mono, at sampleRate, from its start until it has fallen by
+// 60 dB (decayS), each in -1 to 1. The page's Web Audio graph of the same
+// parts: the same noise (a linear congruential sequence from 1) through a
+// low-pass biquad of Web Audio's (Q of 1 dB) at cutoffHz, a sine at toneHz
+// from phase 0 at kKnockToneShare of the peak, both falling from the peak
+// as exp(-t / tau), tau the decay over ln 1000.
+std::vector<float> KnockSamples(const Knock& knock, int sampleRate);
 
 } // namespace kulomir

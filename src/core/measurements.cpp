@@ -25,8 +25,9 @@ Measurements MeasurementsOf(const TSimState& s) {
     const Ext p2 = Ext(s.m2) * w2;
     const Ext ke1 = p1 * w1 / Ext(2.0);
     const Ext ke2 = p2 * w2 / Ext(2.0);
-    return Measurements{ToDouble(p1),  ToDouble(p2),  ToDouble(p1 + p2),
-                        ToDouble(ke1), ToDouble(ke2), ToDouble(ke1 + ke2)};
+    const Totals split = TotalsInPictureUnits(s);
+    return Measurements{ToDouble(p1),  ToDouble(p2),        ToDouble(p1 + p2), ToDouble(ke1),
+                        ToDouble(ke2), ToDouble(ke1 + ke2), split.keCm,        split.keInt};
 }
 
 BarScales BarScalesFor(const TSimState& s) {

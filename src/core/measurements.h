@@ -19,6 +19,9 @@ namespace kulomir {
 struct Measurements {
     double p1 = 0.0, p2 = 0.0, p = 0.0;    // momentum of ball 1, ball 2, the system
     double ke1 = 0.0, ke2 = 0.0, ke = 0.0; // kinetic energy of ball 1, ball 2, the system
+    // The system's kinetic energy in its two parts (Totals in totals.h):
+    // the centre of mass's motion and the motion relative to it.
+    double keCm = 0.0, keInt = 0.0;
 };
 Measurements MeasurementsOf(const TSimState& s);
 

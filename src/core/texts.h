@@ -85,6 +85,14 @@ enum class TextId : int {
     BarCaptionBall1,
     BarCaptionBall2,
     BarCaptionSystem,
+    // The system's kinetic energy in its two parts, beside its bar: the
+    // centre of mass's and the motion relative to it (Totals in totals.h).
+    EnergyCentreOfMass,
+    EnergyInternal,
+    EnergyCentreOfMassHint,
+    EnergyInternalHint,
+    BarCaptionCentreOfMass,
+    BarCaptionInternal,
     UnitsName,
     UnitsNote,
     TempoLabel,
@@ -105,6 +113,26 @@ enum class TextId : int {
     bezScian1,
     bezScian1Name,
     bezScian1Description,
+    // Which arrows the picture draws (ArrowQuantity in frame_calls.h), and
+    // the picture seen from the centre of mass.
+    strzalki1,
+    strzalki1Name,
+    strzalki1Description,
+    ArrowsImpulse,
+    ukladSrodkaMasy1,
+    ukladSrodkaMasy1Name,
+    ukladSrodkaMasy1Description,
+    // The picture's texts of those: %1 is the ball's number, %2 the value
+    // with two decimals; %1 of the frame's line is vśm.
+    ArrowMomentumText,
+    ArrowImpulseText,
+    CentreOfMassFrameLine,
+    // What screen readers hear of them, after the picture's description.
+    DescribeMomenta,
+    DescribeCollisionImpulse,
+    DescribeWallImpulse,
+    DescribeNoImpulse,
+    DescribeCentreOfMassFrame,
     // Beside the system's momentum bar after a wall bounce: %1 is the
     // wall's push, its Δp, with two decimals.
     WallPush,
@@ -132,6 +160,14 @@ enum class TextId : int {
     HeadingEAfter,
     HeadingEMeasured,
     HeadingWallDeltaP,
+    HeadingECmBefore,
+    HeadingECmAfter,
+    HeadingEIntBefore,
+    HeadingEIntAfter,
+    HeadingEnergyNote,
+    // The last column's note: what the event may do to the energy's parts.
+    EnergyNoteCollision,
+    EnergyNoteWall,
     // The events' names.
     EventWall1Left,
     EventWall1Right,
@@ -254,6 +290,9 @@ enum class TextId : int {
     dzwiek1,
     dzwiek1Name,
     dzwiek1Description,
+    // The status line while "Dźwięk" is on and the computer has no sound
+    // output.
+    StatusNoSound,
     // "Zapisz obraz..." of "Pomiary": the picture at the cursor's frame as
     // a PNG, its size ("2× do druku") and the name of the file it saves.
     ZapiszObraz1,
@@ -273,6 +312,12 @@ enum class TextId : int {
     GifProgress,
     GifProgressName,
     Anuluj1,
+    // The stretch the GIF saves: the box's name and description and its
+    // entries (in the order of the model's GifStretch).
+    GifStretchName,
+    GifStretchDescription,
+    GifStretchToCursor,
+    GifStretchAroundEvent,
     // "Karta pracy...": the command, the worksheet's parts (its title, the
     // line for the pupil's name, the headings; the pictures' captions with
     // %1 the frame; %1 of %2 rows shown; %1 the graph's quantity) and the
@@ -494,7 +539,13 @@ std::optional<TextId> FileErrorReason(int error);
 
 // The entries of the Tempo box of "Pomiary", in their order.
 inline constexpr TextId kTempoEntries[] = {TextId::Tempo1x, TextId::TempoHalf, TextId::TempoQuarter};
+// The entries of the arrows' box of "Pomiary", in the order of
+// ArrowQuantity: v, p (as the graph's box names them) and Δp.
+inline constexpr TextId kArrowEntries[] = {TextId::GraphQuantityVelocity, TextId::GraphQuantityMomentum,
+                                           TextId::ArrowsImpulse};
 // The entries of the graph's quantity box, in the order of GraphQuantity.
+// The entries of the GIF's stretch box, in the order of GifStretch.
+inline constexpr TextId kGifStretchEntries[] = {TextId::GifStretchToCursor, TextId::GifStretchAroundEvent};
 inline constexpr TextId kGraphQuantityEntries[] = {TextId::GraphQuantityPosition, TextId::GraphQuantityVelocity,
                                                    TextId::GraphQuantityMomentum, TextId::GraphQuantityEnergy};
 

@@ -50,6 +50,9 @@ class TimeLine {
     // run, a zeroed state.
     TSimState StateAt(long long frame, StepEvents* events = nullptr) const;
 
+    // The step the run's frames are made with.
+    const StepOptions& Options() const { return options_; }
+
     long long Spacing() const { return spacing_; }
     std::size_t CheckpointCount() const { return checkpoints_.size(); }
 

@@ -10,7 +10,11 @@ using Ext = Extended;
 Totals Sum(int m1, Ext w1, int m2, Ext w2) {
     const Ext a = Ext(m1) * w1;
     const Ext b = Ext(m2) * w2;
-    return Totals{ToDouble(a + b), ToDouble((a * w1 + b * w2) / Ext(2.0))};
+    const Ext p = a + b;
+    const Ext twiceMass = Ext(2.0) * Ext(m1 + m2);
+    const Ext relative = w1 - w2;
+    return Totals{ToDouble(p), ToDouble((a * w1 + b * w2) / Ext(2.0)), ToDouble(p * p / twiceMass),
+                  ToDouble(Ext(m1) * Ext(m2) * relative * relative / twiceMass)};
 }
 
 } // namespace

@@ -9,9 +9,17 @@
 
 namespace kulomir {
 
+// The kinetic energy is also split in two parts that add up to it: the
+// centre of mass's, keCm = (m1 v1 + m2 v2)^2 / (2 (m1 + m2)) = M vcm^2 / 2,
+// which no collision changes (it keeps the momentum), and the motion
+// relative to the centre of mass's, keInt = m1 m2 (v1 - v2)^2 / (2 (m1 + m2)),
+// which a collision multiplies by e^2 (it turns v1 - v2 into -e (v1 - v2)).
+// A wall changes the momentum, so it may change both.
 struct Totals {
-    double p;  // m1 v1 + m2 v2
-    double ke; // (m1 v1^2 + m2 v2^2) / 2
+    double p;           // m1 v1 + m2 v2
+    double ke;          // (m1 v1^2 + m2 v2^2) / 2
+    double keCm = 0.0;  // p^2 / (2 (m1 + m2))
+    double keInt = 0.0; // m1 m2 (v1 - v2)^2 / (2 (m1 + m2))
 };
 
 // Evaluated in 80-bit extended and rounded once, like the step's own formulas.

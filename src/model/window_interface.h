@@ -40,7 +40,9 @@ namespace kulomir {
 
 // Every command of the main window and of "Pomiary", the time line's
 // cursor among them (klatkaWstecz1Click to wiersz1Click, in window_model.h)
-// the graph's quantity (wielkosc1Change), the events said in words
+// the graph's quantity (wielkosc1Change), the picture's arrows
+// (strzalki1Change) and its frame of reference (ukladSrodkaMasy1Click),
+// the events said in words
 // (slowa1Click), the whole state said on demand (Opisz1Click), the knocks
 // of the events (dzwiek1Click) and the size of a saved picture
 // (druk1Click).
@@ -70,10 +72,13 @@ namespace kulomir {
     X(czas1Change, Position)                                                                                           \
     X(wiersz1Click, Position)                                                                                          \
     X(wielkosc1Change, Position)                                                                                       \
+    X(strzalki1Change, Position)                                                                                       \
+    X(ukladSrodkaMasy1Click, Switch)                                                                                   \
     X(slowa1Click, Switch)                                                                                             \
     X(Opisz1Click, None)                                                                                               \
     X(dzwiek1Click, Switch)                                                                                            \
     X(druk1Click, Switch)                                                                                              \
+    X(zakresGif1Change, Position)                                                                                      \
     KULOMIR_PREDICTION_COMMANDS(X)
 
 enum class CommandArgument { None, Position, Switch };

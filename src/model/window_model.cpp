@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace kulomir {
@@ -151,12 +153,29 @@ void MainWindowModel::Describe() {
     const std::string v2 = VelocityText(2, state_.v2, state_.vscale, decimalSeparator_);
     const std::string_view args[] = {NumberOf(v1), NumberOf(v2)};
     view_.pictureDescription = FormatText(catalogue_.Text(TextId::PictureDescription), args);
+    // And what the arrows show, when they are not these velocities.
+    const std::string arrows = ArrowsDescription(state_, decimalSeparator_, PictureOptions());
+    if (!arrows.empty()) {
+        view_.pictureDescription += ". ";
+        view_.pictureDescription += arrows;
+    }
 }
 
 FrameOptions MainWindowModel::PictureOptions() const {
     FrameOptions options;
     options.centreOfMass = centreOfMass_;
     options.walls = walls_;
+    options.arrows = arrows_;
+    options.centreOfMassFrame = centreOfMassFrame_;
+    options.catalogue = &catalogue_;
+    if (arrows_ != ArrowQuantity::Velocity) {
+        // One scale for the whole run, as the bars'.
+        options.arrowScale = ArrowScale(record_.Scales().momentum);
+        // The impulse of the last event the picture has met: at or before
+        // the cursor.
+        if (const std::size_t rows = record_.RowsUpTo(cursor_); rows > 0)
+            options.impulse = ImpulseOf(record_.Row(rows - 1), state_.m1, state_.m2);
+    }
     return options;
 }
 
@@ -320,6 +339,18 @@ void MainWindowModel::Krok1Click() {
 
 void MainWindowModel::zatrzymaj1Click(bool on) { stopAtCollision_ = on; }
 
+void MainWindowModel::strzalki1Change(int entry) {
+    if (entry < 0 || entry > static_cast<int>(ArrowQuantity::Impulse))
+        return;
+    arrows_ = static_cast<ArrowQuantity>(entry);
+    Repaint();
+}
+
+void MainWindowModel::ukladSrodkaMasy1Click(bool on) {
+    centreOfMassFrame_ = on;
+    Repaint();
+}
+
 void MainWindowModel::srodek1Click(bool on) {
     centreOfMass_ = on;
     // The picture again as it is, with or without the mark; the run does
@@ -414,6 +445,11 @@ void MainWindowModel::Opisz1Click() {
 
 void MainWindowModel::dzwiek1Click(bool on) { sound_ = on; }
 
+void MainWindowModel::SoundUnavailable() {
+    if (sound_)
+        view_.status = TextId::StatusNoSound;
+}
+
 void MainWindowModel::wielkosc1Change(int entry) {
     if (entry < 0 || entry >= static_cast<int>(std::size(kGraphQuantities)))
         return;
@@ -422,6 +458,24 @@ void MainWindowModel::wielkosc1Change(int entry) {
 }
 
 void MainWindowModel::druk1Click(bool on) { imageForPrint_ = on; }
+
+void MainWindowModel::zakresGif1Change(int entry) {
+    if (entry >= 0 && entry < kGifStretchCount)
+        gifStretch_ = static_cast<GifStretch>(entry);
+}
+
+MainWindowModel::FrameSpan MainWindowModel::GifFrames() const {
+    if (!CursorMovable())
+        return {};
+    if (gifStretch_ == GifStretch::ToCursor)
+        return cursor_ > 0 ? FrameSpan{0, cursor_} : FrameSpan{};
+    // The event of the table's cursor row: the last at or before the cursor.
+    const std::size_t rows = record_.RowsUpTo(cursor_);
+    if (rows == 0)
+        return {};
+    const long long event = record_.RowFrame(rows - 1);
+    return {std::max(0LL, event - kGifAroundFrames), std::min(timeLine_.Latest(), event + kGifAroundFrames)};
+}
 
 double MainWindowModel::ImageSaveRatio(double screenRatio) const {
     constexpr double kPrintRatio = 2.0;
@@ -439,6 +493,12 @@ ImageSize MainWindowModel::ImageSaveSize(double ratio) {
 void MainWindowModel::GifFrameCalls(long long frame, std::vector<DrawCall>& out) const {
     const TSimState state = timeLine_.Begun() ? timeLine_.StateAt(frame) : state_;
     kulomir::FrameCalls(state, decimalSeparator_, out, PictureOptions());
+}
+
+MainWindowModel::GifRun MainWindowModel::GifRunAt(long long frame) const {
+    if (!timeLine_.Begun())
+        return {state_, RunOptions(), PictureOptions()};
+    return {timeLine_.StateAt(frame), timeLine_.Options(), PictureOptions()};
 }
 
 int MainWindowModel::GifDelay() const { return TimerIntervalMs(static_cast<Tempo>(tempo_)) / 10; }
@@ -481,10 +541,16 @@ Worksheet MainWindowModel::WorksheetNow() const {
     out.before = {with(TextId::WorksheetBefore, std::to_string(before)), before};
     out.after = {with(TextId::WorksheetAfter, std::to_string(std::max(0LL, collision))), std::max(0LL, collision)};
     out.eventsHeading = text(TextId::WorksheetEvents);
-    out.headings = EventTableHeadings(catalogue_);
+    // The columns Pomiary shows: the energy's parts stay in the table's
+    // copy and file, so that the sheet's table fits the page's width.
+    const auto narrow = [](std::vector<std::string> cells) {
+        cells.resize(std::min(cells.size(), kEventNarrowColumns));
+        return cells;
+    };
+    out.headings = narrow(EventTableHeadings(catalogue_));
     const std::size_t rows = std::min(record_.RowCount(), kWorksheetRows);
     for (std::size_t i = 0; i < rows; ++i)
-        out.rows.push_back(EventCells(i));
+        out.rows.push_back(narrow(EventCells(i)));
     if (record_.RowCount() > rows) {
         const std::string shown = std::to_string(rows);
         const std::string all =
@@ -525,7 +591,8 @@ PomiaryView MainWindowModel::Pomiary() const {
     const Measurements m = MeasurementsOf(state_);
     const BarScales scales = record_.Scales();
     PomiaryView out;
-    const double values[] = {m.p1, m.p2, m.p, m.ke1, m.ke2, m.ke};
+    const double values[] = {m.p1, m.p2, m.p, m.ke1, m.ke2, m.ke, m.keCm, m.keInt};
+    static_assert(std::size(values) == std::tuple_size_v<PomiaryBars>);
     for (std::size_t i = 0; i < out.bars.size(); ++i) {
         out.bars[i].value = values[i];
         out.bars[i].scale = i < 3 ? scales.momentum : scales.energy;
@@ -547,6 +614,8 @@ PomiaryView MainWindowModel::Pomiary() const {
     out.tempoEntry = tempo_;
     out.stopAtCollision = stopAtCollision_;
     out.centreOfMass = centreOfMass_;
+    out.arrowsEntry = static_cast<int>(arrows_);
+    out.centreOfMassFrame = centreOfMassFrame_;
     out.noWalls = !walls_;
     out.noWallsEnabled = view_.parameterControlsEnabled;
     if (record_.Full()) {
@@ -577,9 +646,13 @@ PomiaryView MainWindowModel::Pomiary() const {
     out.sound = sound_;
     out.imageSaveEnabled = !view_.ended;
     out.imageForPrint = imageForPrint_;
-    out.gifSaveEnabled = CursorMovable() && cursor_ > 0;
+    const FrameSpan gif = GifFrames();
+    out.gifSaveEnabled = gif.last >= gif.first;
     out.worksheetEnabled = FirstCollisionFrame() >= 0;
     out.prediction = PredictionNow();
+    out.gifStretch = static_cast<int>(gifStretch_);
+    out.gifFirstFrame = gif.first;
+    out.gifLastFrame = gif.last;
     return out;
 }
 

@@ -47,6 +47,13 @@ struct ControlPositions {
 // enabled again.
 enum class RunPhase { SetUp, Running, Paused, ClearedWhileRunning };
 
+// The stretch of the run "Zapisz animację GIF..." saves, as the entries of
+// its box: the run from its start to the cursor, or the frames around an
+// event, from a second of the 1x tempo's ticks before it to as many after.
+enum class GifStretch { ToCursor, AroundEvent };
+inline constexpr int kGifStretchCount = 2;
+inline constexpr long long kGifAroundFrames = 33;
+
 // The knock of the last event met while "Dźwięk" is on, as a face
 // synthesizes it (Knock in core/knock.h): its peak, its filter's corner,
 // the time it falls by 60 dB, the pitch of its body, and whether it is a
@@ -109,9 +116,16 @@ struct BarLook {
     KULOMIR_VIEW_FIELDS(BarLook, KULOMIR_BAR_LOOK)
     bool operator==(const BarLook&) const = default;
 };
-// The six bars in order: p1, p2, p, E1, E2, E.
-inline constexpr std::array<BarLook, 6> kBarLooks = {
-    {{true, clRed}, {true, clBlue}, {true, clBlack}, {false, clRed}, {false, clBlue}, {false, clBlack}}};
+// The eight bars in order: p1, p2, p, E1, E2, E, and E's two parts beside
+// it, the centre of mass's (green) and the motion relative to it (purple).
+inline constexpr std::array<BarLook, 8> kBarLooks = {{{true, clRed},
+                                                      {true, clBlue},
+                                                      {true, clBlack},
+                                                      {false, clRed},
+                                                      {false, clBlue},
+                                                      {false, clBlack},
+                                                      {false, clGreen},
+                                                      {false, clPurple}}};
 
 // One bar of "Pomiary": its value, the full length of its scale, the value
 // as written on it, and how it is drawn.
@@ -144,7 +158,7 @@ struct WallPushView {
     bool operator==(const WallPushView&) const = default;
 };
 
-// What "Pomiary" shows: the bars p1, p2, p, E1, E2, E; the wall's push;
+// What "Pomiary" shows: the bars p1, p2, p, E1, E2, E, Eśm, Ewewn; the wall's push;
 // whether Krok is enabled (only while the timer is off); the Tempo entry
 // (0, 1, 2: 1x, 1/2x, 1/4x); the run options; whether "Bez ścian" is
 // enabled (only while the parameters may change); the line of a full
@@ -173,8 +187,13 @@ struct WallPushView {
 // rather than at the screen's ratio. Then whether "Zapisz animację GIF..."
 // may save the run from its start to the cursor: the timer off and the
 // cursor past the run's first frame. Then whether "Karta pracy..." may make
-// the worksheet: the run has met its first collision.
-using PomiaryBars = std::array<BarView, 6>;
+// the worksheet: the run has met its first collision. Then the stretch the
+// GIF saves (zakresGif1Change: entry 0 from the start to the cursor, 1 around
+// the event of the table's cursor row, GifStretch) and its first and last
+// frames. And, listed after the graph's, the picture's arrows: the entry of their box (0..2: v, p,
+// Δp, ArrowQuantity; v at first), and whether the picture is seen from the
+// centre of mass.
+using PomiaryBars = std::array<BarView, kBarLooks.size()>;
 
 // "Co się stanie?" (PredictionPhase, model/prediction_mode.h): whether the
 // mode is on and whether its box may change (only while the parameters
@@ -231,12 +250,17 @@ struct PredictionView {
     X(Word, int, graphQuantity, 2)                                                                                     \
     X(Word, long long, graphSerial, 0)                                                                                 \
     X(Text, std::string, graphCursorText, {})                                                                          \
+    X(Word, int, arrowsEntry, 0)                                                                                       \
+    X(Word, bool, centreOfMassFrame, false)                                                                            \
     X(Word, bool, eventWords, true)                                                                                    \
     X(Word, bool, sound, false)                                                                                        \
     X(Word, bool, imageSaveEnabled, true)                                                                              \
     X(Word, bool, imageForPrint, false)                                                                                \
     X(Word, bool, gifSaveEnabled, false)                                                                               \
     X(Word, bool, worksheetEnabled, false)                                                                             \
+    X(Word, int, gifStretch, 0)                                                                                        \
+    X(Word, long long, gifFirstFrame, 0)                                                                               \
+    X(Word, long long, gifLastFrame, 0)                                                                                \
     X(Part, PredictionView, prediction, {})
 
 struct PomiaryView {
@@ -253,7 +277,8 @@ static_assert(AllFieldsListed<KnockView>() && AllFieldsListed<ControlPositions>(
 // settings (a name and a value each), the pictures just before and just
 // after the first collision (a caption and the frame, drawn by
 // GifFrameCalls), the events table (its headings and its first rows, with a
-// line saying so when there are more), the graph's heading (the graph
+// line saying so when there are more; the columns Pomiary shows,
+// kEventNarrowColumns), the graph's heading (the graph
 // itself is GraphCalls at the face's layout) and the pupils' own
 // calculation: a row to fill in for each of p before and after, E before
 // and after, and e.
@@ -370,9 +395,18 @@ class MainWindowModel {
     // The graph's quantity: entry 0..3 of x, v, p, E (GraphQuantity); one
     // out of range stays where it was.
     void wielkosc1Change(int entry);
+    // The picture's arrows: entry 0..2 of v, p, Δp (ArrowQuantity); one out
+    // of range stays where it was. The centre of mass's frame on or off.
+    // Both change the picture at once, at any time: the run does not move.
+    void strzalki1Change(int entry);
+    void ukladSrodkaMasy1Click(bool on);
     // "2× do druku": a saved picture at twice the picture's size rather
     // than at the screen's ratio.
     void druk1Click(bool on);
+    // What "Zapisz animację GIF..." saves: entry 0 the run from its start
+    // to the cursor, 1 the stretch around the event of the table's cursor
+    // row (GifStretch); one out of range stays where it was.
+    void zakresGif1Change(int entry);
 
     // "Zdarzenia słowami": each event the run meets, or the time line's
     // cursor passes, said as one line (spoken) from now on; on at first.
@@ -389,6 +423,10 @@ class MainWindowModel {
     // onto a frame that had one, gives the knock of its loudest event
     // (KnockOf) to the faces to sound; off at first. The faces remember it.
     void dzwiek1Click(bool on);
+    // What a face tells when "Dźwięk" is on and it has no sound output to
+    // play the knocks: the status line says so (StatusNoSound) until its
+    // next change; the knocks are still given.
+    void SoundUnavailable();
 
     // "Co się stanie?" (model/prediction_mode.cpp). The mode's box changes
     // only while the parameters may. With it on, Start (or Krok) runs to
@@ -481,6 +519,24 @@ class MainWindowModel {
     // kulomir-render --gif). `out` is cleared first. The frames come from
     // the time line, so the model and its cursor do not move.
     void GifFrameCalls(long long frame, std::vector<DrawCall>& out) const;
+    // The same frames made elsewhere (the page makes them in a worker of
+    // its own): the state at `frame`, the step that makes each next frame
+    // from it, and the picture's options, so that stepping on from it gives
+    // the frames GifFrameCalls gives, bit for bit.
+    struct GifRun {
+        TSimState state;
+        StepOptions step;
+        FrameOptions picture;
+    };
+    GifRun GifRunAt(long long frame) const;
+    // The frames the GIF saves (GifStretch): from 0 to the cursor's, or
+    // kGifAroundFrames before the event of the table's cursor row to as
+    // many after it, within the run. Empty (last < first) when the chosen
+    // stretch has nothing to save: no frame past 0, or no event yet.
+    struct FrameSpan {
+        long long first = 0, last = -1;
+    };
+    FrameSpan GifFrames() const;
     double GifSaveRatio() const { return imageForPrint_ ? 2.0 : 1.0; }
     int GifDelay() const;
     // "Karta pracy...": the worksheet of the run as it stands, for a run
@@ -548,10 +604,13 @@ class MainWindowModel {
     bool stopAtCollision_ = false;
     bool centreOfMass_ = false;
     bool walls_ = true;
+    ArrowQuantity arrows_ = ArrowQuantity::Velocity;
+    bool centreOfMassFrame_ = false;
     bool eventWords_ = true;
     bool sound_ = false;
     EventSpeech speech_;
     bool imageForPrint_ = false;
+    GifStretch gifStretch_ = GifStretch::ToCursor;
     // The first collision found so far, and the rows looked at, of the run
     // whose resets these are.
     mutable long long firstCollision_ = -1;

@@ -194,6 +194,15 @@ class SpeechTest : public AccessibilityTest {
     QString last_;
 };
 
+// Orca reads a changed name only of the control with the focus, and reads
+// a notification as it is shown: the speech label is one, named by its line.
+TEST_F(SpeechTest, TheSpeechLabelIsANotificationNamedByItsLine) {
+    EXPECT_EQ(Accessible(ui.mowa1)->role(), QAccessible::Notification);
+    ui.Start1->trigger();
+    Tick(65);
+    EXPECT_TRUE(Name(ui.mowa1).startsWith(Line("Zderzenie: ")));
+}
+
 TEST_F(SpeechTest, TheModelsLinesReachTheScreenReaderOnceEach) {
     const QString collision = Line("Zderzenie: kula 1 w lewo, 3,00; kula 2 w prawo, 4,00; pęd układu bez zmian, 1,00");
     // Nothing is said before the first event; the collision on its tick.

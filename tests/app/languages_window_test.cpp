@@ -7,6 +7,7 @@
 #include "app/Unit1.h"
 #include "app/Unit4.h"
 #include "control_texts.h"
+#include "core/event_table.h"
 #include "form1_controls.h"
 #include "lang/tr.h"
 
@@ -195,6 +196,11 @@ TEST_P(WindowLanguage, EveryColumnOfTheTableIsInViewAtTheDesignedSize) {
     const int inView = view->viewport()->width();
     for (int c = 0; c < table->columnCount(); ++c) {
         SCOPED_TRACE(table->headerData(c, Qt::Horizontal).toString().toStdString());
+        // The energy's parts and their note: in the copy and the file only.
+        if (static_cast<std::size_t>(c) >= kulomir::kEventNarrowColumns) {
+            EXPECT_TRUE(header->isSectionHidden(c));
+            continue;
+        }
         const int width = header->sectionSize(c);
         EXPECT_LE(header->sectionViewportPosition(c) + width, inView);
         EXPECT_GT(width, 0);

@@ -167,6 +167,49 @@ TEST_F(PomiaryTest, BarsShowMomentumAndEnergyOfThePaintedVelocitiesAfterEveryTic
     EXPECT_LT(Bar(2)->barLength(), 0);
 }
 
+// The energy's two parts beside the system's: by hand for the default run
+// with e = 0.5 (p = 1, M = 2, v1 - v2 = 7: Eśm = 0.25, Ewewn = 12.25, and
+// after the collision Ewewn / 4), and at every tick their sum is E.
+TEST_F(PomiaryTest, TheEnergysPartsStandBesideItsBarAndAddUpToIt) {
+    SetUpAndStart(4, -3, 1, 1, 2);
+    form->Timer1Timer();
+    EXPECT_EQ(Bar(7)->text(), QStringLiteral("0.25").replace(QLatin1Char('.'), Sep()));
+    EXPECT_EQ(Bar(8)->text(), QStringLiteral("12.25").replace(QLatin1Char('.'), Sep()));
+    EXPECT_EQ(Bar(7)->accessibleName(), QStringLiteral("Energia kinetyczna ruchu środka masy"));
+    for (int tick = 2; tick <= 400; ++tick) {
+        form->Timer1Timer();
+        ASSERT_NEAR(Bar(7)->value() + Bar(8)->value(), Bar(6)->value(), 1e-12) << tick;
+        ASSERT_EQ(Bar(7)->text(), Number(Bar(7)->value()));
+        if (tick == 65) {
+            EXPECT_NEAR(Bar(8)->value(), 3.0625, 1e-12);
+        }
+    }
+}
+
+// "Strzałki" and "Układ środka masy" give their commands and show what the
+// model holds; the picture is the model's list painted, and with v and the
+// box unticked again it is the picture without them.
+TEST_F(PomiaryTest, TheArrowsBoxAndTheCentreOfMasssFrameDrawTheModelsPicture) {
+    SetUpAndStart(4, -3, 1, 1, 4);
+    RunFrames(*form, 65);
+    ui.Stop11->trigger();
+    const QImage plain = ui.wykres1->frame();
+    auto* arrows = Child<QComboBox>("strzalki1");
+    auto* frame = Child<QCheckBox>("ukladSrodkaMasy1");
+    ASSERT_EQ(arrows->count(), 3);
+    EXPECT_EQ(arrows->itemText(2), QStringLiteral("zmiana pędu Δp"));
+    arrows->setCurrentIndex(2);
+    frame->setChecked(true);
+    const kulomir::PomiaryView view = form->model().Pomiary();
+    EXPECT_EQ(view.arrowsEntry, 2);
+    EXPECT_TRUE(view.centreOfMassFrame);
+    EXPECT_EQ(ui.wykres1->frame(), kulomir::PaintFrame(form->model().FrameCalls()));
+    EXPECT_NE(ui.wykres1->frame(), plain);
+    arrows->setCurrentIndex(0);
+    frame->setChecked(false);
+    EXPECT_EQ(ui.wykres1->frame(), plain);
+}
+
 TEST_F(PomiaryTest, StopAtCollisionStopsTheDefaultRunAtFrame65ShowingItsVelocities) {
     Child<QCheckBox>("zatrzymaj1")->setChecked(true);
     ui.Start1->trigger();
@@ -444,13 +487,14 @@ TEST_F(PomiaryTest, EveryControlIsReachedWithTabAndWorksFromTheKeyboard) {
     QStringList order;
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 10; ++i) {
         order << w->objectName();
         QTest::keyClick(w, Qt::Key_Tab);
         w = QApplication::focusWidget();
     }
-    EXPECT_EQ(order, (QStringList{"tempo1", "Krok1", "zatrzymaj1", "srodek1", "bezScian1", "tabela1", "Kopiuj1",
-                                  "ZapiszCSV1"}));
+    // Row by row: how the run goes, then what the picture shows.
+    EXPECT_EQ(order, (QStringList{"tempo1", "Krok1", "zatrzymaj1", "bezScian1", "strzalki1", "srodek1",
+                                  "ukladSrodkaMasy1", "tabela1", "Kopiuj1", "ZapiszCSV1"}));
     // Space on Krok is a step; Space on the box ticks it; Down on Tempo.
     QTest::keyClick(Child<QPushButton>("Krok1"), Qt::Key_Space);
     EXPECT_EQ(form->record().Frame(), 1);

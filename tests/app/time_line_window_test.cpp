@@ -425,6 +425,39 @@ TEST_F(TimeLineWindowTest, TheSavedGifIsTheRenderersGifOfTheFramesUpToTheCursor)
     EXPECT_FALSE(button->isEnabled());
 }
 
+// "Zakres animacji GIF" at "wokół zdarzenia": the second before and after
+// the event of the table's cursor row (the default run's first collision,
+// frame 65: frames 32 to 98) is, byte for byte, kulomir-render --gif of
+// those frames (--frames 98 --gif-from 32).
+TEST_F(TimeLineWindowTest, TheSavedGifAroundAnEventIsTheRenderersGifOfThatStretch) {
+    auto* button = Child<QPushButton>("ZapiszGif1");
+    auto* stretch = Child<QComboBox>("zakresGif1");
+    ASSERT_EQ(stretch->count(), 2);
+    EXPECT_EQ(stretch->currentIndex(), 0);
+    RunAndStop(150);
+    stretch->setCurrentIndex(1);
+    EXPECT_EQ(form->model().Pomiary().gifStretch, 1);
+    QTest::keyClick(ui.wykres1, Qt::Key_Home);
+    EXPECT_FALSE(button->isEnabled()) << "no event at or before frame 0";
+    QTest::keyClick(ui.wykres1, Qt::Key_PageDown);
+    QTest::keyClick(ui.wykres1, Qt::Key_PageDown);
+    ASSERT_EQ(Cursor(), 65);
+    EXPECT_TRUE(button->isEnabled());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("animacja.gif"));
+    long long total = 0;
+    const TForm4::GifOutcome saved = pomiary->SaveGif(path, [&](long long, long long all) {
+        total = all;
+        return true;
+    });
+    EXPECT_EQ(saved.error, QString());
+    EXPECT_EQ(total, 67);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), RendererGif(dir.path(), 98, {"--gif-from", "32"}));
+}
+
 // "Karta pracy" to PDF: one A4 page (595 x 842 points), made whole or not
 // at all; the button waits for the first collision.
 TEST_F(TimeLineWindowTest, TheWorksheetIsOneA4PageOfPdf) {

@@ -95,6 +95,24 @@ TEST(OptionsTest, NoWallsIsASwitch) {
     EXPECT_NE(UsageText().find("--no-walls"), std::string::npos);
 }
 
+TEST(OptionsTest, ArrowsTakeVPOrDpAndTheCentreOfMassFrameIsASwitch) {
+    const struct {
+        std::string_view value;
+        ArrowQuantity arrows;
+    } cases[] = {{"v", ArrowQuantity::Velocity}, {"p", ArrowQuantity::Momentum}, {"dp", ArrowQuantity::Impulse}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Parse({"--arrows", std::string(c.value), "--log", "-"}).options.arrows, c.arrows) << c.value;
+    EXPECT_EQ(Parse({"--log", "-"}).options.arrows, ArrowQuantity::Velocity);
+    EXPECT_EQ(Parse({"--arrows", "P", "--log", "-"}).error,
+              "--arrows: 'P' is not an allowed value; allowed: v, p or dp");
+    EXPECT_EQ(Parse({"--arrows", "--log", "-"}).error, "--arrows: missing value; allowed: v, p or dp");
+    EXPECT_TRUE(Parse({"--cm-frame", "--log", "-"}).options.centreOfMassFrame);
+    EXPECT_FALSE(Parse({"--log", "-"}).options.centreOfMassFrame);
+    EXPECT_EQ(Parse({"--cm-frame=1", "--log", "-"}).error, "--cm-frame takes no value");
+    EXPECT_NE(UsageText().find("--arrows v|p|dp"), std::string::npos);
+    EXPECT_NE(UsageText().find("--cm-frame"), std::string::npos);
+}
+
 TEST(OptionsTest, EveryOptionWithBothValueFormsAndTheRangeEnds) {
     const ParseOutcome outcome = Parse({"--v1", "-6", "--v2=+6", "--m1", "5", "--m2=1", "--e", "0,75", "--frames", "0",
                                         "--png", "out/frames", "--trace=t.csv", "--force"});
@@ -145,6 +163,8 @@ TEST(OptionsTest, BadArgumentsAreRefusedWithTheirOptionNamed) {
         {{"--trace", "t.csv", "--v1", "1", "--v1", "2"}, "--v1 is given more than once", ""},
         {{"--trace", "t.csv", "--force=yes"}, "--force takes no value", ""},
         {{"--v1", "2"}, "nothing to write", "--png"},
+        {{"--trace", "t.csv", "--gif-from", "10"}, "--gif-from: there is no --gif FILE", ""},
+        {{"--gif", "a.gif", "--frames", "40", "--gif-from", "41"}, "--gif-from: frame 41 is past the last frame", "40"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mustSay);

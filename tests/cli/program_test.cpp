@@ -3,7 +3,9 @@
 // locale's texts, and the first collision of the defaults.
 #include "core/event_log.h"
 #include "core/number_text.h"
+#include "lang/tr.h"
 #include "model/window_model.h"
+#include "paint/frame.h"
 #include "trace_reader.h"
 
 #include <QDir>
@@ -300,11 +302,13 @@ TEST_F(ProgramTest, AllOutputsTogether) {
     const QList<QByteArray> lines = log.readAll().split('\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,"
-                        "e_measured,wall_dp");
+                        "e_measured,wall_dp,ke_cm_before,ke_cm_after,ke_int_before,ke_int_after");
     EXPECT_TRUE(lines[1].startsWith("65,")) << lines[1].toStdString();
     // In the picture's units: the track bars' 4 and -3 exchanged, p = 1,
     // E = (16 + 9) / 2, e = 1, and no wall's push in a collision.
-    EXPECT_TRUE(lines[1].endsWith(",collision,4,-3,-3,4,1,1,12.5,12.5,1,")) << lines[1].toStdString();
+    // Then E's parts, 1/4 and 49/4, which the elastic collision keeps.
+    EXPECT_TRUE(lines[1].endsWith(",collision,4,-3,-3,4,1,1,12.5,12.5,1,,0.25,0.25,12.25,12.25"))
+        << lines[1].toStdString();
 
     EXPECT_EQ(QImage(Path("p.png")).size(), QSize(1000, 1000)) << "the old plot is replaced";
 }
@@ -444,6 +448,55 @@ TEST_F(ProgramTest, NoWallsLetsTheBallsLeaveWithTheMomentumLevel) {
     EXPECT_EQ(QImage(Path("g/frame-0000.png")).pixel(40, 200), qRgb(0x80, 0x80, 0x80));
 }
 
+// --arrows and --cm-frame paint the window's picture with the same
+// options: each frame the renderer writes is the model's drawing list at
+// that frame, painted; with the defaults the frames stay as they were.
+TEST_F(ProgramTest, ArrowsAndTheCentreOfMassFrameAreTheWindowsPicture) {
+    const struct {
+        QStringList options;
+        int arrows;
+        bool frame;
+    } cases[] = {{{"--arrows", "p"}, 1, false},
+                 {{"--arrows", "dp"}, 2, false},
+                 {{"--cm-frame"}, 0, true},
+                 {{"--arrows", "dp", "--cm-frame"}, 2, true}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const QString dir = QStringLiteral("a%1").arg(n++);
+        QStringList args = c.options;
+        args << "--frames"
+             << "200"
+             << "--png" << dir << "--lang"
+             << "pl";
+        const Result r = Run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        MainWindowModel window(CatalogueFor(Language::Polish));
+        window.FormCreate();
+        window.strzalki1Change(c.arrows);
+        window.ukladSrodkaMasy1Click(c.frame);
+        window.Start1Click();
+        window.Stop11Click();
+        for (const int frame : {1, 64, 65, 150, 197, 200}) {
+            while (window.CursorFrame() < frame)
+                window.Krok1Click();
+            const QImage painted = PaintFrame(window.FrameCalls(), 1.0).convertToFormat(QImage::Format_RGB32);
+            const QImage written =
+                QImage(Path(QStringLiteral("%1/frame-%2.png").arg(dir).arg(frame, 4, 10, QLatin1Char('0'))))
+                    .convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(written, painted) << "frame " << frame;
+        }
+    }
+    const Result plain = Run({"--frames", "70", "--png", "v", "--arrows", "v"});
+    const Result before = Run({"--frames", "70", "--png", "w"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(before.exitCode, 0) << before.err;
+    for (const int frame : {0, 65, 70}) {
+        const QString name = QStringLiteral("/frame-%1.png").arg(frame, 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(QImage(Path("v" + name)), QImage(Path("w" + name))) << frame;
+    }
+}
+
 TEST_F(ProgramTest, LogToStandardOutput) {
     const Result r = Run({"--log", "-", "--frames", "70"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -478,7 +531,7 @@ TEST_F(ProgramTest, LogConvertedIsTheWindowsTable) {
         for (std::size_t comma; (comma = lines[i + 1].find(',', start)) != std::string::npos; start = comma + 1)
             fields.push_back(lines[i + 1].substr(start, comma - start));
         fields.push_back(lines[i + 1].substr(start));
-        ASSERT_EQ(fields.size(), 13u);
+        ASSERT_EQ(fields.size(), 17u);
         std::vector<std::string> converted = {fields[0]};
         converted.push_back(FixedText(std::strtod(fields[1].c_str(), nullptr), 3, ","));
         for (const StepEventKind kind : {StepEventKind::Wall1Left, StepEventKind::Wall1Right, StepEventKind::Wall2Left,
@@ -488,6 +541,9 @@ TEST_F(ProgramTest, LogConvertedIsTheWindowsTable) {
         for (std::size_t f = 3; f < fields.size(); ++f)
             converted.push_back(fields[f].empty() ? std::string()
                                                   : FixedText(std::strtod(fields[f].c_str(), nullptr), 2, ","));
+        // The table's last column says what the event may do to the energy's parts.
+        converted.emplace_back(EnergyNote(
+            fields[2] == "collision" ? StepEventKind::Collision : StepEventKind::Wall1Left, PolishCatalogue()));
         EXPECT_EQ(converted, window.EventCells(i));
     }
 }

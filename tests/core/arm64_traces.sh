@@ -11,7 +11,7 @@ for tool in aarch64-linux-gnu-g++ qemu-aarch64; do
 done
 mkdir -p "$work"
 program=$work/core_trace
-sources=("$source"/src/core/{sim_state,number_text,shortest,frame_calls,float80}.cpp "$source"/tests/core/core_trace.cpp)
+sources=("$source"/src/core/{sim_state,number_text,shortest,frame_calls,float80,texts,catalogue,language,measurements,totals}.cpp "$source"/tests/core/core_trace.cpp)
 # Rebuilt only when a source is newer than the program.
 if [ ! -x "$program" ] || [ -n "$(find "${sources[@]}" "$source"/src/core/*.h -newer "$program")" ]; then
   aarch64-linux-gnu-g++ -std=c++20 -O2 -static -ffp-contract=off -fno-fast-math -Wall -Wextra -Werror \

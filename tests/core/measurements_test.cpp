@@ -116,8 +116,11 @@ TEST(MeasurementsTest, DefaultRunsFirstCollisionIsFrame65WithItsTableRow) {
     EXPECT_EQ(MeasurementText(r.s.v2 / 10.0, ","), "4,00");
     // 65 x 0.033334 = 2.16671 j.c.; p = 4 - 3 = 1; E = (16 + 9) / 2 = 12.5;
     // a collision has no wall's push.
-    const std::vector<std::string> expected = {"65",   "2,167", "zderzenie", "4,00",  "-3,00", "-3,00", "4,00",
-                                               "1,00", "1,00",  "12,50",     "12,50", "1,00",  ""};
+    // After them the energy's parts: Eśm = p^2 / (2 M) = 1/4 and
+    // Ewewn = m1 m2 (v1 - v2)^2 / (2 M) = 49/4, and what a collision does to them.
+    const std::vector<std::string> expected = {
+        "65",    "2,167", "zderzenie", "4,00", "-3,00", "-3,00", "4,00",  "1,00",  "1,00",
+        "12,50", "12,50", "1,00",      "",     "0,25",  "0,25",  "12,25", "12,25", "Eśm bez zmian, Ewewn razy e²"};
     const EventRow row = r.record.Rows().front();
     EXPECT_EQ(EventTableCells(row, ","), expected);
     EXPECT_EQ(EventTableHeadings().size(), expected.size());
@@ -191,7 +194,7 @@ TEST(MeasurementsTest, TableTextAndLogTextHoldTheSameRows) {
     ASSERT_GT(r.record.Rows().size(), 3u);
     EXPECT_EQ(EventLogText(r.record.Rows()), log);
     const std::string table = EventTableText(r.record.Rows(), ",");
-    // A heading line and a line a row, thirteen tab-separated cells each.
+    // A heading line and a line a row, eighteen tab-separated cells each.
     std::size_t lines = 0;
     std::size_t tabs = 0;
     for (char c : table) {
@@ -199,7 +202,7 @@ TEST(MeasurementsTest, TableTextAndLogTextHoldTheSameRows) {
         tabs += c == '\t';
     }
     EXPECT_EQ(lines, r.record.Rows().size() + 1);
-    EXPECT_EQ(tabs, lines * 12);
+    EXPECT_EQ(tabs, lines * 17);
     // The decimal separator is the one given (the units' names have dots).
     for (std::size_t dot = table.find('.'); dot != std::string::npos; dot = table.find('.', dot + 1))
         ASSERT_FALSE(dot > 0 && std::isdigit(static_cast<unsigned char>(table[dot - 1])) != 0)
@@ -310,12 +313,13 @@ TEST(MeasurementsTest, NoCellOfARunIsWiderThanItsColumnsWidestCell) {
                         for (std::size_t r = 0; r < record.RowCount(); ++r) {
                             const std::vector<std::string> cells = EventTableCells(record.Row(r), ",");
                             for (std::size_t c = 0; c < cells.size(); ++c) {
+                                // The event's name and, last, the energy's note are words.
                                 if (cells[c].empty())
                                     continue;
                                 SCOPED_TRACE(::testing::Message() << v1 << " " << v2 << " " << m1 << " " << m2 << " "
                                                                   << e << " column " << c << ": " << cells[c]);
                                 EXPECT_LE(cells[c].size(), widest[c].size());
-                                if (c != kEventNameColumn) {
+                                if (c != kEventNameColumn && c + 1 != cells.size()) {
                                     EXPECT_LE(Number(cells[c]), Number(widest[c]));
                                 }
                             }

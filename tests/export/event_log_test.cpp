@@ -56,8 +56,8 @@ std::vector<Row> Parse(const std::string& log) {
     std::getline(in, line); // header
     while (std::getline(in, line)) {
         const auto f = SplitCsv(line);
-        EXPECT_EQ(f.size(), 13u) << line;
-        if (f.size() != 13)
+        EXPECT_EQ(f.size(), 17u) << line;
+        if (f.size() != 17)
             continue;
         const auto d = [](const std::string& t) { return std::strtod(t.c_str(), nullptr); };
         rows.push_back(Row{std::stoll(f[0]), d(f[1]), f[2], d(f[3]), d(f[4]), d(f[5]), d(f[6]), d(f[7]), d(f[8]),
@@ -69,7 +69,7 @@ std::vector<Row> Parse(const std::string& log) {
 TEST(EventLogTest, HeaderIsExact) {
     EXPECT_EQ(EventLogHeader(),
               "frame,t,event,v1_before,v2_before,v1_after,v2_after,p_before,p_after,ke_before,ke_after,e_measured,"
-              "wall_dp\n");
+              "wall_dp,ke_cm_before,ke_cm_after,ke_int_before,ke_int_after\n");
 }
 
 TEST(EventLogTest, DefaultRunFirstCollision) {
@@ -172,9 +172,12 @@ INSTANTIATE_TEST_SUITE_P(Runs, CollisionRowsTest,
 TEST(EventLogTest, HandWorkedInelasticRow) {
     // Masses 5 and 3, e = 0, track bars 1 and 0: both end at exactly 5/8 =
     // 0.625; p = 5 before and after, E = 5 / 2 = 2.5 before and 8 x
-    // 0.625^2 / 2 = 1.5625 after; no wall's push.
+    // 0.625^2 / 2 = 1.5625 after; no wall's push. Of E, the centre of
+    // mass's part is 5^2 / 16 = 1.5625 before and after, the rest
+    // 5 x 3 x 1^2 / 16 = 0.9375 before and 0 after.
     const std::string log = RunLog({1, 0, 5, 3, 0}, 500);
-    EXPECT_NE(log.find(",collision,1,0,0.625,0.625,5,5,2.5,1.5625,0,\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(",collision,1,0,0.625,0.625,5,5,2.5,1.5625,0,,1.5625,1.5625,0.9375,0\n"), std::string::npos)
+        << log;
 }
 
 TEST(TotalsTest, HandWorked) {

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace kulomir {
 namespace {
@@ -65,6 +67,72 @@ TEST(KnockTest, LouderWithTheMomentumPassedDullerWithASmallerE) {
     }
 }
 
+// The sound of a knock at 48 kHz, as the desktop plays it.
+constexpr int kRate = 48000;
+
+// How bright a sound is: the power of its sample-to-sample differences
+// over its own power (0 for a constant, 4 at the highest frequency).
+double Brightness(const std::vector<float>& s) {
+    double diff = 0.0, power = 0.0;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        diff += (s[i] - s[i - 1]) * double(s[i] - s[i - 1]);
+        power += s[i] * double(s[i]);
+    }
+    return diff / power;
+}
+
+double Peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
+    double peak = 0.0;
+    for (std::size_t i = from; i < to; ++i)
+        peak = std::max(peak, std::fabs(double(s[i])));
+    return peak;
+}
+
+TEST(KnockSamplesTest, TheFirstSampleAndTheFallWorkedOutByHand) {
+    // Corner at a quarter of the rate: cos w0 = 0, sin w0 = 1, so the
+    // biquad's b0 / a0 = 0.5 / (1 + 1 / (2 x 10^(1/20))) = 0.3458711. The
+    // noise's first value: (1664525 + 1013904223) / 2^31 - 1 = -0.5270889;
+    // the tone's sin 0 = 0.
+    const Knock k{1.0, kRate / 4.0, 0.1, 700.0, false};
+    const std::vector<float> s = KnockSamples(k, kRate);
+    ASSERT_EQ(s.size(), 4800u); // 0.1 s
+    EXPECT_NEAR(s[0], 0.3458711 * -0.5270889, 1e-6);
+    // It falls by 60 dB over its 0.1 s: divided by that fall, 1000^(-t/0.1 s),
+    // it is as loud at its end as at its start (the noise through the
+    // filter, and half a tone, under 2), neither dying away sooner nor later.
+    const auto unfallen = [&s](std::size_t from, std::size_t to) {
+        double peak = 0.0;
+        for (std::size_t i = from; i < to; ++i)
+            peak = std::max(peak, std::fabs(double(s[i])) * std::pow(1000.0, double(i) / 4800.0));
+        return peak;
+    };
+    for (const std::size_t from : {0u, 2400u, 4320u}) {
+        SCOPED_TRACE(from);
+        EXPECT_GT(unfallen(from, from + 480), 0.4);
+        EXPECT_LT(unfallen(from, from + 480), 2.0);
+    }
+}
+
+TEST(KnockSamplesTest, LouderWithTheMomentumDullerWithASmallerEAWallLower) {
+    const std::vector<float> quiet = KnockSamples(KnockOf(Collision(1, 0, 0, 1), 1, 1.0), kRate);
+    const std::vector<float> loud = KnockSamples(KnockOf(Collision(6, -6, -6, 6), 1, 1.0), kRate);
+    EXPECT_GT(Peak(loud, 0, 480), 2.0 * Peak(quiet, 0, 480));
+    // The same |Δp| at e = 0 and e = 1: the first shorter and duller.
+    const std::vector<float> dull = KnockSamples(KnockOf(Collision(4, -3, 0.5, 0.5), 1, 0.0), kRate);
+    const std::vector<float> sharp = KnockSamples(KnockOf(Collision(4, -3, 0.5, 0.5), 1, 1.0), kRate);
+    EXPECT_LT(dull.size(), sharp.size());
+    EXPECT_LT(Brightness(dull), 0.5 * Brightness(sharp));
+    EXPECT_EQ(KnockSamples(KnockOf(Collision(4, -3, 0.5, 0.5), 1, 1.0), kRate), sharp) << "the same every time";
+    // Never beyond full scale, even at the loudest.
+    EventRow wall;
+    wall.kind = StepEventKind::Wall2Right;
+    wall.wallDeltaP = -60.0;
+    const std::vector<float> loudestWall = KnockSamples(KnockOf(wall, 5, 1.0), kRate);
+    EXPECT_LE(Peak(loudestWall, 0, loudestWall.size()), 1.0);
+    EXPECT_NE(loudestWall, KnockSamples(KnockOf(Collision(6, -6, -6, 6), 5, 1.0), kRate));
+    EXPECT_TRUE(KnockSamples(Knock{}, kRate).empty());
+}
+
 // Runs the animation `ticks` ticks, with the frames on which a knock came.
 std::set<long long> KnockedFrames(MainWindowModel& m, int ticks) {
     std::set<long long> frames;
@@ -109,6 +177,22 @@ TEST(KnockTest, AKnockForEachTickWithAnEventOnlyWhileTheSoundIsOn) {
         serial = m.View().knockSerial;
     }
     EXPECT_TRUE(m.View().knock.wall); // ball 2 from the right wall first
+}
+
+TEST(KnockTest, WithoutASoundOutputTheStatusSaysSoUntilItsNextChange) {
+    MainWindowModel m;
+    m.FormCreate();
+    const TextId startUp = m.View().status;
+    m.SoundUnavailable(); // the sound off: nothing to say
+    EXPECT_EQ(m.View().status, startUp);
+    m.dzwiek1Click(true);
+    m.SoundUnavailable();
+    EXPECT_EQ(m.View().status, TextId::StatusNoSound);
+    m.Start1Click();
+    EXPECT_EQ(m.View().status, TextId::StatusRunning);
+    for (int i = 0; i < 70; ++i)
+        m.Timer1Timer();
+    EXPECT_GT(m.View().knockSerial, 0) << "the knocks still given";
 }
 
 } // namespace

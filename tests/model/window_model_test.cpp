@@ -371,6 +371,34 @@ TEST(WindowModelTest, TheCentreOfMassMarkRepaintsWithoutAStep) {
     EXPECT_EQ(m.FrameCalls().size(), calls);
 }
 
+// The arrows' box and the centre of mass's frame change the picture at
+// once in any phase, without a step; an entry the box does not have changes
+// nothing; both put back, the picture is the one before.
+TEST(WindowModelTest, TheArrowsAndTheCentreOfMasssFrameRepaintWithoutAStep) {
+    MainWindowModel m;
+    m.FormCreate();
+    m.Start1Click();
+    m.Timer1Timer();
+    const kulomir::TSimState before = m.State();
+    const std::vector<kulomir::DrawCall> picture = m.FrameCalls();
+    const long long serial = m.View().frameSerial;
+    m.Do(kulomir::Command::strzalki1Change, 2);
+    EXPECT_EQ(m.Pomiary().arrowsEntry, 2);
+    EXPECT_EQ(m.View().frameSerial, serial + 1);
+    for (const int wrong : {-1, 3}) {
+        m.strzalki1Change(wrong);
+        EXPECT_EQ(m.Pomiary().arrowsEntry, 2) << wrong;
+    }
+    m.Do(kulomir::Command::ukladSrodkaMasy1Click, 1);
+    EXPECT_TRUE(m.Pomiary().centreOfMassFrame);
+    EXPECT_NE(m.FrameCalls(), picture);
+    EXPECT_EQ(std::memcmp(&m.State(), &before, sizeof before), 0);
+    m.strzalki1Change(0);
+    m.ukladSrodkaMasy1Click(false);
+    EXPECT_EQ(m.FrameCalls(), picture);
+    EXPECT_EQ(m.View().pictureDescription, "Kula 1: v = 4,00; kula 2: v = -3,00");
+}
+
 TEST(WindowModelTest, PomiarysBarsAreMomentumAndEnergyInThePicturesUnits) {
     MainWindowModel m;
     m.FormCreate({4, -3, 2, 1, 4});
@@ -472,8 +500,9 @@ TEST(WindowModelTest, EveryHeadingsUnitIsDefinedInTheUnitsLine) {
             << unit << " in " << note;
         ++units;
     }
-    // Time, four velocities, two momenta, two energies, the wall's push.
-    EXPECT_EQ(units, 10);
+    // Time, four velocities, two momenta, two energies, the wall's push,
+    // the energy's two parts before and after.
+    EXPECT_EQ(units, 14);
 }
 
 // A small reader of what a spreadsheet opens: fields separated by
@@ -696,6 +725,91 @@ TEST(WindowModelTest, TheSavedImageIsAtTheScreensRatioOrTwiceForPrint) {
     EXPECT_FALSE(m.Pomiary().imageSaveEnabled);
 }
 
+// "Zapisz animację GIF...": the run from its start to the cursor, or a
+// second of ticks (33) before and after the event of the table's cursor
+// row, within the run. The default run's first collision is at frame 65
+// (the worksheet's test); stopped there, the run has no frames after it.
+TEST(WindowModelTest, TheGifSavesTheRunToTheCursorOrTheSecondAroundTheChosenEvent) {
+    using Span = MainWindowModel::FrameSpan;
+    const auto frames = [](const MainWindowModel& m) {
+        const kulomir::PomiaryView v = m.Pomiary();
+        return std::pair{v.gifSaveEnabled, Span{v.gifFirstFrame, v.gifLastFrame}};
+    };
+    const auto same = [](const std::pair<bool, Span>& got, bool enabled, long long first, long long last) {
+        return got.first == enabled && (!enabled || (got.second.first == first && got.second.last == last));
+    };
+    MainWindowModel m;
+    m.FormCreate();
+    EXPECT_EQ(m.Pomiary().gifStretch, 0);
+    m.Start1Click();
+    for (int i = 0; i < 40; ++i)
+        m.Timer1Timer();
+    EXPECT_FALSE(m.Pomiary().gifSaveEnabled) << "not while the animation runs";
+    m.Stop11Click();
+    EXPECT_TRUE(same(frames(m), true, 0, 40));
+    m.Do(kulomir::Command::zakresGif1Change, 1);
+    EXPECT_EQ(m.Pomiary().gifStretch, 1);
+    EXPECT_TRUE(same(frames(m), false, 0, 0)) << "no event yet";
+    m.Do(kulomir::Command::zakresGif1Change, 2);
+    EXPECT_EQ(m.Pomiary().gifStretch, 1) << "an entry the box has not";
+    m.Do(kulomir::Command::zakresGif1Change, -1);
+    EXPECT_EQ(m.Pomiary().gifStretch, 1);
+    m.Start1Click();
+    for (int i = 40; i < 300; ++i)
+        m.Timer1Timer();
+    m.Stop11Click();
+    ASSERT_EQ(m.Record().RowFrame(0), 65);
+    m.wiersz1Click(0);
+    EXPECT_EQ(m.CursorFrame(), 65);
+    EXPECT_TRUE(same(frames(m), true, 32, 98));
+    // A frame after the event, before the next: still that event's row.
+    m.czas1Change(70);
+    EXPECT_TRUE(same(frames(m), true, 32, 98));
+    m.Do(kulomir::Command::zakresGif1Change, 0);
+    EXPECT_TRUE(same(frames(m), true, 0, 70));
+    m.poczatek1Click();
+    EXPECT_TRUE(same(frames(m), false, 0, 0)) << "frame 0 alone is no animation";
+
+    // Stopped at the collision: the stretch ends with the run.
+    MainWindowModel stopped;
+    stopped.FormCreate();
+    stopped.zatrzymaj1Click(true);
+    stopped.zakresGif1Change(1);
+    stopped.Start1Click();
+    for (int i = 0; i < 100 && stopped.View().timerEnabled; ++i)
+        stopped.Timer1Timer();
+    ASSERT_EQ(stopped.CursorFrame(), 65);
+    EXPECT_TRUE(same(frames(stopped), true, 32, 65));
+}
+
+// The GIF's frames made again elsewhere (the page's worker): stepping on
+// from GifRunAt(first) with its step and drawing with its options gives
+// each frame's GifFrameCalls, across checkpoints of the time line, with
+// the centre of mass drawn and without walls.
+TEST(WindowModelTest, TheGifRunSteppedOnDrawsTheTimeLinesFrames) {
+    for (const bool walls : {true, false}) {
+        SCOPED_TRACE(walls ? "walls" : "no walls");
+        MainWindowModel m;
+        m.FormCreate({5, -2, 3, 1, 2});
+        m.srodek1Click(true);
+        m.bezScian1Click(!walls);
+        m.Start1Click();
+        for (int i = 0; i < 300; ++i)
+            m.Timer1Timer();
+        m.Stop11Click();
+        MainWindowModel::GifRun run = m.GifRunAt(50);
+        EXPECT_EQ(run.step.walls, walls);
+        EXPECT_TRUE(run.picture.centreOfMass);
+        std::vector<kulomir::DrawCall> want, got;
+        for (long long frame = 50; frame <= 300; ++frame) {
+            m.GifFrameCalls(frame, want);
+            kulomir::FrameCalls(run.state, m.DecimalSeparator(), got, run.picture);
+            ASSERT_EQ(got, want) << frame;
+            kulomir::AdvanceFrame(run.state, nullptr, run.step);
+        }
+    }
+}
+
 // "Karta pracy": waits for the first collision; its pictures are the frames
 // just before and after it (the default run collides at frame 65, where the
 // stop at a collision stops; balls flying apart meet the walls first), its
@@ -725,8 +839,12 @@ TEST(WindowModelTest, TheWorksheetIsTheRunAroundItsFirstCollision) {
     EXPECT_EQ(sheet.settings[4][1], "e = 1,00");
     ASSERT_GT(m.EventCount(), kulomir::kWorksheetRows);
     ASSERT_EQ(sheet.rows.size(), kulomir::kWorksheetRows);
-    EXPECT_EQ(sheet.rows[0], m.EventCells(0));
-    EXPECT_EQ(sheet.headings.size(), sheet.rows[0].size());
+    // The columns Pomiary shows, to the wall's push: the energy's parts
+    // would not fit the page's width.
+    const std::vector<std::string> cells = m.EventCells(0);
+    ASSERT_GT(cells.size(), kulomir::kEventNarrowColumns);
+    EXPECT_EQ(sheet.rows[0], std::vector<std::string>(cells.begin(), cells.begin() + kulomir::kEventNarrowColumns));
+    EXPECT_EQ(sheet.headings.size(), kulomir::kEventNarrowColumns);
     EXPECT_NE(sheet.moreRows.find(std::to_string(m.EventCount())), std::string::npos) << sheet.moreRows;
     EXPECT_EQ(sheet.calculation.size(), 5u);
     EXPECT_EQ(sheet.graphHeading, "Wykres: pęd p");

@@ -816,14 +816,18 @@ describe('the Pomiary window', () => {
         }
         const headings = await page.$$eval('#naglowki1 th', (cells) => cells.map((c) => c.textContent));
         assert.deepEqual(headings, ['Takt', 'Czas [j.t.]', 'Zdarzenie', 'v1 przed [j.v.]', 'v2 przed [j.v.]', 'v1 po [j.v.]',
-          'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]']);
+          'v2 po [j.v.]', 'p przed [j.p.]', 'p po [j.p.]', 'E przed [j.E.]', 'E po [j.E.]', 'e zmierzone', 'Δp od ściany [j.p.]',
+          'Eśm przed [j.E.]', 'Eśm po [j.E.]', 'Ewewn przed [j.E.]', 'Ewewn po [j.E.]', 'Eśm i Ewewn']);
         // The saved file: the headings and every cell as the table shows
         // them, one value to a cell, every number one under the decimal comma.
         const read = ReadCsv(saved.bytes);
         assert.deepEqual(read, [headings, ...rows]);
-        for (const row of rows)
-          for (const cell of [row[0], row[1], ...row.slice(3)])
+        for (const row of rows) {
+          for (const cell of [row[0], row[1], ...row.slice(3, -1)])
             assert.match(cell, /^(-?\d+(,\d+)?)?$/, `a number a spreadsheet reads, in ${row}`);
+          // The last column is the note of what the event may do to the energy's parts.
+          assert.equal(row.at(-1), row[2] === 'zderzenie' ? 'Eśm bez zmian, Ewewn razy e²' : 'ściana może zmienić obie');
+        }
 
         const inView = await page.$eval('#przewijanie1', (box) => box.scrollTop + box.clientHeight >= box.scrollHeight - 1);
         assert.equal(inView, true, 'the newest row stays in view');
@@ -1206,6 +1210,47 @@ describe('the Pomiary window', () => {
       assert.deepEqual(await State(page), s, 'the mark moves nothing on');
       const off = await page.evaluate(() => kulomirTest.Calls());
       assert.equal(off.length, before.calls.length, 'off: the calls of the picture without the mark');
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('Eśm and Ewewn stand beside the energy; Strzałki and Układ środka masy change the core\'s picture and what screen readers hear', async () => {
+    const page = await OpenPage(browser, { fragment: '#e=0.5' });
+    const Split = () => page.evaluate(() => [7, 8].map((i) => {
+      const bar = document.getElementById(`pasek${i}`);
+      return { name: bar.getAttribute('aria-label'), text: bar.getAttribute('aria-valuetext') };
+    }));
+    const Texts = async () => (await page.evaluate(() => kulomirTest.Calls())).filter((c) => c.op === 'TextOut').map((c) => c.text);
+    const Description = () => page.$eval('#wykres1Opis', (e) => e.textContent);
+    try {
+      await OpenPomiary(page);
+      // Worked by hand: p = 1, M = 2, v1 - v2 = 7: Eśm = 1/4, Ewewn = 49/4.
+      assert.deepEqual(await Split(), [
+        { name: 'Energia kinetyczna ruchu środka masy', text: '0,25' },
+        { name: 'Energia kinetyczna ruchu względem środka masy', text: '12,25' },
+      ]);
+      await page.evaluate(() => {
+        kulomirTest.Handle('Start1Click');
+        kulomirTest.Handle('Stop11Click');
+        kulomirTest.Tick(65);
+      });
+      // After the collision with e = 0.5: Eśm kept, Ewewn x 1/4 = 3.0625.
+      assert.deepEqual((await Split()).map((b) => b.text), ['0,25', '3,06']);
+      assert.deepEqual(await Texts(), [' v1 = -1,25', ' v2 = 2,25']);
+      await page.select('#strzalki1', await page.$eval('#strzalki1', (s) => s.options[1].value));
+      assert.deepEqual(await Texts(), [' p1 = -1,25 j.p.', ' p2 = 2,25 j.p.']);
+      assert.equal(await Description(), 'Kula 1: v = -1,25; kula 2: v = 2,25. Pędy: kula 1 p = -1,25 j.p.; kula 2 p = 2,25 j.p.');
+      await page.select('#strzalki1', await page.$eval('#strzalki1', (s) => s.options[2].value));
+      assert.deepEqual(await Texts(), [' Δp1 = -5,25 j.p.', ' Δp2 = 5,25 j.p.']);
+      await page.click('#ukladSrodkaMasy1');
+      assert.deepEqual(await Texts(), [' Δp1 = -5,25 j.p.', ' Δp2 = 5,25 j.p.',
+        ' Układ środka masy: vśm = 0,50 j.v., prędkości u = v − vśm ']);
+      await page.select('#strzalki1', await page.$eval('#strzalki1', (s) => s.options[0].value));
+      assert.deepEqual((await Texts()).slice(0, 2), [' u1 = -1,75', ' u2 = 1,75']);
+      await page.click('#ukladSrodkaMasy1');
+      assert.deepEqual(await Texts(), [' v1 = -1,25', ' v2 = 2,25']);
+      assert.equal(await Description(), 'Kula 1: v = -1,25; kula 2: v = 2,25');
     } finally {
       await page.close();
     }
@@ -2634,6 +2679,102 @@ describe('the picture and the animation saved from Pomiary', () => {
     }
   });
 
+  test('Zapisz animację GIF around an event: the encoder gives kulomir-render --gif-from\'s bytes for its frames, and the page saves that stretch', async () => {
+    const page = await OpenPage(browser);
+    try {
+      // The renderer's frames 32..98 through the page's encoder: its GIF of
+      // that stretch, byte for byte.
+      const dir = mkdtempSync(join(tmpdir(), 'kulomir-gif-'));
+      /** @type {{ gif: Uint8Array, pngs: Uint8Array[] }} */
+      let reference;
+      try {
+        const result = spawnSync(kRenderPath, ['--lang', 'pl', '--frames', '98', '--gif-from', '32', '--gif', join(dir, 'a.gif'),
+          '--png', join(dir, 'f')], { encoding: 'utf8' });
+        assert.equal(result.status, 0, result.stderr);
+        reference = { gif: new Uint8Array(readFileSync(join(dir, 'a.gif'))),
+          pngs: readdirSync(join(dir, 'f')).sort().slice(32).map((name) => new Uint8Array(readFileSync(join(dir, 'f', name)))) };
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+      assert.equal(reference.pngs.length, 67);
+      const encoded = await page.evaluate(async (pngs) => {
+        /** @type {Uint8ClampedArray[]} */
+        const frames = [];
+        for (const png of pngs) {
+          const image = await createImageBitmap(new Blob([Uint8Array.from(png)], { type: 'image/png' }),
+            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+          const canvas = new OffscreenCanvas(image.width, image.height);
+          const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
+          ctx.drawImage(image, 0, 0);
+          frames.push(ctx.getImageData(0, 0, image.width, image.height).data);
+        }
+        return [...kulomirTest.EncodeGif(frames, 570, 250, 3)];
+      }, reference.pngs.map((b) => [...b]));
+      assert.equal(Buffer.compare(Buffer.from(encoded), Buffer.from(reference.gif)), 0, 'the same bytes');
+
+      // The page's own: "wokół zdarzenia", the cursor on the first
+      // collision's row (frame 65), saves frames 32..98.
+      await OpenPomiary(page);
+      await RunTo(page, 150, 150);
+      assert.deepEqual(await page.$$eval('#zakresGif1 option', (options) => options.map((o) => o.textContent)),
+        ['od startu', 'wokół zdarzenia']);
+      await page.evaluate(() => {
+        const box = /** @type {HTMLSelectElement} */ (document.getElementById('zakresGif1'));
+        box.selectedIndex = 1;
+        box.dispatchEvent(new Event('change'));
+      });
+      assert.equal(await page.evaluate(() => kulomirTest.Pomiary().gifStretch), 1);
+      await page.evaluate(() => {
+        const row = document.querySelector('#wiersze1 tr[aria-rowindex="2"]');
+        /** @type {HTMLElement} */ (row?.firstElementChild).click();
+      });
+      const chosen = await page.evaluate(() => {
+        const p = kulomirTest.Pomiary();
+        return [p.cursorFrame, p.gifFirstFrame, p.gifLastFrame];
+      });
+      assert.deepEqual(chosen, [65, 32, 98]);
+      const saved = await Downloads(page, 'ZapiszGif1');
+      assert.deepEqual(saved.names, ['animacja.gif']);
+      const compared = await page.evaluate(async (a, b) => {
+        if (typeof ImageDecoder !== 'function') return null;
+        /** @param {number[]} bytes */
+        const Frames = async (bytes) => {
+          const decoder = new ImageDecoder({ data: Uint8Array.from(bytes), type: 'image/gif' });
+          await decoder.tracks.ready;
+          const count = decoder.tracks.selectedTrack.frameCount;
+          const out = [];
+          for (let i = 0; i < count; ++i) {
+            const { image } = await decoder.decode({ frameIndex: i });
+            const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
+            const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
+            ctx.drawImage(image, 0, 0);
+            image.close();
+            out.push(ctx.getImageData(0, 0, canvas.width, canvas.height).data);
+          }
+          return out;
+        };
+        const mine = await Frames(a);
+        const render = await Frames(b);
+        const differing = mine.map((frame, f) => {
+          let n = 0;
+          for (let i = 0; i < frame.length; i += 4)
+            if (Math.max(Math.abs(frame[i] - render[f][i]), Math.abs(frame[i + 1] - render[f][i + 1]),
+              Math.abs(frame[i + 2] - render[f][i + 2])) > 48) ++n;
+          return n;
+        });
+        return { frames: [mine.length, render.length], worst: Math.max(...differing) };
+      }, [...saved.files[0].bytes], [...reference.gif]);
+      if (compared) {
+        assert.deepEqual(compared.frames, [67, 67]);
+        // The same pictures but for the texts' smoothed edges.
+        assert.ok(compared.worst < 1500, `at most ${compared.worst} pixels apart in a frame`);
+      }
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+
   test('Zapisz animację GIF in slices: a progress bar, the animation goes on, Anuluj leaves no file and the page working', async () => {
     const page = await OpenPage(browser);
     try {
@@ -2645,11 +2786,12 @@ describe('the picture and the animation saved from Pomiary', () => {
         let downloads = 0;
         HTMLAnchorElement.prototype.click = () => void ++downloads;
         document.getElementById('ZapiszGif1').click();
-        // The page takes turns: timers run between the slices.
+        // The page's timers run while the GIF is made (in its worker, or
+        // between the page's own slices) until the bar has moved, up to 10 s.
         const turns = await new Promise((done) => {
           let n = 0;
           const id = setInterval(() => {
-            if (++n === 5) {
+            if ((++n >= 5 && bar.value > 0) || n === 1000) {
               clearInterval(id);
               done(n);
             }
@@ -2676,6 +2818,46 @@ describe('the picture and the animation saved from Pomiary', () => {
         slider.dispatchEvent(new Event('input'));
       });
       assert.equal(await page.evaluate(() => kulomirTest.Pomiary().cursorFrame), 700);
+      assert.deepEqual(page.pageErrors, []);
+    } finally {
+      await page.close();
+    }
+  });
+  test('Zapisz animację GIF in a worker: the same bytes as the page makes on its own thread when the worker fails, with the picture\'s options and e < 1', async () => {
+    const page = await OpenPage(browser, { fragment: '#v1=5&v2=-2&m1=3&m2=1&e=0.5' });
+    try {
+      await OpenPomiary(page);
+      // "Bez ścian" and "Środek masy" change the step and the picture: both
+      // go to the worker with the run.
+      await page.click('#srodek1');
+      await page.click('#bezScian1');
+      await RunTo(page, 300, 240);
+      // The jobs the page hands its workers; a worker that fails makes the
+      // page make the GIF itself, a slice at a time.
+      await page.evaluate(() => {
+        const seen = { jobs: 0, failing: false };
+        const post = Worker.prototype.postMessage;
+        /** @this {Worker} @param {any} message @param {any[]} rest */
+        Worker.prototype.postMessage = function (message, ...rest) {
+          if (message && typeof message === 'object' && 'run' in message) {
+            if (seen.failing) throw new Error('a worker that fails');
+            ++seen.jobs;
+          }
+          return post.call(this, message, ...rest);
+        };
+        /** @type {any} */ (window).workerJobs = seen;
+      });
+      const inWorker = await Downloads(page, 'ZapiszGif1');
+      assert.equal(await page.evaluate(() => /** @type {any} */ (window).workerJobs.jobs), 1);
+      assert.equal(await page.evaluate(() => kulomirTest.GifMadeIn()), 'worker');
+      await page.evaluate(() => {
+        /** @type {any} */ (window).workerJobs.failing = true;
+      });
+      const inSlices = await Downloads(page, 'ZapiszGif1');
+      assert.equal(await page.evaluate(() => kulomirTest.GifMadeIn()), 'page');
+      assert.deepEqual([inWorker.names, inSlices.names], [['animacja.gif'], ['animacja.gif']]);
+      assert.equal(inWorker.files[0].bytes.length > 1000, true);
+      assert.equal(Buffer.compare(Buffer.from(inWorker.files[0].bytes), Buffer.from(inSlices.files[0].bytes)), 0, 'the same bytes');
       assert.deepEqual(page.pageErrors, []);
     } finally {
       await page.close();

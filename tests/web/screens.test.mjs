@@ -383,7 +383,8 @@ describe('the events table of Pomiary', () => {
           const outer = box.getBoundingClientRect();
           const inner = outer.left + ((box.clientLeft + box.clientWidth) * outer.width) / box.offsetWidth;
           const broken = [];
-          for (const heading of document.querySelectorAll('#naglowki1 th')) {
+          // The columns the window has no room for (hidden) have no words on the screen.
+          for (const heading of document.querySelectorAll('#naglowki1 th:not([hidden])')) {
             const text = /** @type {Text} */ (heading.firstChild);
             let at = 0;
             for (const word of (text.data ?? '').split(' ')) {

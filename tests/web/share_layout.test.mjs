@@ -61,7 +61,8 @@ test('the layout names each field of the views once, and the frame words beside 
     ...Object.values(layout.partSerials),
   ].sort((a, b) => a - b);
   assert.deepEqual(places, places.map((_, i) => i));
-  assert.deepEqual(Object.keys(layout.partSerials), ['bars.0', 'bars.1', 'bars.2', 'bars.3', 'bars.4', 'bars.5']);
+  assert.deepEqual(Object.keys(layout.partSerials), ['bars.0', 'bars.1', 'bars.2', 'bars.3', 'bars.4', 'bars.5', 'bars.6',
+    'bars.7']);
   model.delete();
 });
 

@@ -376,6 +376,22 @@ val GraphQuantityEntries() {
     return out;
 }
 
+// The entries of the GIF's stretch box (GifStretch).
+val GifStretchEntries() {
+    val out = val::array();
+    for (TextId id : kulomir::kGifStretchEntries)
+        out.call<void>("push", TextOf(static_cast<int>(id)));
+    return out;
+}
+
+// The entries of the arrows' box (v, p, Δp: ArrowQuantity).
+val ArrowEntries() {
+    val out = val::array();
+    for (TextId id : kulomir::kArrowEntries)
+        out.call<void>("push", TextOf(static_cast<int>(id)));
+    return out;
+}
+
 val EventTableHeadings() { return ToJs(kulomir::EventTableHeadings(PageCatalogue())); }
 
 // The widest cell of each of the table's columns, for their widths.
@@ -542,6 +558,49 @@ struct PackedList {
     }
 };
 
+// A drawing list into its rows and texts, and its words (at `at` in
+// `words`) into their places; the texts' serial moves when any of them
+// changed.
+void PackList(const std::vector<DrawCall>& calls, PackedList& list, const ListPlaces& at, std::int32_t* words) {
+    list.rows.resize(calls.size() * kFrameStride);
+    std::size_t texts = 0;
+    bool textsChanged = false;
+    std::int32_t* row = list.rows.data();
+    for (const DrawCall& call : calls) {
+        row[kColumnOp] = static_cast<std::int32_t>(call.op);
+        row[kColumnX1] = call.x1;
+        row[kColumnY1] = call.y1;
+        row[kColumnX2] = call.x2;
+        row[kColumnY2] = call.y2;
+        row[kColumnColor] = static_cast<std::int32_t>(call.color);
+        row[kColumnPointCount] = call.pointCount;
+        for (std::size_t i = 0; i < call.points.size(); ++i) {
+            row[kColumnPoints + 2 * i] = call.points[i].x;
+            row[kColumnPoints + 2 * i + 1] = call.points[i].y;
+        }
+        row[kColumnText] = -1;
+        if (call.op == DrawOp::TextOut || call.op == DrawOp::TextOutAligned) {
+            if (texts == list.texts.size()) {
+                list.texts.push_back(call.text);
+                textsChanged = true;
+            } else if (list.texts[texts] != call.text) {
+                list.texts[texts] = call.text;
+                textsChanged = true;
+            }
+            row[kColumnText] = static_cast<std::int32_t>(texts++);
+        }
+        row += kFrameStride;
+    }
+    if (texts != list.texts.size()) {
+        list.texts.resize(texts);
+        textsChanged = true;
+    }
+    if (textsChanged)
+        ++words[at.textsSerial];
+    words[at.address] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(list.rows.data()));
+    words[at.count] = static_cast<std::int32_t>(calls.size());
+}
+
 class PageShare {
   public:
     explicit PageShare(MainWindowModel& model)
@@ -654,46 +713,8 @@ class PageShare {
         return true;
     }
 
-    // A drawing list into its rows and texts, and its words into their
-    // places; the texts' serial moves when any of them changed.
     void Pack(const std::vector<DrawCall>& calls, PackedList& list, const ListPlaces& at) {
-        list.rows.resize(calls.size() * kFrameStride);
-        std::size_t texts = 0;
-        bool textsChanged = false;
-        std::int32_t* row = list.rows.data();
-        for (const DrawCall& call : calls) {
-            row[kColumnOp] = static_cast<std::int32_t>(call.op);
-            row[kColumnX1] = call.x1;
-            row[kColumnY1] = call.y1;
-            row[kColumnX2] = call.x2;
-            row[kColumnY2] = call.y2;
-            row[kColumnColor] = static_cast<std::int32_t>(call.color);
-            row[kColumnPointCount] = call.pointCount;
-            for (std::size_t i = 0; i < call.points.size(); ++i) {
-                row[kColumnPoints + 2 * i] = call.points[i].x;
-                row[kColumnPoints + 2 * i + 1] = call.points[i].y;
-            }
-            row[kColumnText] = -1;
-            if (call.op == DrawOp::TextOut || call.op == DrawOp::TextOutAligned) {
-                if (texts == list.texts.size()) {
-                    list.texts.push_back(call.text);
-                    textsChanged = true;
-                } else if (list.texts[texts] != call.text) {
-                    list.texts[texts] = call.text;
-                    textsChanged = true;
-                }
-                row[kColumnText] = static_cast<std::int32_t>(texts++);
-            }
-            row += kFrameStride;
-        }
-        if (texts != list.texts.size()) {
-            list.texts.resize(texts);
-            textsChanged = true;
-        }
-        if (textsChanged)
-            ++words_[at.textsSerial];
-        words_[at.address] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(list.rows.data()));
-        words_[at.count] = static_cast<std::int32_t>(calls.size());
+        PackList(calls, list, at, words_.data());
     }
 
     MainWindowModel* model_;
@@ -746,6 +767,50 @@ class PageGif {
     std::vector<std::uint8_t> rgba_;
     std::vector<std::uint32_t> words_;
     int width_ = 0, height_ = 0;
+};
+
+// "Zapisz animację GIF..." in the page's worker: the run from a frame on,
+// made again by the core's own step from the model's GifRunAt, each frame's
+// drawing list packed as the share packs the picture's (its three words:
+// the rows' byte address, their count and the texts' serial), for the
+// worker's canvas and then its encoder.
+using GifRun = MainWindowModel::GifRun;
+static_assert(std::is_trivially_copyable_v<GifRun>, "the run crosses to the worker as its bytes");
+
+// The bytes of the run at `frame`, which the page hands to its worker.
+val GifRunBytes(const MainWindowModel& model, double frame) {
+    const GifRun run = model.GifRunAt(static_cast<long long>(frame));
+    std::string bytes(sizeof run, '\0');
+    std::memcpy(bytes.data(), &run, sizeof run);
+    return BytesOf(bytes);
+}
+
+class PageGifRun {
+  public:
+    // The run's bytes as GifRunBytes made them (in a core of the same
+    // build), and the decimal separator of the picture's texts.
+    PageGifRun(const std::string& run, std::string separator) : separator_(std::move(separator)) {
+        if (run.size() == sizeof run_)
+            std::memcpy(&run_, run.data(), sizeof run_);
+    }
+
+    double WordsAddress() const { return static_cast<double>(reinterpret_cast<std::uintptr_t>(words_.data())); }
+    // The frame it stands at, drawn into the list.
+    void Take() {
+        kulomir::FrameCalls(run_.state, separator_, calls_, run_.picture);
+        PackList(calls_, list_, kAt, words_.data());
+    }
+    // On to the next frame.
+    void Step() { kulomir::AdvanceFrame(run_.state, nullptr, run_.step); }
+    std::string Text(int index) const { return list_.Text(index); }
+
+  private:
+    static constexpr ListPlaces kAt{0, 1, 2};
+    GifRun run_{};
+    std::string separator_;
+    std::vector<DrawCall> calls_;
+    PackedList list_;
+    std::vector<std::int32_t> words_ = std::vector<std::int32_t>(3);
 };
 
 // Where the share keeps what: the words', the doubles' and the texts' places
@@ -866,6 +931,8 @@ EMSCRIPTEN_BINDINGS(kulomir) {
             .function("GraphFrameAt", &GraphFrameAt)
             .function("GraphCsvBytes", &GraphCsvBytes)
             .function("GifDelay", &MainWindowModel::GifDelay)
+            .function("GifRunBytes", &GifRunBytes)
+            .function("DecimalSeparator", &MainWindowModel::DecimalSeparator)
             .function("Worksheet", &WorksheetOf)
             .function(
                 "UsePredictionLink",
@@ -926,6 +993,12 @@ EMSCRIPTEN_BINDINGS(kulomir) {
         .function("AddFrame", &PageGif::AddFrame)
         .function("Finish", &PageGif::Finish)
         .function("TakeBytes", &PageGif::TakeBytes);
+    emscripten::class_<PageGifRun>("PageGifRun")
+        .constructor<const std::string&, std::string>()
+        .function("WordsAddress", &PageGifRun::WordsAddress)
+        .function("Take", &PageGifRun::Take)
+        .function("Step", &PageGifRun::Step)
+        .function("Text", &PageGifRun::Text);
     emscripten::function("PageShareLayout", &PageShareLayout);
 
     emscripten::function("DefaultPositions", &DefaultPositions);
@@ -936,6 +1009,8 @@ EMSCRIPTEN_BINDINGS(kulomir) {
     emscripten::function("ControlTexts", &ControlTexts);
     emscripten::function("TempoEntries", &TempoEntries);
     emscripten::function("GraphQuantityEntries", &GraphQuantityEntries);
+    emscripten::function("GifStretchEntries", &GifStretchEntries);
+    emscripten::function("ArrowEntries", &ArrowEntries);
     emscripten::function("EventTableHeadings", &EventTableHeadings);
     emscripten::function("EventTableWidestCells", &EventTableWidestCells);
     emscripten::function("TextIds", &TextIds);

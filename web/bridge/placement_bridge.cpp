@@ -59,4 +59,5 @@ EMSCRIPTEN_BINDINGS(kulomir_placement) {
     function("EventColumnWidth", &EventColumnWidthOf);
     constant("kEventNameColumn", static_cast<int>(kEventNameColumn));
     constant("kEventTextPartRows", static_cast<int>(kEventTextPartRows));
+    constant("kEventNarrowColumns", static_cast<int>(kEventNarrowColumns));
 }

@@ -26,6 +26,7 @@
  *   GraphCsvBytes(): Uint8Array<ArrayBuffer>,
  *   ImageSave(screenRatio: number): { ratio: number, width: number, height: number },
  *   GifDelay(): number, GifSave(): { ratio: number, width: number, height: number },
+ *   GifRunBytes(frame: number): Uint8Array<ArrayBuffer>, DecimalSeparator(): string,
  *   Worksheet(): import('./worksheet.js').Worksheet,
  *   UsePredictionLink(przewiduj: string | null, poziom: string | null, zadania: string | null): void,
  *   PredictionSummaryText(csv: boolean): string }} MainWindowModel
@@ -33,12 +34,18 @@
  * then AddFrame; each returns what went wrong, or ''.
  * @typedef {{ Pixels(width: number, height: number): number, AddFrame(): string, Finish(): string,
  *             TakeBytes(): Uint8Array<ArrayBuffer>, delete(): void }} PageGif
+ * The run's frames for the page's GIF worker, from the model's
+ * GifRunBytes: the frame where it stands drawn into its list (Take), then
+ * on to the next (Step).
+ * @typedef {{ WordsAddress(): number, Take(): void, Step(): void, Text(index: number): string,
+ *             delete(): void }} PageGifRun
  * @typedef {{ control: string, role: 'Caption' | 'AccessibleName' | 'AccessibleDescription' | 'Hint', text: string }} ControlText
  * @typedef {{ MainWindowModel: new (decimalSeparator: string) => MainWindowModel,
  *             PageGif: new (delay: number) => PageGif, HEAPU8: Uint8Array,
+ *             PageGifRun: new (run: Uint8Array, separator: string) => PageGifRun,
  *             DefaultPositions(): ControlPositions,
  *             TextOf(id: number): string,
- *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
+ *             ControlTexts(form: 1 | 4): ControlText[], TempoEntries(): string[], GraphQuantityEntries(): string[], ArrowEntries(): string[], GifStretchEntries(): string[], EventTableHeadings(): string[], EventTableWidestCells(): string[],
  *             TextIds(): { CopyDone: number, CopyFailed: number, CopyProgress: number, SaveProgress: number, SaveFileName: number, EventsName: number,
  *               ProgramError: number, RecordFull: number, GraphPngFileName: number, GraphCsvFileName: number, ImagePngFileName: number,
  *               GifFileName: number, GifProgress: number, GifProgressName: number, Anuluj1: number },
@@ -55,12 +62,14 @@
  * defines; the packed page carries it inline, and its wasm, which a small
  * script after the page's own has been compiling since the start screen was
  * drawn (`KulomirCoreCompiled`, a promise of the compiled module), so that
- * nothing is fetched and the compiling overlaps the page's own start.
+ * nothing is fetched and the compiling overlaps the page's own start. A
+ * worker of the page's (gif_worker.js) hands it the module the page
+ * compiled.
+ * @param {Promise<WebAssembly.Module>} [compiled]
  * @returns {Promise<CoreModule>}
  */
-export async function LoadCore() {
+export async function LoadCore(compiled = /** @type {any} */ (globalThis).KulomirCoreCompiled) {
   const scope = /** @type {any} */ (globalThis);
-  const compiled = /** @type {Promise<WebAssembly.Module>} */ (scope.KulomirCoreCompiled);
   /** @type {(reason: unknown) => void} */
   let failed = () => undefined;
   const failure = new Promise((_, reject) => {

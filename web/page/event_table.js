@@ -10,7 +10,7 @@ const kMargin = 8;
 
 /**
  * The core's declaration of the table's columns and parts (core/event_table.h).
- * @typedef {{ kEventNameColumn: number, kEventTextPartRows: number,
+ * @typedef {{ kEventNameColumn: number, kEventTextPartRows: number, kEventNarrowColumns: number,
  *             EventColumnWidth(widestCell: number, headingWords: number[]): number }} EventColumnsCore
  */
 
@@ -20,10 +20,12 @@ export class TEventTable {
    * @param {HTMLTableElement} table its table (tabela1)
    * @param {HTMLTableSectionElement} body the table's rows (wiersze1)
    * @param {number} eventColumn the column of the event's name (the core's kEventNameColumn)
+   * @param {number} narrowColumns the columns the window shows (the core's kEventNarrowColumns)
    */
-  constructor(scroller, table, body, eventColumn) {
+  constructor(scroller, table, body, eventColumn, narrowColumns) {
     this.scroller = scroller;
     this.eventColumn = eventColumn;
+    this.narrowColumns = narrowColumns;
     this.table = table;
     this.body = body;
     this.spacer = document.createElement('div');
@@ -235,6 +237,8 @@ export class TEventTable {
         cell.className = 'event'; // the event's name to the left, numbers to the right
         cell.title = text; // whole, where the column cuts it
       }
+      // The columns the window has no room for are in its copy and file only.
+      if (c >= this.narrowColumns) cell.hidden = true;
       row.append(cell);
     }
     return row;

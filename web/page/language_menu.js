@@ -38,6 +38,14 @@ export function SwitchLanguage(core, form, code, sayAgain, translations) {
     [...pomiary.wielkosc1.options].forEach((option, i) => {
       option.text = quantities[i] ?? option.text;
     });
+    const stretches = core.GifStretchEntries();
+    [...pomiary.zakresGif1.options].forEach((option, i) => {
+      option.text = stretches[i] ?? option.text;
+    });
+    const arrows = core.ArrowEntries();
+    [...pomiary.strzalki1.options].forEach((option, i) => {
+      option.text = arrows[i] ?? option.text;
+    });
     const headings = core.EventTableHeadings();
     const cells = document.getElementById('naglowki1')?.children ?? [];
     [...cells].forEach((cell, i) => {

@@ -6,6 +6,7 @@ import { TFaultLine } from './fault.js';
 import { SetUpFullScreenCommand } from './full_screen.js';
 import { SetUpLayout } from './layout.js';
 import { ParsePrepared, PredictionAsked } from './fragment.js';
+import { kInWorker, ServeGifs } from './gif_worker.js';
 import { LanguageWishes, PageLanguage, PseudoCatalogue, SetUpLanguage } from './i18n.js';
 import { SetUpLanguageMenu, SwitchLanguage } from './language_menu.js';
 import { kCanvasFace } from './replay.js';
@@ -175,6 +176,8 @@ async function Main() {
     TimerInterval: () => form.Timer1.Interval,
     /** "Pomiary"'s view as the model makes it (the time line's cursor among it). */
     Pomiary: () => form.model.Pomiary(),
+    /** Where the last GIF was made: 'worker', 'page' (in slices) or ''. */
+    GifMadeIn: () => form.Form4?.gifMadeIn ?? '',
     /** The graph's drawing list as "Pomiary" took it last. */
     GraphCalls: () => form.share.GraphCalls(),
     /**
@@ -255,4 +258,6 @@ function MainAtNextFrame(inFrame) {
   });
 }
 
-Main();
+// The same script in the page's GIF worker (gif_worker.js) only serves it.
+if (kInWorker) ServeGifs();
+else void Main();

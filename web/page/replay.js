@@ -317,6 +317,72 @@ export class TPageShare {
 }
 
 /**
+ * The drawing lists of a run's frames as "Zapisz animację GIF..."'s worker
+ * makes them (the bridge's PageGifRun): one list, read through the live
+ * share's own columns and DrawOps, so that ReplayFrame draws it as it draws
+ * the picture.
+ */
+export class TGifRunShare {
+  /**
+   * @param {import('./core.js').CoreModule} core
+   * @param {import('./core.js').PageGifRun} run
+   */
+  constructor(core, run) {
+    this.core = core;
+    this.run = run;
+    this.layout = /** @type {ShareCore} */ (/** @type {unknown} */ (core)).PageShareLayout();
+    this.ops = ReplayOpNames(this.layout.ops);
+    this.wordsAt = run.WordsAddress() / 4;
+    /** The frame's list: its words are the run's first three. */
+    this.list = { address: 0, count: 1, textsSerial: 2, texts: /** @type {string[]} */ ([]), serial: 0, metrics: NoMetrics() };
+    /** @type {ReplayList} unused: a frame is always `list` */
+    this.picture = this.list;
+    /** @type {ArrayBufferLike | null} */
+    this.heap = null;
+    /** @type {Int32Array<ArrayBufferLike>} */
+    this.words = new Int32Array(0);
+    this.FollowHeap();
+  }
+
+  /** The views on the heap, again when it has grown. */
+  FollowHeap() {
+    const buffer = this.core.HEAPU8.buffer;
+    if (buffer === this.heap) return;
+    this.heap = buffer;
+    this.words = new Int32Array(buffer);
+  }
+
+  /**
+   * @param {number} place
+   * @returns {number}
+   */
+  Word(place) {
+    this.FollowHeap();
+    return this.words[this.wordsAt + place];
+  }
+
+  /** The run's frame where it stands, with its texts where they changed. */
+  Take() {
+    this.run.Take();
+    this.FollowHeap();
+    const list = this.list;
+    const serial = this.Word(list.textsSerial);
+    if (serial === list.serial) return;
+    list.serial = serial;
+    const count = this.Word(list.count);
+    list.texts.length = 0;
+    const column = this.layout.columns;
+    const rows = this.Word(list.address) / 4;
+    for (let i = 0; i < count; ++i) {
+      const index = this.words[rows + i * column.stride + column.text];
+      if (index >= 0) list.texts[index] = this.run.Text(index);
+      this.FollowHeap();
+    }
+    list.metrics.height.fill(NaN);
+  }
+}
+
+/**
  * A share as the core's held it when the page was built, for the start
  * screen: its words, serials and texts, and the drawing list's rows after
  * them, read through the same places (the same layout) as the live share,
@@ -553,7 +619,7 @@ const kReplayPaths = new Map();
  * list starts from its defaults. Reads the rows where they lie and makes
  * nothing: the colours, the font and the texts' boxes are made once.
  * @param {CanvasRenderingContext2D} ctx
- * @param {TPageShare | TStartShare} share
+ * @param {TPageShare | TStartShare | TGifRunShare} share
  * @param {number} ratio device pixels per pixel of the list
  * @param {ReplayList} [list] the share's picture unless another is named
  * @param {boolean} [joined] lines drawn one after another with one pen

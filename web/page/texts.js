@@ -37,6 +37,7 @@ export function ApplyControlTextList(texts) {
     if (!element) continue;
     if (role === 'AccessibleName') element.setAttribute('aria-label', text);
     else if (role === 'AccessibleDescription') element.setAttribute('aria-description', text);
+    else if (role === 'Hint') element.title = text;
     else CaptionHolder(element).textContent = text;
   }
 }

@@ -13,6 +13,7 @@ import { TGraph, TTimeMarks } from './graph.js';
 import { PictureRatio } from './layout.js';
 import { PageLanguage } from './i18n.js';
 import { CssColor, ReplayFrame } from './replay.js';
+import { GifInWorker, GifWorkerAddress, MakeGifWorker } from './gif_worker.js';
 import { FillWorksheet } from './worksheet.js';
 import { TPrediction } from './prediction.js';
 
@@ -23,11 +24,13 @@ import { TPrediction } from './prediction.js';
  * @typedef {{ bars: { serial: number, value: number, scale: number, text: number, signed: number, color: number }[],
  *             krokEnabled: number,
  *             tempoEntry: number, stopAtCollision: number, centreOfMass: number, noWalls: number,
- *             noWallsEnabled: number, eventWords: number, sound: number, wallPushText: number, wallPushShown: number, recordFull: number,
+ *             noWallsEnabled: number, arrowsEntry: number, centreOfMassFrame: number, eventWords: number,
+ *             sound: number, wallPushText: number, wallPushShown: number, recordFull: number,
  *             resets: number, eventCount: number, cursorFrame: number, latestFrame: number, timeLineEnabled: number,
  *             pastText: number, currentRow: number, graphQuantity: number, graphSerial: number,
  *             graphCursorText: number, imageSaveEnabled: number, imageForPrint: number,
- *             gifSaveEnabled: number, worksheetEnabled: number }} Form4Places
+ *             gifSaveEnabled: number, worksheetEnabled: number, gifStretch: number, gifFirstFrame: number,
+ *             gifLastFrame: number }} Form4Places
  * A bar's elements, the key of what they show ('' writes the bar again at
  * the next Apply) and the share's serial of the bar they show.
  * @typedef {{ meter: HTMLElement, fill: HTMLElement, text: HTMLElement, signed: boolean, color: number,
@@ -44,8 +47,8 @@ function Control(id) {
   return element;
 }
 
-/** The bars p1, p2, p, E1, E2, E. */
-const kBarCount = 6;
+/** The bars p1, p2, p, E1, E2, E and E's two parts, Eśm and Ewewn. */
+const kBarCount = 8;
 /** Half the width of the time slider's thumb in CSS px: the ends of its track the thumb's middle cannot reach. */
 const kSliderThumbHalf = 8;
 
@@ -100,6 +103,8 @@ export class TForm4 {
     /** @type {HTMLInputElement} */ this.zatrzymaj1 = Control('zatrzymaj1');
     /** @type {HTMLInputElement} */ this.srodek1 = Control('srodek1');
     /** @type {HTMLInputElement} */ this.bezScian1 = Control('bezScian1');
+    /** @type {HTMLSelectElement} */ this.strzalki1 = Control('strzalki1');
+    /** @type {HTMLInputElement} */ this.ukladSrodkaMasy1 = Control('ukladSrodkaMasy1');
     /** @type {HTMLInputElement} */ this.slowa1 = Control('slowa1');
     /** @type {HTMLInputElement} */ this.dzwiek1 = Control('dzwiek1');
     /** @type {HTMLButtonElement} */ this.Opisz1 = Control('Opisz1');
@@ -112,6 +117,7 @@ export class TForm4 {
     /** @type {HTMLInputElement} */ this.czas1 = Control('czas1');
     /** @type {HTMLElement} */ this.chwila1 = Control('chwila1');
     /** @type {HTMLSelectElement} */ this.wielkosc1 = Control('wielkosc1');
+    /** @type {HTMLSelectElement} */ this.zakresGif1 = Control('zakresGif1');
     /** @type {HTMLButtonElement} */ this.ZapiszWykres1 = Control('ZapiszWykres1');
     /** @type {HTMLElement} */ this.przebieg1Kursor = Control('przebieg1Kursor');
     /** @type {HTMLButtonElement} */ this.ZapiszObraz1 = Control('ZapiszObraz1');
@@ -123,8 +129,17 @@ export class TForm4 {
     /** @type {HTMLButtonElement} */ this.Anuluj1 = Control('Anuluj1');
     /** "Co się stanie?", its box and its panel. */
     this.prediction = new TPrediction(core, Do, Download);
-    /** @type {{ cancelled: boolean } | null} the GIF being made */
+    /** @type {{ cancelled: boolean, cancel: () => void } | null} the GIF being made */
     this.gifMaking = null;
+    /**
+     * The worker of the next GIF, made (its core loading) while "Pomiary"
+     * is shown, so that the first frames follow the click at once; a worker
+     * makes one GIF and is ended.
+     * @type {Promise<Worker | null> | null}
+     */
+    this.gifWorker = null;
+    /** Where the last GIF was made, for the page's tests: 'worker' or 'page'. */
+    this.gifMadeIn = '';
     /** @type {import('./replay.js').TPageShare | null} the share the graph was last taken from */
     this.share = null;
     const Repaint = () => {
@@ -157,7 +172,8 @@ export class TForm4 {
     this.model = null;
     /** The table's columns and parts as the core declares them. */
     this.columns = /** @type {import('./event_table.js').EventColumnsCore} */ (/** @type {unknown} */ (core));
-    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1, this.columns.kEventNameColumn);
+    this.table = new TEventTable(this.przewijanie1, Control('tabela1'), this.wiersze1, this.columns.kEventNameColumn,
+      this.columns.kEventNarrowColumns);
     /** @type {HTMLElement} the line of a full record */
     this.pelna1 = Control('pelna1');
     /** @type {Element | null} the control that had the keyboard before the window opened */
@@ -174,6 +190,8 @@ export class TForm4 {
 
     this.tempo1.replaceChildren(...core.TempoEntries().map((entry) => new Option(entry)));
     this.wielkosc1.replaceChildren(...core.GraphQuantityEntries().map((entry) => new Option(entry)));
+    this.zakresGif1.replaceChildren(...core.GifStretchEntries().map((entry) => new Option(entry)));
+    this.strzalki1.replaceChildren(...core.ArrowEntries().map((entry) => new Option(entry)));
     Control('naglowki1').replaceChildren(
       ...core.EventTableHeadings().map((heading) => {
         const cell = document.createElement('th');
@@ -190,6 +208,9 @@ export class TForm4 {
     this.zatrzymaj1.addEventListener('change', () => Do('zatrzymaj1Click', Number(this.zatrzymaj1.checked)));
     this.srodek1.addEventListener('change', () => Do('srodek1Click', Number(this.srodek1.checked)));
     this.bezScian1.addEventListener('change', () => Do('bezScian1Click', Number(this.bezScian1.checked)));
+    this.strzalki1.addEventListener('change', () => Do('strzalki1Change', this.strzalki1.selectedIndex));
+    this.ukladSrodkaMasy1.addEventListener('change', () =>
+      Do('ukladSrodkaMasy1Click', Number(this.ukladSrodkaMasy1.checked)));
     this.slowa1.addEventListener('change', () => Do('slowa1Click', Number(this.slowa1.checked)));
     this.dzwiek1.addEventListener('change', () => Do('dzwiek1Click', Number(this.dzwiek1.checked)));
     this.Opisz1.addEventListener('click', () => Do('Opisz1Click'));
@@ -197,13 +218,17 @@ export class TForm4 {
     this.ZapiszCSV1.addEventListener('click', () => this.ZapiszCSV1Click());
     this.czas1.addEventListener('input', () => Do('czas1Change', Number(this.czas1.value)));
     this.wielkosc1.addEventListener('change', () => Do('wielkosc1Change', this.wielkosc1.selectedIndex));
+    this.zakresGif1.addEventListener('change', () => Do('zakresGif1Change', this.zakresGif1.selectedIndex));
     this.ZapiszWykres1.addEventListener('click', () => this.ZapiszWykres1Click());
     this.ZapiszObraz1.addEventListener('click', () => this.ZapiszObraz1Click());
     this.druk1.addEventListener('change', () => Do('druk1Click', Number(this.druk1.checked)));
     this.ZapiszGif1.addEventListener('click', () => void this.ZapiszGif1Click());
+    GifWorkerAddress();
     this.Karta1.addEventListener('click', () => this.Karta1Click());
     this.Anuluj1.addEventListener('click', () => {
-      if (this.gifMaking) this.gifMaking.cancelled = true;
+      if (!this.gifMaking) return;
+      this.gifMaking.cancelled = true;
+      this.gifMaking.cancel();
     });
     // A click on a row of the events table takes the cursor to its event.
     this.wiersze1.addEventListener('click', (event) => {
@@ -259,6 +284,9 @@ export class TForm4 {
     const room = Number.parseFloat(style.paddingLeft) + Number.parseFloat(style.paddingRight) + Number.parseFloat(style.borderRightWidth);
     let total = 0;
     for (const [c, heading] of headings.entries()) {
+      // The columns the window has no room for are in its copy and file only.
+      heading.hidden = c >= columns.kEventNarrowColumns;
+      if (heading.hidden) continue;
       // The event's column whatever the others leave, at least its longest
       // name and the words of its heading.
       if (c === eventColumn) {
@@ -316,6 +344,7 @@ export class TForm4 {
   Apply(model, share) {
     this.model = model;
     share.TakePomiary();
+    if (!this.gifWorker && !this.gifMaking) this.gifWorker = MakeGifWorker();
     const at = this.Places(share);
     for (let i = 0; i < kBarCount; ++i) this.ShowBar(this.bars[i], share, at.bars[i]);
     const krokEnabled = share.Word(at.krokEnabled) !== 0;
@@ -330,6 +359,10 @@ export class TForm4 {
     if (this.bezScian1.checked !== noWalls) this.bezScian1.checked = noWalls;
     const noWallsEnabled = share.Word(at.noWallsEnabled) !== 0;
     if (this.bezScian1.disabled !== !noWallsEnabled) this.bezScian1.disabled = !noWallsEnabled;
+    const arrowsEntry = share.Word(at.arrowsEntry);
+    if (this.strzalki1.selectedIndex !== arrowsEntry) this.strzalki1.selectedIndex = arrowsEntry;
+    const centreOfMassFrame = share.Word(at.centreOfMassFrame) !== 0;
+    if (this.ukladSrodkaMasy1.checked !== centreOfMassFrame) this.ukladSrodkaMasy1.checked = centreOfMassFrame;
     const eventWords = share.Word(at.eventWords) !== 0;
     if (this.slowa1.checked !== eventWords) this.slowa1.checked = eventWords;
     const sound = share.Word(at.sound) !== 0;
@@ -341,6 +374,8 @@ export class TForm4 {
     // One GIF at a time.
     const gifSaveEnabled = share.Word(at.gifSaveEnabled) !== 0 && !this.gifMaking;
     if (this.ZapiszGif1.disabled !== !gifSaveEnabled) this.ZapiszGif1.disabled = !gifSaveEnabled;
+    const gifStretch = share.Word(at.gifStretch);
+    if (this.zakresGif1.selectedIndex !== gifStretch) this.zakresGif1.selectedIndex = gifStretch;
     const worksheetEnabled = share.Word(at.worksheetEnabled) !== 0;
     if (this.Karta1.disabled !== !worksheetEnabled) this.Karta1.disabled = !worksheetEnabled;
     this.ShowWallPush(share, at);
@@ -432,6 +467,8 @@ export class TForm4 {
       centreOfMass: word.centreOfMass,
       noWalls: word.noWalls,
       noWallsEnabled: word.noWallsEnabled,
+      arrowsEntry: word.arrowsEntry,
+      centreOfMassFrame: word.centreOfMassFrame,
       eventWords: word.eventWords,
       sound: word.sound,
       wallPushText: text['wallPush.text'],
@@ -451,6 +488,9 @@ export class TForm4 {
       imageForPrint: word.imageForPrint,
       gifSaveEnabled: word.gifSaveEnabled,
       worksheetEnabled: word.worksheetEnabled,
+      gifStretch: word.gifStretch,
+      gifFirstFrame: word.gifFirstFrame,
+      gifLastFrame: word.gifLastFrame,
     };
     return this.places;
   }
@@ -636,15 +676,18 @@ export class TForm4 {
   }
 
   /**
-   * "Zapisz animację GIF...": the run from frame 0 to the cursor's, each
+   * "Zapisz animację GIF...": the frames of the run the model gives (from
+   * frame 0 to the cursor's, or those around an event, as "Zakres animacji
+   * GIF" chose), each
    * frame drawn from the core's drawing list on a canvas of its own, at the
    * picture's size or twice it for print (as kulomir-render --gif makes
-   * them), and handed to the core's GIF encoder (the
-   * renderer's), a slice of frames at a time with a turn for the page's
-   * timer and the browser between slices, so that the animation and the
-   * page go on; a bar shows how far it has come, and Anuluj stops it. The
-   * file is handed to the browser only when whole: stopped, or when a new
-   * run began meanwhile, nothing is saved.
+   * them), and handed to the core's GIF encoder (the renderer's). The page
+   * makes it in a worker of its own (gif_worker.js), so that the animation
+   * and the page go on at their pace; where the browser cannot make one, it
+   * makes it itself, a slice of frames at a time with a turn for the page's
+   * timer and the browser between slices. A bar shows how far it has come,
+   * and Anuluj stops it. The file is handed to the browser only when whole:
+   * stopped, or when a new run began meanwhile, nothing is saved.
    * @returns {Promise<boolean>} whether the file was saved
    */
   async ZapiszGif1Click() {
@@ -653,27 +696,80 @@ export class TForm4 {
     if (this.gifMaking || !model || !share) return false;
     const at = this.Places(share);
     if (share.Word(at.gifSaveEnabled) === 0) return false;
-    const last = share.Word(at.cursorFrame);
+    const first = share.Word(at.gifFirstFrame);
+    const last = share.Word(at.gifLastFrame);
     const run = share.Word(at.resets);
+    const { ratio, width, height } = model.GifSave();
+    const making = { cancelled: false, cancel: () => undefined };
+    this.gifMaking = making;
+    const ids = this.textIds;
+    this.Anuluj1.textContent = this.core.TextOf(ids.Anuluj1);
+    this.postep1.setAttribute('aria-label', this.core.TextOf(ids.GifProgressName));
+    this.animacja1.hidden = false;
+    this.ZapiszGif1.disabled = true;
+    /** @param {number} made frames made */
+    const Progress = (made) => {
+      this.postep1.value = made / (last - first + 1);
+      this.postep1.setAttribute('aria-valuetext',
+        this.core.TextOf(ids.GifProgress).replace('%1', () => String(made)).replace('%2', () => String(last - first + 1)));
+      // A new run meanwhile ends the making.
+      if (share.Word(at.resets) === run) return;
+      making.cancelled = true;
+      making.cancel();
+    };
+    Progress(0);
+    try {
+      /** @type {Uint8Array<ArrayBuffer>[] | null} */
+      let parts = null;
+      const worker = await (this.gifWorker ?? MakeGifWorker());
+      this.gifWorker = null;
+      try {
+        if (!worker) throw new Error('no worker');
+        parts = await GifInWorker(worker, {
+          run: model.GifRunBytes(first), separator: model.DecimalSeparator(),
+          first, last, ratio, width, height, delay: model.GifDelay(),
+        }, Progress, making);
+        this.gifMadeIn = 'worker';
+      } catch {
+        if (making.cancelled) return false;
+        parts = await this.GifInSlices(first, last, making, Progress);
+        this.gifMadeIn = 'page';
+      }
+      if (!parts || making.cancelled || share.Word(at.resets) !== run) return false;
+      Download(new Blob(parts, { type: 'image/gif' }), this.core.TextOf(ids.GifFileName));
+      return true;
+    } finally {
+      this.gifMaking = null;
+      this.animacja1.hidden = true;
+      this.ZapiszGif1.disabled = share.Word(at.gifSaveEnabled) === 0;
+    }
+  }
+
+  /**
+   * The GIF's frames first..last made on the page's own thread, a slice of
+   * frames at a time between the page's ticks: its parts, or null when
+   * cancelled.
+   * @param {number} first
+   * @param {number} last
+   * @param {{ cancelled: boolean, cancel: () => void }} making
+   * @param {(made: number) => void} progress
+   * @returns {Promise<Uint8Array<ArrayBuffer>[] | null>}
+   */
+  async GifInSlices(first, last, making, progress) {
+    const model = this.model;
+    const share = this.share;
+    if (!model || !share) return null;
     const { ratio, width, height } = model.GifSave();
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
     const context = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
-    if (!context) return false;
-    const making = { cancelled: false };
-    this.gifMaking = making;
-    const ids = this.textIds;
-    this.Anuluj1.textContent = this.core.TextOf(ids.Anuluj1);
-    this.postep1.setAttribute('aria-label', this.core.TextOf(ids.GifProgressName));
-    this.postep1.value = 0;
-    this.animacja1.hidden = false;
-    this.ZapiszGif1.disabled = true;
+    if (!context) return null;
     const gif = new this.core.PageGif(model.GifDelay());
     /** @type {Uint8Array<ArrayBuffer>[]} */
     const parts = [];
     try {
-      let frame = 0;
+      let frame = first;
       while (frame <= last) {
         const sliceEnd = performance.now() + kGifSliceMs;
         do {
@@ -687,22 +783,16 @@ export class TForm4 {
           ++frame;
         } while (frame <= last && performance.now() < sliceEnd);
         parts.push(gif.TakeBytes());
-        this.postep1.value = frame / (last + 1);
-        this.postep1.setAttribute('aria-valuetext',
-          this.core.TextOf(ids.GifProgress).replace('%1', () => String(frame)).replace('%2', () => String(last + 1)));
+        progress(frame - first);
         await Turn();
-        if (making.cancelled || share.Word(at.resets) !== run) return false;
+        if (making.cancelled) return null;
       }
       const error = gif.Finish();
       if (error !== '') throw new Error(error);
       parts.push(gif.TakeBytes());
-      Download(new Blob(parts, { type: 'image/gif' }), this.core.TextOf(ids.GifFileName));
-      return true;
+      return parts;
     } finally {
       gif.delete();
-      this.gifMaking = null;
-      this.animacja1.hidden = true;
-      this.ZapiszGif1.disabled = share.Word(at.gifSaveEnabled) === 0;
     }
   }
 
