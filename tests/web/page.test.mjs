@@ -2584,6 +2584,42 @@ describe('the picture and the animation saved from Pomiary', () => {
     }
   });
   /**
+   * Two GIFs decoded in the browser (where it has ImageDecoder; else null):
+   * their frame counts, the most pixels of a frame that differ by more than
+   * 48 in a channel, and the first frame's pixel count.
+   * @param {import('puppeteer-core').Page} page @param {Uint8Array} a @param {Uint8Array} b
+   */
+  const CompareGifs = (page, a, b) =>
+    page.evaluate(async (a, b) => {
+      if (typeof ImageDecoder !== 'function') return null;
+      /** @param {number[]} bytes */
+      const Frames = async (bytes) => {
+        const decoder = new ImageDecoder({ data: Uint8Array.from(bytes), type: 'image/gif' });
+        await decoder.tracks.ready;
+        const count = decoder.tracks.selectedTrack.frameCount;
+        const out = [];
+        for (let i = 0; i < count; ++i) {
+          const { image } = await decoder.decode({ frameIndex: i });
+          const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
+          const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
+          ctx.drawImage(image, 0, 0);
+          image.close();
+          out.push(ctx.getImageData(0, 0, canvas.width, canvas.height).data);
+        }
+        return out;
+      };
+      const mine = await Frames(a);
+      const render = await Frames(b);
+      const differing = mine.map((frame, f) => {
+        let n = 0;
+        for (let i = 0; i < frame.length; i += 4)
+          if (Math.max(Math.abs(frame[i] - render[f][i]), Math.abs(frame[i + 1] - render[f][i + 1]),
+            Math.abs(frame[i + 2] - render[f][i + 2])) > 48) ++n;
+        return n;
+      });
+      return { frames: [mine.length, render.length], worst: Math.max(...differing), size: [mine[0].length / 4] };
+    }, [...a], [...b]);
+  /**
    * kulomir-render's GIF of the default run's frames 0 to `frames` in
    * Polish, and its PNG frames when asked.
    * @param {number} frames
@@ -2638,35 +2674,7 @@ describe('the picture and the animation saved from Pomiary', () => {
       const ours = saved.files[0].bytes;
       assert.deepEqual([...ours.slice(0, 6)].map((c) => String.fromCharCode(c)).join(''), 'GIF89a');
       const theirs = Rendered(60).gif;
-      const compared = await page.evaluate(async (a, b) => {
-        if (typeof ImageDecoder !== 'function') return null;
-        /** @param {number[]} bytes */
-        const Frames = async (bytes) => {
-          const decoder = new ImageDecoder({ data: Uint8Array.from(bytes), type: 'image/gif' });
-          await decoder.tracks.ready;
-          const count = decoder.tracks.selectedTrack.frameCount;
-          const out = [];
-          for (let i = 0; i < count; ++i) {
-            const { image } = await decoder.decode({ frameIndex: i });
-            const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
-            const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
-            ctx.drawImage(image, 0, 0);
-            image.close();
-            out.push(ctx.getImageData(0, 0, canvas.width, canvas.height).data);
-          }
-          return out;
-        };
-        const mine = await Frames(a);
-        const render = await Frames(b);
-        const differing = mine.map((frame, f) => {
-          let n = 0;
-          for (let i = 0; i < frame.length; i += 4)
-            if (Math.max(Math.abs(frame[i] - render[f][i]), Math.abs(frame[i + 1] - render[f][i + 1]),
-              Math.abs(frame[i + 2] - render[f][i + 2])) > 48) ++n;
-          return n;
-        });
-        return { frames: [mine.length, render.length], worst: Math.max(...differing), size: [mine[0].length / 4] };
-      }, [...ours], [...theirs]);
+      const compared = await CompareGifs(page, ours, theirs);
       if (compared) {
         assert.deepEqual(compared.frames, [61, 61]);
         assert.deepEqual(compared.size, [570 * 250], 'the picture\'s size whatever the screen, as the renderer\'s');
@@ -2735,35 +2743,7 @@ describe('the picture and the animation saved from Pomiary', () => {
       assert.deepEqual(chosen, [65, 32, 98]);
       const saved = await Downloads(page, 'ZapiszGif1');
       assert.deepEqual(saved.names, ['animacja.gif']);
-      const compared = await page.evaluate(async (a, b) => {
-        if (typeof ImageDecoder !== 'function') return null;
-        /** @param {number[]} bytes */
-        const Frames = async (bytes) => {
-          const decoder = new ImageDecoder({ data: Uint8Array.from(bytes), type: 'image/gif' });
-          await decoder.tracks.ready;
-          const count = decoder.tracks.selectedTrack.frameCount;
-          const out = [];
-          for (let i = 0; i < count; ++i) {
-            const { image } = await decoder.decode({ frameIndex: i });
-            const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
-            const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext('2d'));
-            ctx.drawImage(image, 0, 0);
-            image.close();
-            out.push(ctx.getImageData(0, 0, canvas.width, canvas.height).data);
-          }
-          return out;
-        };
-        const mine = await Frames(a);
-        const render = await Frames(b);
-        const differing = mine.map((frame, f) => {
-          let n = 0;
-          for (let i = 0; i < frame.length; i += 4)
-            if (Math.max(Math.abs(frame[i] - render[f][i]), Math.abs(frame[i + 1] - render[f][i + 1]),
-              Math.abs(frame[i + 2] - render[f][i + 2])) > 48) ++n;
-          return n;
-        });
-        return { frames: [mine.length, render.length], worst: Math.max(...differing) };
-      }, [...saved.files[0].bytes], [...reference.gif]);
+      const compared = await CompareGifs(page, saved.files[0].bytes, reference.gif);
       if (compared) {
         assert.deepEqual(compared.frames, [67, 67]);
         // The same pictures but for the texts' smoothed edges.
