@@ -7,6 +7,7 @@
 #include "core/frame_calls.h"
 #include "core/run_record.h"
 #include "model/run_controls.h"
+#include "record_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +20,8 @@
 namespace kulomir {
 namespace {
 
-struct RunParameters {
-    int v1, v2, m1, m2, entry;
-};
-
-// A run as the window makes it: the frame before Start, then Start and one
-// frame call a tick.
-struct Runner {
-    explicit Runner(const RunParameters& r) : s(SetUpState(r.v1, r.v2, r.m1, r.m2, r.entry)) {
-        record.Reset(s);
-        Frame();
-        StartMotion(s);
-    }
-    void Frame() {
-        AdvanceFrame(s, &events);
-        record.AfterFrame(s, events);
-    }
-    TSimState s;
-    StepEvents events;
-    RunRecord record;
-};
+using test::Runner;
+using test::RunParameters;
 
 const RunParameters kRuns[] = {
     {4, -3, 1, 1, 4}, // the default run
